@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// Stored dates are TEXT "yyyy-MM-dd"; 1900-01-01 is the empty date and shows as an empty cell.
+namespace Dates {
+inline const QString displayFormat = QStringLiteral("yyyy-MM-dd");
+QDate emptyDate();
+bool isEmptyDate(const QDate &date);
+// The stored text of a date; a null date stores as the empty date.
+QString toStored(const QDate &date);
+// A stored value: NULL, an unreadable text and the empty date all give a null QDate.
+QDate fromStored(const QVariant &value);
+// The cell text of a date: empty for the empty or a null date.
+QString display(const QDate &date);
+// A cell text: the empty text is the empty date; no value when the text is no date.
+std::optional<QDate> parseCell(const QString &text);
+}

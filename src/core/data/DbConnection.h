@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One named connection to an SQLite file. It opens only a file that exists (read-write, never created) and throws
+// DbError when it cannot.
+class DbConnection
+{
+public:
+    explicit DbConnection(QString name);
+    ~DbConnection();
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+
+    // Closes first when open on another file.
+    void open(const QString &path);
+    void close();
+    bool isOpen() const;
+    const QString &path() const { return m_path; }
+    const QString &name() const { return m_name; }
+    QSqlDatabase database() const;
+
+private:
+    QString m_name;
+    QString m_path;
+};

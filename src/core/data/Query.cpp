@@ -1,0 +1,50 @@
+#include "core/data/Query.h"
+
+#include "core/common/QzError.h"
+#include "core/data/DbConnection.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+[[noreturn]] void fail(const QString &what, const QSqlError &error, const QString &sql)
+{
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    throw DbError(QStringLiteral("%1：%2\n%3").arg(what, text, sql.simplified()));
+}
+} // namespace
+
+Query::Query(const DbConnection &connection, const QString &sql, const QVariantList &params)
+    : m_query(connection.database())
+{
+    if (!connection.isOpen())
+        throw DbError(QStringLiteral("数据库连接 %1 没有打开\n%2").arg(connection.name(), sql.simplified()));
+    m_query.setForwardOnly(true);
+    if (!m_query.prepare(sql))
+        fail(QStringLiteral("SQL语句错误"), m_query.lastError(), sql);
+    for (const QVariant &p : params)
+        m_query.addBindValue(p);
+    if (!m_query.exec())
+        fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), sql);
+}
+
+int Query::exec(const DbConnection &connection, const QString &sql, const QVariantList &params)
+{
+    return Query(connection, sql, params).numRowsAffected();
+}
+
+QVariant Query::scalar(const DbConnection &connection, const QString &sql, const QVariantList &params)
+{
+    Query q(connection, sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+bool Query::hasColumn(const DbConnection &connection, const QString &table, const QString &column)
+{
+    Query q(connection, QStringLiteral("select name from pragma_table_info(?)"), {table});
+    bool found = false;
+    while (q.next())
+        if (q.value(0).toString().compare(column, Qt::CaseInsensitive) == 0)
+            found = true;
+    return found;
+}

@@ -1,0 +1,24 @@
+// Start-up: the data module first (it opens the system database), then the login and the main window.
+#include "core/common/AppTexts.h"
+#include "core/data/TfrmDM.h"
+#include "ui/common/AppSetup.h"
+#include "ui/common/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char **argv)
+{
+    EnsureUtf8Locale();
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+
+    TfrmDM dataModule;
+    if (!dataModule.systemOpenError().isEmpty())
+        ShowMessageBox(AppTexts::appTitle, dataModule.systemOpenError(), QMessageBox::Critical);
+
+    QMainWindow mainWindow;
+    mainWindow.setWindowTitle(AppTexts::mainCaption);
+    mainWindow.showMaximized();
+    return app.exec();
+}

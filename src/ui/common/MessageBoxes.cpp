@@ -1,0 +1,53 @@
+#include "ui/common/MessageBoxes.h"
+
+#include "core/common/AppTexts.h"
+#include "core/common/QzError.h"
+#include "ui/common/UiSeams.h"
+
+#include <QApplication>
+
+namespace {
+QMessageBox::StandardButton showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+{
+    UiSeams &seams = UiSeams::instance();
+    if (seams.answering()) {
+        QMessageBox::StandardButton fallback = defaultButton;
+        if (fallback == QMessageBox::NoButton) {
+            // The first button in the order the box would show them.
+            for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                if (buttons.testFlag(b)) {
+                    fallback = b;
+                    break;
+                }
+        }
+        return seams.takeBoxAnswer({title, text, icon}, fallback);
+    }
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+} // namespace
+
+void ShowHintBox(const QString &text)
+{
+    showBox(AppTexts::hintCaption, text, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+{
+    return showBox(AppTexts::hintCaption, text, buttons, icon, defaultButton);
+}
+
+void AbortWithHint(const QString &text)
+{
+    ShowHintBox(text);
+    throw SilentAbort();
+}
+
+void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    showBox(title, text, QMessageBox::Ok, icon, QMessageBox::Ok);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// The program's message boxes, all modal and owned by the application.
+
+// Text, caption "提示", an OK button.
+void ShowHintBox(const QString &text);
+// Text, caption "提示", the given buttons, icon and default button; returns the button pressed.
+QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::Icon icon = QMessageBox::NoIcon,
+                                       QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// ShowHintBox, then ends the current command silently.
+[[noreturn]] void AbortWithHint(const QString &text);
+// A box of any caption with an OK button (errors, the login's plain message windows).
+void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);

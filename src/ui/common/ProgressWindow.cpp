@@ -1,0 +1,36 @@
+#include "ui/common/ProgressWindow.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QProgressBar *ShowProgressWindow(int maximum)
+{
+    auto *window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    window->setObjectName(QStringLiteral("ProgressWindow"));
+    window->setFixedSize(260, 30);
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->geometry();
+        window->move(r.center() - QPoint(130, 15));
+    }
+    auto *bar = new QProgressBar(window);
+    bar->setGeometry(5, 5, 250, 20);
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    window->show();
+    QApplication::processEvents();
+    return bar;
+}
+
+ProgressWindow::~ProgressWindow()
+{
+    delete m_bar->window();
+}
+
+void ProgressWindow::step(int by)
+{
+    m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

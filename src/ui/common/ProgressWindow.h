@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProgressBar>
+#include <memory>
+
+class QWidget;
+
+// A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking.
+// The caller frees the window (the bar's parent) when the operation ends.
+QProgressBar *ShowProgressWindow(int maximum);
+
+// Frees the progress window when the operation ends, also when it fails.
+class ProgressWindow
+{
+public:
+    explicit ProgressWindow(int maximum) : m_bar(ShowProgressWindow(maximum)) {}
+    ~ProgressWindow();
+    ProgressWindow(const ProgressWindow &) = delete;
+    ProgressWindow &operator=(const ProgressWindow &) = delete;
+    QProgressBar *bar() const { return m_bar; }
+    void step(int by = 1);
+
+private:
+    QProgressBar *m_bar;
+};

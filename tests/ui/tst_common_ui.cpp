@@ -1,0 +1,83 @@
+#include "core/common/AppTexts.h"
+#include "core/common/QzError.h"
+#include "support/VectorGrid.h"
+#include "ui/common/CommandWrapper.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/ProgressWindow.h"
+#include "ui/common/SortGridRows.h"
+#include "ui/common/UiSeams.h"
+
+#include <QApplication>
+#include <QtTest>
+
+class TestCommonUi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        UiSeams::instance().reset();
+        UiSeams::instance().setAnswering(true);
+    }
+
+    void commandWrapper()
+    {
+        // A silent abort shows its hint and nothing after it.
+        QVERIFY(!RunCommand([] { AbortWithHint(QStringLiteral("请指定报盘位置")); }));
+        QCOMPARE(UiSeams::instance().shownTexts(), QStringList{"请指定报盘位置"});
+        QCOMPARE(UiSeams::instance().shownBoxes().first().title, QStringLiteral("提示"));
+        UiSeams::instance().clearShown();
+
+        // Any other error is shown under the application title, and the program goes on.
+        QVERIFY(!RunCommand([] { throw DbError(QStringLiteral("no such table: tbl1")); }));
+        QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
+        QCOMPARE(UiSeams::instance().shownBoxes().first().title, AppTexts::appTitle);
+        QCOMPARE(UiSeams::instance().shownBoxes().first().text, QStringLiteral("no such table: tbl1"));
+        QVERIFY(RunCommand([] {}));
+    }
+
+    void confirmTakesTheQueuedAnswer()
+    {
+        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
+        QCOMPARE(ConfirmBox("要保存报表么？", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning,
+                            QMessageBox::Cancel),
+                 QMessageBox::Ok);
+        // Unanswered, the default button is taken.
+        QCOMPARE(ConfirmBox("要保存报表么？", QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning,
+                            QMessageBox::Cancel),
+                 QMessageBox::Cancel);
+    }
+
+    void sortFailureShowsSystemError()
+    {
+        VectorGrid grid(2, 6);
+        const QStringList keys{"", "", "", "3", "x1", "2"};
+        for (int i = 0; i < 6; ++i)
+            grid.setCellText(1, i, keys[i]);
+        SortGridRows(grid, 1, 3, 1, true, true);
+        QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
+        const auto box = UiSeams::instance().shownBoxes().first();
+        QCOMPARE(box.title, QStringLiteral("系统错误"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QVERIFY(box.text.startsWith(QStringLiteral("系统在排序数据的时候遇到异常:\r")));
+        QVERIFY(box.text.endsWith(QStringLiteral("\r请重试，如果该问题依然存在请与程序供应商联系！")));
+        QVERIFY(box.text.contains("x1"));
+    }
+
+    void progressWindowIsFreedOnFailure()
+    {
+        QPointer<QWidget> window;
+        try {
+            ProgressWindow progress(100);
+            window = progress.bar()->window();
+            QCOMPARE(window->size(), QSize(260, 30));
+            QCOMPARE(progress.bar()->maximum(), 100);
+            throw QzError(QStringLiteral("failed"));
+        } catch (const QzError &) {
+        }
+        QVERIFY(window.isNull());
+    }
+};
+
+QTEST_MAIN(TestCommonUi)
+#include "tst_common_ui.moc"
