@@ -32,20 +32,23 @@ QMessageBox::StandardButton UiSeams::takeBoxAnswer(const ShownBox &box, QMessage
     return answer;
 }
 
+namespace {
+QString popFront(std::deque<QString> &queue)
+{
+    if (queue.empty())
+        return {};
+    QString value = queue.front();
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
 QString UiSeams::takeFileName()
 {
-    if (m_fileNames.empty())
-        return {};
-    QString p = m_fileNames.front();
-    m_fileNames.pop_front();
-    return p;
+    return popFront(m_fileNames);
 }
 
 QString UiSeams::takeFolder()
 {
-    if (m_folders.empty())
-        return {};
-    QString p = m_folders.front();
-    m_folders.pop_front();
-    return p;
+    return popFront(m_folders);
 }
