@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/data/ReportLayout.h"
+#include "core/data/ReportTable.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The report tables of each layout, in report order, and the print dialog's item lists.
+class ReportCatalog
+{
+public:
+    static const QList<ReportTable> &tables(ReportLayout layout);
+    // nullptr when the layout has no such table.
+    static const ReportTable *byReportNumber(ReportLayout layout, int reportNumber);
+    static const ReportTable *byDbTable(ReportLayout layout, const QString &dbTable);
+    // The item after the tables: "12、封面" from 2011, "10、封面" through 2010.
+    static QString coverItem(ReportLayout layout);
+    // Every item of the print dialog: the tables' items in report order, then the cover.
+    static QStringList printItems(ReportLayout layout);
+};
