@@ -1,6 +1,7 @@
 // Start-up: the data module first (it opens the system database), then the login and the main window.
 #include "core/common/AppTexts.h"
 #include "core/data/TfrmDM.h"
+#include "platform/archive/LibArchiveReader.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/MessageBoxes.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char **argv)
     EnsureUtf8Locale();
     QApplication app(argc, argv);
     SetUpApplication(app);
+
+    LibArchiveReader archive;
+    Archive::install(&archive);
 
     TfrmDM dataModule;
     if (!dataModule.systemOpenError().isEmpty())

@@ -1,0 +1,153 @@
+#include "core/frame/AccountYears.h"
+
+#include "core/common/FileCopy.h"
+#include "core/common/FileNames.h"
+#include "core/common/QzError.h"
+#include "core/data/DbConnection.h"
+#include "core/data/ProgramFolder.h"
+#include "core/data/Query.h"
+#include "core/frame/ProgramValues.h"
+#include "core/frame/UnitInfo.h"
+#include "core/platform/Archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void makeFolder(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw QzError(QStringLiteral("无法创建文件夹 %1").arg(shown(folder)));
+}
+
+// Removes a file; one that is not there counts as removed.
+void removeFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.remove() && QFileInfo(path).exists())
+        throw QzError(QStringLiteral("无法删除文件 %1：%2").arg(shown(path), file.errorString()));
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// Only a database of this program may become a year's database. Older year databases lack columns and rows that
+// the start-up upgrade adds, so the test asks no more than the two tables every version has.
+void checkYearDatabase(const QString &path)
+{
+    bool holdsBoth = false;
+    try {
+        DbConnection probe(QStringLiteral("YearImportCheck"));
+        probe.open(path);
+        holdsBoth = Query::scalar(probe, QStringLiteral("select count(distinct lower(name)) from sqlite_master "
+                                                        "where type = 'table' and lower(name) in ('tbl1', 'tblauditing')"))
+                        .toInt() == 2;
+    } catch (const DbError &) {
+        holdsBoth = false;
+    }
+    if (!holdsBoth)
+        throw QzError(QStringLiteral("文件 %1 不是年度数据库").arg(shown(path)));
+}
+} // namespace
+
+QStringList AccountYears::list() const
+{
+    QStringList years;
+    Query q(m_system, QStringLiteral("select  nyear from tblYear order by nyear desc "));
+    while (q.next())
+        years << q.value(0).toString();
+    return years;
+}
+
+AccountYears::NewYearCheck AccountYears::checkNewYear(const QString &typed, QString &year) const
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return NewYearCheck::NotANumber;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return NewYearCheck::NotANumber;
+    qsizetype first = 0;
+    while (first < text.size() - 1 && text[first] == QLatin1Char('0'))
+        ++first;
+    const QString digits = text.mid(first);
+    const int value = digits.size() <= 4 ? digits.toInt() : 0;
+    if (value < 2000 || value > 2100)
+        return NewYearCheck::OutOfRange;
+    if (Query::scalar(m_system, QStringLiteral("select count(*) from tblYear where nyear = ?"), {value}).toInt() > 0)
+        return NewYearCheck::AlreadyListed;
+    year = QString::number(value);
+    return NewYearCheck::Accepted;
+}
+
+void AccountYears::createYear(const QString &year) const
+{
+    makeFolder(ProgramFolder::yearFolder(year));
+    makeFolder(ProgramFolder::receiveFolder(year));
+    CopyFileByStream(ProgramFolder::templateDatabase(), ProgramFolder::yearDatabase(year));
+    Query::exec(m_system, QStringLiteral("insert into tblYear (nyear) values (?)"), {year.toInt()});
+}
+
+void AccountYears::deleteYear(const QString &year) const
+{
+    removeFile(ProgramFolder::yearDatabase(year));
+    Query::exec(m_system, QStringLiteral("delete from tblYear where nyear = ?"), {year.toInt()});
+}
+
+bool AccountYears::importNameMatches(const QString &year, const QString &sourcePath)
+{
+    return QFileInfo(sourcePath).fileName().startsWith(QStringLiteral("QZ") + year);
+}
+
+void AccountYears::importYear(const QString &year, const QString &sourcePath, Archive *archive)
+{
+    const QString entryName = QStringLiteral("QZ%1.mdb").arg(year);
+    const QString staged = QDir(ProgramFolder::receiveFolder(year)).filePath(entryName);
+    makeFolder(ProgramFolder::receiveFolder(year));
+    // A file picked from the Receive folder itself is already staged.
+    if (!sameFile(sourcePath, staged)) {
+        // Whatever an earlier import left there must never pass for this import's data.
+        removeFile(staged);
+        if (QFileInfo(sourcePath).fileName().endsWith(QStringLiteral(".mdb"))) {
+            CopyFileByStream(sourcePath, staged);
+        } else {
+            if (!archive)
+                throw QzError(QStringLiteral("无法解压文件 %1").arg(shown(sourcePath)));
+            archive->extractEntry(sourcePath, entryName, staged);
+        }
+    }
+    checkYearDatabase(staged);
+    CopyFileByStream(staged, ProgramFolder::yearDatabase(year));
+}
+
+QString AccountYears::exportFileName(const QString &year, const QString &unitId, const QString &unitName)
+{
+    return FileNames::clean(QStringLiteral("QZ") + year + unitId + unitName + QStringLiteral(".mdb"));
+}
+
+void AccountYears::openForExport(DbConnection &yearConnection, const QString &year)
+{
+    yearConnection.open(ProgramFolder::yearDatabase(year));
+    if (const auto unit = UnitInfo::read(yearConnection)) {
+        gsUnitID = unit->unitId;
+        gsUnitName = unit->unitName;
+    }
+}
+
+QString AccountYears::exportYear(const QString &year, const QString &chosenPath, const QString &unitId,
+                                 const QString &unitName)
+{
+    const QString target =
+        QDir(QFileInfo(chosenPath).absolutePath()).filePath(exportFileName(year, unitId, unitName));
+    CopyFileByStream(ProgramFolder::yearDatabase(year), target);
+    return target;
+}
