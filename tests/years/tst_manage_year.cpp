@@ -1,0 +1,422 @@
+#include "ArchiveWriter.h"
+#include "core/common/Clock.h"
+#include "core/common/QzError.h"
+#include "core/data/DbConnection.h"
+#include "core/data/ProgramFolder.h"
+#include "core/data/Query.h"
+#include "core/data/TfrmDM.h"
+#include "core/frame/ProgramValues.h"
+#include "platform/archive/LibArchiveReader.h"
+#include "support/TestInstallation.h"
+#include "ui/common/UiSeams.h"
+#include "ui/frame/TfrmManageYear.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using Member = ArchiveWriter::Member;
+
+namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+// A year database as far as an import asks: tbl1 and tblAuditing, and a mark to tell it by.
+QByteArray yearDatabaseBytes(const QString &mark, bool withTbl1 = true)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("y.mdb");
+    TestInstallation::runSql(path, QStringLiteral("%1create table tblAuditing (nLineID INTEGER, sRelation TEXT);\n"
+                                                  "create table tblMark (s TEXT);\n"
+                                                  "insert into tblMark (s) values ('%2');")
+                                       .arg(withTbl1 ? "create table tbl1 (nLineID INTEGER, E1 REAL);\n" : "", mark));
+    return contents(path);
+}
+
+// The mark of a year's database; empty when it has none (the template).
+QString markOf(const QString &year)
+{
+    DbConnection peek(QStringLiteral("peek"));
+    try {
+        peek.open(ProgramFolder::yearDatabase(year));
+        return Query::scalar(peek, "select s from tblMark").toString();
+    } catch (const DbError &) {
+        return {};
+    }
+}
+
+// Answers the next input dialog with a text and remembers what it offered.
+void answerInputDialog(const QString &text, QString *offered = nullptr)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, text, offered] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("InputDialog") || !w->isVisible())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            auto *edit = w->findChild<QLineEdit *>("edValue");
+            if (offered)
+                *offered = edit->text();
+            edit->setText(text);
+            w->findChild<QPushButton *>("btnOK")->click();
+            return;
+        }
+    });
+    timer->start();
+}
+} // namespace
+
+class TestManageYear : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestInstallation> m_inst;
+    std::unique_ptr<TfrmDM> m_dm;
+    LibArchiveReader m_reader;
+
+    UiSeams &seams() { return UiSeams::instance(); }
+
+    QStringList listed()
+    {
+        QStringList years;
+        Query q(m_dm->ADOConSYS, "select nyear from tblYear order by nyear desc");
+        while (q.next())
+            years << q.value(0).toString();
+        return years;
+    }
+
+    static QStringList shownInList(TfrmManageYear &dlg)
+    {
+        QStringList items;
+        auto *list = dlg.findChild<QListWidget *>("lbxYear");
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+
+    static void select(TfrmManageYear &dlg, const QString &year)
+    {
+        auto *list = dlg.findChild<QListWidget *>("lbxYear");
+        const auto found = list->findItems(year, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        list->setCurrentItem(found.first());
+    }
+
+    static void click(TfrmManageYear &dlg, const char *button)
+    {
+        dlg.findChild<QPushButton *>(button)->click();
+    }
+
+private slots:
+    void initTestCase() { Archive::install(&m_reader); }
+
+    void init()
+    {
+        m_dm.reset();
+        m_inst = std::make_unique<TestInstallation>();
+        m_dm = std::make_unique<TfrmDM>();
+        QVERIFY(m_dm->systemOpenError().isEmpty());
+        ResetProgramValues();
+        seams().reset();
+        seams().setAnswering(true);
+    }
+
+    void cleanup()
+    {
+        m_dm.reset();
+        m_inst.reset();
+        Clock::setSource({});
+    }
+
+    void newYear_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("years");
+        const QString range = QStringLiteral("请输入2000-2100之间的数字！");
+        const QString exists = QStringLiteral("要建立的年度已存在，不能再次建立！");
+        const QStringList before{"2012", "2010"};
+        QTest::newRow("letters") << "abc" << "请输入数字" << before;
+        QTest::newRow("sign") << "+2013" << "请输入数字" << before;
+        QTest::newRow("empty") << "" << "请输入数字" << before;
+        QTest::newRow("1999") << "1999" << range << before;
+        QTest::newRow("2101") << "2101" << range << before;
+        QTest::newRow("too many digits") << "99999999999" << range << before;
+        QTest::newRow("2000") << "2000" << "" << QStringList{"2012", "2010", "2000"};
+        QTest::newRow("2100") << "2100" << "" << QStringList{"2100", "2012", "2010"};
+        QTest::newRow("blanks around") << " 2013 " << "" << QStringList{"2013", "2012", "2010"};
+        QTest::newRow("leading zero of a listed year") << "02012" << exists << before;
+        QTest::newRow("newest listed year") << "2012" << exists << before;
+        QTest::newRow("older listed year") << "2010" << exists << before;
+    }
+    void newYear()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, years);
+        m_inst->addYear("2010");
+        m_inst->addYear("2012");
+        Clock::setSource([] { return QDateTime(QDate(2016, 3, 1), QTime(9, 0)); });
+        TfrmManageYear dlg;
+        QString offered;
+        answerInputDialog(typed, &offered);
+        click(dlg, "AdvGlowButton1");
+        QCOMPARE(offered, QStringLiteral("2016"));
+        QCOMPARE(seams().shownTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(listed(), years);
+        QCOMPARE(shownInList(dlg), years);
+        for (const QString &y : years) {
+            QVERIFY(QFileInfo(ProgramFolder::receiveFolder(y)).isDir());
+            QCOMPARE(contents(ProgramFolder::yearDatabase(y)), contents(ProgramFolder::templateDatabase()));
+        }
+        QCOMPARE(QDir(ProgramFolder::dataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), years.size());
+    }
+
+    void createAfterDeleteReusesTheFolders()
+    {
+        TfrmManageYear dlg;
+        answerInputDialog("2014");
+        click(dlg, "AdvGlowButton1");
+        writeFile(ProgramFolder::receiveFolder("2014") + "/left.txt", "kept");
+        Query::exec(m_dm->ADOConSYS, "insert into tblYear (nyear) values (2013)");
+
+        select(dlg, "2014");
+        seams().queueBoxAnswer(QMessageBox::No);
+        click(dlg, "agbnSave");
+        QCOMPARE(listed(), (QStringList{"2014", "2013"}));
+        QVERIFY(QFileInfo::exists(ProgramFolder::yearDatabase("2014")));
+
+        select(dlg, "2014");
+        seams().queueBoxAnswer(QMessageBox::Yes);
+        click(dlg, "agbnSave");
+        QCOMPARE(seams().shownTexts(), (QStringList{"确定要删除的 2014 年度么？", "确定要删除的 2014 年度么？",
+                                                    "删除年度帐套成功"}));
+        QCOMPARE(shownInList(dlg), QStringList{"2013"});
+        QVERIFY(!QFileInfo::exists(ProgramFolder::yearDatabase("2014")));
+
+        seams().clearShown();
+        answerInputDialog("2014");
+        click(dlg, "AdvGlowButton1");
+        QCOMPARE(seams().shownTexts(), QStringList{});
+        QCOMPARE(listed(), (QStringList{"2014", "2013"}));
+        QVERIFY(QFileInfo::exists(ProgramFolder::yearDatabase("2014")));
+        QCOMPARE(contents(ProgramFolder::receiveFolder("2014") + "/left.txt"), QByteArray("kept"));
+    }
+
+    void deleteYear_data()
+    {
+        QTest::addColumn<QString>("inPlace");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("years");
+        QTest::newRow("database file") << "file" << "删除年度帐套成功" << QStringList{"2011"};
+        QTest::newRow("missing file") << "nothing" << "删除年度帐套成功" << QStringList{"2011"};
+        // Tests run as root, so only something that is no file resists its removal.
+        QTest::newRow("folder in its place") << "folder" << "删除年度帐套失败" << QStringList{"2012", "2011"};
+    }
+    void deleteYear()
+    {
+        QFETCH(QString, inPlace);
+        QFETCH(QString, message);
+        QFETCH(QStringList, years);
+        m_inst->addYear("2011");
+        m_inst->addYear("2012");
+        const QString database = ProgramFolder::yearDatabase("2012");
+        if (inPlace != "file")
+            QVERIFY(QFile::remove(database));
+        if (inPlace == "folder")
+            writeFile(database + "/inside.txt", "x");
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueBoxAnswer(QMessageBox::Yes);
+        click(dlg, "agbnSave");
+        QCOMPARE(seams().shownTexts(), (QStringList{"确定要删除的 2012 年度么？", message}));
+        QCOMPARE(listed(), years);
+        QCOMPARE(shownInList(dlg), years);
+        QVERIFY(QFileInfo(ProgramFolder::receiveFolder("2012")).isDir());
+    }
+
+    // Each command that needs a year, without one.
+    void withoutYear_data()
+    {
+        QTest::addColumn<bool>("anyListed");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("delete, empty list") << false << "agbnSave" << "无可删除的年度";
+        QTest::newRow("import, empty list") << false << "AdvGlowButton3" << "年度不存在，请在建立年度后再引入！";
+        QTest::newRow("export, empty list") << false << "AdvGlowButton2" << "必须选择一个年度，才能进行年度输出！";
+        QTest::newRow("delete, none selected") << true << "agbnSave" << "请选择要删除的年度";
+        QTest::newRow("import, none selected") << true << "AdvGlowButton3" << "必须选择一个年度，才能进行年度引入！";
+        QTest::newRow("export, none selected") << true << "AdvGlowButton2" << "必须选择一个年度，才能进行年度输出！";
+    }
+    void withoutYear()
+    {
+        QFETCH(bool, anyListed);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        if (anyListed)
+            m_inst->addYear("2012");
+        TfrmManageYear dlg;
+        click(dlg, button.toLatin1().constData());
+        QCOMPARE(seams().shownTexts(), QStringList{message});
+        QCOMPARE(listed(), anyListed ? QStringList{"2012"} : QStringList{});
+    }
+
+    // An empty mark: the year's database must be left as it was.
+    void importYear_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("mark");
+        const QString ok = QStringLiteral("引入 2012 年度帐套成功");
+        const QString failed = QStringLiteral("引入 2012 年度帐套失败");
+        QTest::newRow("database, longer name") << "database" << "QZ20121.mdb" << ok << "imported";
+        QTest::newRow("archive named .MDB") << "zip" << "QZ2012.MDB" << ok << "imported";
+        QTest::newRow("database named .MDB") << "database" << "QZ2012.MDB" << failed << "";
+        QTest::newRow("entry in a subfolder") << "7zip, subfolder" << "QZ2012.rar" << ok << "imported";
+        QTest::newRow("two entries of the name") << "zip, two" << "QZ2012.rar" << ok << "first";
+        QTest::newRow("no entry, stale staged file") << "zip, other entry" << "QZ2012.rar" << failed << "";
+        QTest::newRow("encrypted archive") << "zip, encrypted" << "QZ2012.rar" << failed << "";
+        QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "";
+        QTest::newRow("database of another program") << "sqlite without tbl1" << "QZ2012.mdb" << failed << "";
+        QTest::newRow("named after another year")
+            << "database" << "QZ2011.mdb"
+            << "选择要引入的文件 QZ2011.mdb 与要恢复的 QZ2012 不匹配，请重新选择正确的年度|" + failed << "";
+        QTest::newRow("dialog cancelled") << "database" << "" << failed << "";
+    }
+    void importYear()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        QFETCH(QString, message);
+        QFETCH(QString, mark);
+        m_inst->addYear("2012");
+        const QString staged = ProgramFolder::receiveFolder("2012") + "/QZ2012.mdb";
+        // What an earlier import left in the staging folder.
+        writeFile(staged, yearDatabaseBytes("stale"));
+        const QByteArray before = contents(ProgramFolder::yearDatabase("2012"));
+
+        QTemporaryDir picked;
+        const QString source = picked.filePath(fileName.isEmpty() ? "QZ2012.mdb" : fileName);
+        const QByteArray database = yearDatabaseBytes("imported");
+        if (kind == "database")
+            writeFile(source, database);
+        else if (kind == "zip")
+            ArchiveWriter::write(source, "zip", {{"QZ2012.mdb", database}});
+        else if (kind == "7zip, subfolder")
+            ArchiveWriter::write(source, "7zip", {{"readme.txt", "x"}, {"年度数据/2012/qz2012.mdb", database}});
+        else if (kind == "zip, two")
+            ArchiveWriter::write(source, "zip", {{"a/QZ2012.mdb", yearDatabaseBytes("first")}, {"QZ2012.mdb", database}});
+        else if (kind == "zip, other entry")
+            ArchiveWriter::write(source, "zip", {{"QZ2013.mdb", database}});
+        else if (kind == "zip, encrypted")
+            ArchiveWriter::write(source, "zip", {{"QZ2012.mdb", database}}, "secret");
+        else if (kind == "text")
+            writeFile(source, "Standard Jet DB, or anything else");
+        else if (kind == "sqlite without tbl1")
+            writeFile(source, yearDatabaseBytes("imported", false));
+
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueFileName(fileName.isEmpty() ? QString() : source);
+        click(dlg, "AdvGlowButton3");
+        QCOMPARE(seams().shownTexts(), message.split('|'));
+        if (mark.isEmpty())
+            QCOMPARE(contents(ProgramFolder::yearDatabase("2012")), before);
+        else
+            QCOMPARE(markOf("2012"), mark);
+        QCOMPARE(listed(), QStringList{"2012"});
+        if (message == QStringLiteral("引入 2012 年度帐套失败") && kind.startsWith("zip"))
+            QVERIFY(!QFileInfo::exists(staged)); // the stale file was removed, nothing took its place
+    }
+
+    void exportTwiceAndAnotherYear()
+    {
+        m_inst->addYear("2012");
+        m_inst->addYear("2013");
+        TestInstallation::runSql(ProgramFolder::yearDatabase("2012"),
+                                 "insert into tblUnitInfo (ID, sUnitID, sUnitName) values (1, '110', '青禾/分署');");
+        QTemporaryDir out;
+        const QString target = out.filePath("QZ2012110青禾_分署.mdb");
+        const QString success = QStringLiteral("输出 2012 年度帐套成功!\n\r文件在\"%1\"\n\r中请查看").arg(target);
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueFileName(out.filePath("typed by the user.mdb"));
+        click(dlg, "AdvGlowButton2");
+        QCOMPARE(seams().shownTexts(), QStringList{success});
+        QCOMPARE(contents(target), contents(ProgramFolder::yearDatabase("2012")));
+        QCOMPARE(gsUnitID, QStringLiteral("110"));
+        QCOMPARE(gsUnitName, QStringLiteral("青禾/分署"));
+        QVERIFY(m_dm->ADOConYear.isOpen());
+        QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2012"));
+
+        // The second export replaces the first copy.
+        Query::exec(m_dm->ADOConYear, "update tblUnitInfo set sLister = ?", {"王"});
+        seams().clearShown();
+        seams().queueFileName(out.filePath("again.mdb"));
+        click(dlg, "AdvGlowButton2");
+        QCOMPARE(seams().shownTexts(), QStringList{success});
+        QCOMPARE(contents(target), contents(ProgramFolder::yearDatabase("2012")));
+
+        // A year without a unit row keeps the unit of the earlier export in its name.
+        seams().clearShown();
+        select(dlg, "2013");
+        seams().queueFileName(out.filePath("x.mdb"));
+        click(dlg, "AdvGlowButton2");
+        QCOMPARE(seams().shownTexts().size(), 1);
+        QVERIFY(seams().shownTexts().first().startsWith("输出 2013 年度帐套成功!"));
+        QCOMPARE(contents(out.filePath("QZ2013110青禾_分署.mdb")), contents(ProgramFolder::yearDatabase("2013")));
+        QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2013"));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    }
+
+    void exportRefused_data()
+    {
+        QTest::addColumn<QString>("chosen"); // below the program folder; empty: cancelled
+        QTest::addColumn<bool>("databaseThere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("onto the year's own database") << "data/2012/QZ2012.mdb" << true << "输出 2012 年度帐套失败";
+        QTest::newRow("dialog cancelled") << "" << true << "输出 2012 年度帐套失败";
+        QTest::newRow("database missing") << "x.mdb" << false << "请查看文件 %1 是否存在";
+    }
+    void exportRefused()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, databaseThere);
+        QFETCH(QString, message);
+        m_inst->addYear("2012");
+        const QString database = ProgramFolder::yearDatabase("2012");
+        if (!databaseThere)
+            QFile::remove(database);
+        const QByteArray before = contents(database);
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueFileName(chosen.isEmpty() ? QString() : m_inst->path(chosen));
+        click(dlg, "AdvGlowButton2");
+        QCOMPARE(seams().shownTexts(), QStringList{QString(message).replace("%1", database)});
+        QCOMPARE(contents(database), before);
+        if (databaseThere)
+            QCOMPARE(Query::scalar(m_dm->ADOConYear, "select count(*) from tblOptions").toInt(), 1);
+        QCOMPARE(QDir(ProgramFolder::yearFolder("2012")).entryList(QDir::Files),
+                 databaseThere ? QStringList{"QZ2012.mdb"} : QStringList{});
+    }
+};
+
+QTEST_MAIN(TestManageYear)
+#include "tst_manage_year.moc"
