@@ -287,6 +287,7 @@ private slots:
         const QString ok = QStringLiteral("引入 2012 年度帐套成功");
         const QString failed = QStringLiteral("引入 2012 年度帐套失败");
         QTest::newRow("database, longer name") << "database" << "QZ20121.mdb" << ok << "imported";
+        QTest::newRow("a copy of the template") << "template" << "QZ2012.mdb" << ok << "";
         QTest::newRow("archive named .MDB") << "zip" << "QZ2012.MDB" << ok << "imported";
         QTest::newRow("database named .MDB") << "database" << "QZ2012.MDB" << failed << "";
         QTest::newRow("entry in a subfolder") << "7zip, subfolder" << "QZ2012.rar" << ok << "imported";
@@ -317,6 +318,8 @@ private slots:
         const QByteArray database = yearDatabaseBytes("imported");
         if (kind == "database")
             writeFile(source, database);
+        else if (kind == "template")
+            QVERIFY(QFile::copy(ProgramFolder::templateDatabase(), source));
         else if (kind == "zip")
             ArchiveWriter::write(source, "zip", {{"QZ2012.mdb", database}});
         else if (kind == "7zip, subfolder")
