@@ -349,6 +349,27 @@ private slots:
             QVERIFY(!QFileInfo::exists(staged)); // the stale file was removed, nothing took its place
     }
 
+    void importedDatabaseKeepsNoJournalOrLog()
+    {
+        m_inst->addYear("2012");
+        // A hot journal of the old file, as a crash would leave it, and a source written in WAL mode.
+        writeFile(ProgramFolder::yearDatabase("2012") + "-journal", "left by a crash");
+        QTemporaryDir picked;
+        const QString source = picked.filePath("QZ2012.mdb");
+        writeFile(source, yearDatabaseBytes("imported"));
+        TestInstallation::runSql(source, "pragma journal_mode=wal;");
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueFileName(source);
+        click(dlg, "AdvGlowButton3");
+        QCOMPARE(seams().shownTexts(), QStringList{QStringLiteral("引入 2012 年度帐套成功")});
+        QVERIFY(!QFileInfo::exists(ProgramFolder::yearDatabase("2012") + "-journal"));
+        QCOMPARE(markOf("2012"), QStringLiteral("imported"));
+        DbConnection peek(QStringLiteral("peekMode"));
+        peek.open(ProgramFolder::yearDatabase("2012"));
+        QCOMPARE(Query::scalar(peek, "pragma journal_mode").toString(), QStringLiteral("delete"));
+    }
+
     void exportTwiceAndAnotherYear()
     {
         m_inst->addYear("2012");

@@ -51,11 +51,23 @@ void checkYearDatabase(const QString &path)
         holdsBoth = Query::scalar(probe, QStringLiteral("select count(distinct lower(name)) from sqlite_master "
                                                         "where type = 'table' and lower(name) in ('tbl1', 'tblauditing')"))
                         .toInt() == 2;
+        // The program copies live year databases byte for byte, which a write-ahead log would escape.
+        if (holdsBoth)
+            Query::exec(probe, QStringLiteral("pragma journal_mode=delete"));
     } catch (const DbError &) {
         holdsBoth = false;
     }
     if (!holdsBoth)
         throw QzError(QStringLiteral("文件 %1 不是年度数据库").arg(shown(path)));
+}
+
+// Puts a new file in place of a year's database. A journal left beside the old file by a crash belongs to that
+// file: SQLite would play it back into the new one, so it goes too.
+void replaceYearDatabase(const QString &source, const QString &target)
+{
+    CopyFileByStream(source, target);
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        removeFile(target + QLatin1String(suffix));
 }
 } // namespace
 
@@ -93,7 +105,7 @@ void AccountYears::createYear(const QString &year) const
 {
     makeFolder(ProgramFolder::yearFolder(year));
     makeFolder(ProgramFolder::receiveFolder(year));
-    CopyFileByStream(ProgramFolder::templateDatabase(), ProgramFolder::yearDatabase(year));
+    replaceYearDatabase(ProgramFolder::templateDatabase(), ProgramFolder::yearDatabase(year));
     Query::exec(m_system, QStringLiteral("insert into tblYear (nyear) values (?)"), {year.toInt()});
 }
 
@@ -126,7 +138,7 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
         }
     }
     checkYearDatabase(staged);
-    CopyFileByStream(staged, ProgramFolder::yearDatabase(year));
+    replaceYearDatabase(staged, ProgramFolder::yearDatabase(year));
 }
 
 QString AccountYears::exportFileName(const QString &year, const QString &unitId, const QString &unitName)
