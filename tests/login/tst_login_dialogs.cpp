@@ -20,6 +20,8 @@ namespace {
 const QString wrongPassword = QStringLiteral("口令不正确");
 const QString wrongOldPassword = QStringLiteral("原口令输入错误");
 const QString changed = QStringLiteral("改变口令成功，下次登录时请用新口令");
+const QString loggedIn = QStringLiteral("logged in");
+const QString refused = QStringLiteral("refused");
 
 template <typename T = QLineEdit>
 T *child(QWidget &window, const char *name)
@@ -81,8 +83,9 @@ class TestLoginDialogs : public QObject
         child<QPushButton>(change, "btOK")->click();
     }
 
-    // Types into the login dialog and presses 登录; true when it logged in.
-    bool logIn(const QString &typed)
+    // Types into the login dialog and presses 登录. "logged in": accepted, closed, nothing said; "refused": still
+    // open with "口令不正确" shown and the typed text selected; anything else describes what went wrong.
+    QString logIn(const QString &typed)
     {
         TfrmlogIn dialog;
         dialog.show();
@@ -90,15 +93,16 @@ class TestLoginDialogs : public QObject
         QTest::keyClicks(field, typed);
         UiSeams::instance().clearShown();
         child<QPushButton>(dialog, "agbnLogin")->click();
-        if (dialog.result() == QDialog::Accepted) {
-            if (dialog.isVisible() || !shown().isEmpty())
-                qWarning("logged in but stayed open or spoke");
-            return true;
-        }
-        if (!dialog.isVisible() || shown() != QStringList{wrongPassword} ||
-            field->selectedText() != field->text())
-            qWarning("refused without the expected message or selection: %s", qPrintable(shown().join(u'|')));
-        return false;
+        const bool accepted = dialog.result() == QDialog::Accepted;
+        if (accepted && !dialog.isVisible() && shown().isEmpty())
+            return loggedIn;
+        if (!accepted && dialog.isVisible() && shown() == QStringList{wrongPassword} &&
+            field->selectedText() == field->text())
+            return refused;
+        return QStringLiteral("accepted=%1 visible=%2 shown=%3 selected=%4")
+            .arg(accepted)
+            .arg(dialog.isVisible())
+            .arg(shown().join(u'|'), field->selectedText());
     }
 
 private slots:
@@ -183,7 +187,7 @@ private slots:
         if (typed == u"<stored>")
             typed = *m_store->read();
 
-        QCOMPARE(logIn(typed), logsIn);
+        QCOMPARE(logIn(typed), logsIn ? loggedIn : refused);
         if (logsIn)
             QCOMPARE(gsCurYear, QStringLiteral("2014"));
 
@@ -214,10 +218,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().toUpper().contains("NEW9"));
 
-        QVERIFY(logIn(QStringLiteral("new9")));
-        QVERIFY(logIn(QStringLiteral("NeW9")));
-        QVERIFY(!logIn(QStringLiteral("old")));
-        QVERIFY(!logIn(QString()));
+        QCOMPARE(logIn(QStringLiteral("new9")), loggedIn);
+        QCOMPARE(logIn(QStringLiteral("NeW9")), loggedIn);
+        QCOMPARE(logIn(QStringLiteral("old")), refused);
+        QCOMPARE(logIn(QString()), refused);
     }
 
     void changeRefusesAMismatchedConfirmation()
