@@ -115,8 +115,7 @@ private slots:
         m_configDir = std::make_unique<QTemporaryDir>();
         m_store = std::make_unique<SettingsPasswordStore>(m_configDir->filePath(QStringLiteral("Ovantis.ini")));
         PasswordStore::install(m_store.get());
-        gsCurYear.clear();
-        gsPassword.clear();
+        ResetProgramValues();
         UiSeams::instance().reset();
         UiSeams::instance().setAnswering(true);
         addYears({2014});
