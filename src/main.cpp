@@ -2,8 +2,10 @@
 #include "core/common/AppTexts.h"
 #include "core/data/TfrmDM.h"
 #include "platform/archive/LibArchiveReader.h"
+#include "platform/settings/SettingsPasswordStore.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/frame/TfrmlogIn.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -16,10 +18,15 @@ int main(int argc, char **argv)
 
     LibArchiveReader archive;
     Archive::install(&archive);
+    SettingsPasswordStore passwordStore;
+    PasswordStore::install(&passwordStore);
 
     TfrmDM dataModule;
     if (!dataModule.systemOpenError().isEmpty())
         ShowMessageBox(AppTexts::appTitle, dataModule.systemOpenError(), QMessageBox::Critical);
+
+    if (!ShowLoginDialog())
+        return 0;
 
     QMainWindow mainWindow;
     mainWindow.setWindowTitle(AppTexts::mainCaption);

@@ -9,6 +9,7 @@ QString gsFinanceMaster;
 QString gsLister;
 QString gsCurrency;
 int gnInterval = 0;
+QString gsPassword;
 
 void ResetProgramValues()
 {
@@ -21,4 +22,5 @@ void ResetProgramValues()
     gsLister.clear();
     gsCurrency.clear();
     gnInterval = 0;
+    gsPassword.clear();
 }

@@ -13,6 +13,8 @@ extern QString gsFinanceMaster;
 extern QString gsLister;
 extern QString gsCurrency;
 extern int gnInterval;
+// The stored login password as the change-password dialog last read or wrote it.
+extern QString gsPassword;
 
 // Back to the empty state (tests start each case from it).
 void ResetProgramValues();

@@ -1,0 +1,86 @@
+#include "platform/settings/SettingsPasswordStore.h"
+
+#include "core/common/QzError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSettings>
+
+namespace {
+const QString passwordKey = QStringLiteral("Login/PASSWORD");
+
+QString statusText(QSettings::Status status)
+{
+    return status == QSettings::FormatError ? QStringLiteral("文件格式错误") : QStringLiteral("文件无法访问");
+}
+
+[[noreturn]] void unreadable(const QString &path, const QString &why)
+{
+    throw QzError(QStringLiteral("无法读取口令文件 %1：%2").arg(QDir::toNativeSeparators(path), why));
+}
+
+// QSettings keeps the contents of a file it has read for the whole process and reads it again only when its
+// size or time stamp changed; the second look at an unchanged broken file reports no error. So a file found
+// broken is remembered until it changes.
+struct BrokenFile
+{
+    qint64 size;
+    QDateTime modified;
+    QString why;
+};
+
+QHash<QString, BrokenFile> &brokenFiles()
+{
+    static QHash<QString, BrokenFile> files;
+    return files;
+}
+} // namespace
+
+SettingsPasswordStore::SettingsPasswordStore(QString path) : m_path(std::move(path)) {}
+
+QString SettingsPasswordStore::defaultPath()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vostrel"), QStringLiteral("Ovantis"))
+        .fileName();
+}
+
+std::optional<QString> SettingsPasswordStore::read() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile())
+        unreadable(m_path, QStringLiteral("它不是一个文件"));
+    const QString key = info.absoluteFilePath();
+    const auto broken = brokenFiles().constFind(key);
+    if (broken != brokenFiles().cend() && broken->size == info.size() && broken->modified == info.lastModified())
+        unreadable(m_path, broken->why);
+    brokenFiles().remove(key);
+
+    const QSettings settings(m_path, QSettings::IniFormat);
+    const QVariant value = settings.value(passwordKey);
+    if (settings.status() != QSettings::NoError) {
+        brokenFiles().insert(key, {info.size(), info.lastModified(), statusText(settings.status())});
+        unreadable(m_path, statusText(settings.status()));
+    }
+    if (!value.isValid())
+        return std::nullopt;
+    // A list or another type would turn into an empty text; only a plain text is a password.
+    if (value.typeId() != QMetaType::QString)
+        unreadable(m_path, QStringLiteral("口令的格式不正确"));
+    return value.toString();
+}
+
+void SettingsPasswordStore::write(const QString &value)
+{
+    // A file that cannot be read is left as it is rather than written over.
+    read();
+    QSettings settings(m_path, QSettings::IniFormat);
+    settings.setValue(passwordKey, value);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw QzError(QStringLiteral("无法写入口令文件 %1：%2")
+                          .arg(QDir::toNativeSeparators(m_path), statusText(settings.status())));
+}

@@ -1,0 +1,178 @@
+#include "core/common/QzError.h"
+#include "core/frame/LoginPassword.h"
+#include "core/frame/PasswordHash.h"
+#include "platform/settings/SettingsPasswordStore.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TestPasswordStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hashedFormRecordsItsParameters()
+    {
+        const QString a = PasswordHash::make(QStringLiteral("ABC12"));
+        const QString b = PasswordHash::make(QStringLiteral("ABC12"));
+        static const QRegularExpression form(QStringLiteral("^argon2id\\$m=(\\d+),t=(\\d+)\\$[0-9a-f]{32}\\$[0-9a-f]{64}$"));
+        QVERIFY2(form.match(a).hasMatch(), qPrintable(a));
+        QVERIFY(!a.contains(QStringLiteral("ABC12")));
+        QVERIFY(a != b); // a fresh salt every time
+        QVERIFY(PasswordHash::isHashed(a));
+        QVERIFY(PasswordHash::verify(a, QStringLiteral("ABC12")));
+        QVERIFY(PasswordHash::verify(b, QStringLiteral("ABC12")));
+        QVERIFY(!PasswordHash::verify(a, QStringLiteral("abc12")));
+        QVERIFY(!PasswordHash::verify(a, QStringLiteral("ABC1")));
+        QVERIFY(!PasswordHash::verify(a, QString()));
+
+        // The check runs with the parameters the value carries: change one and the digest no longer matches.
+        const QString t = form.match(a).captured(2);
+        QString otherPasses = a;
+        otherPasses.replace(QStringLiteral(",t=") + t + u'$', QStringLiteral(",t=%1$").arg(t.toInt() + 1));
+        QVERIFY(otherPasses != a);
+        QVERIFY(!PasswordHash::verify(otherPasses, QStringLiteral("ABC12")));
+
+        // Non-ASCII passwords hash their UTF-8 bytes.
+        const QString chinese = PasswordHash::make(QStringLiteral("口令Ä"));
+        QVERIFY(PasswordHash::verify(chinese, QStringLiteral("口令Ä")));
+        QVERIFY(!PasswordHash::verify(chinese, QStringLiteral("口令A")));
+    }
+
+    void damagedHashedValueIsAnError_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QString salt(32, u'a');
+        const QString digest(64, u'b');
+        QTest::newRow("prefix only") << QStringLiteral("argon2id$");
+        QTest::newRow("no digest") << QStringLiteral("argon2id$m=65536,t=2$") + salt;
+        QTest::newRow("extra part") << QStringLiteral("argon2id$m=65536,t=2$%1$%2$x").arg(salt, digest);
+        QTest::newRow("parameters missing") << QStringLiteral("argon2id$m=65536$%1$%2").arg(salt, digest);
+        QTest::newRow("zero passes") << QStringLiteral("argon2id$m=65536,t=0$%1$%2").arg(salt, digest);
+        QTest::newRow("memory too small") << QStringLiteral("argon2id$m=1,t=2$%1$%2").arg(salt, digest);
+        QTest::newRow("memory absurd") << QStringLiteral("argon2id$m=99999999999,t=2$%1$%2").arg(salt, digest);
+        QTest::newRow("short salt") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(QString(30, u'a'), digest);
+        QTest::newRow("odd hex") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(salt, QString(63, u'b'));
+        QTest::newRow("not hex") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(salt, QString(64, u'g'));
+    }
+
+    void damagedHashedValueIsAnError()
+    {
+        QFETCH(QString, stored);
+        // Never a plain password that could be typed, and never a quiet mismatch.
+        QVERIFY_THROWS_EXCEPTION(QzError, LoginPassword::matchesAtLogin(stored, stored));
+        QVERIFY_THROWS_EXCEPTION(QzError, LoginPassword::matchesAsOldPassword(stored, stored.toUpper()));
+    }
+
+    void storeReads_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "<dir>" puts a directory at the path, "<none>" leaves no file
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QVariant>("expected"); // invalid: nothing stored
+
+        QTest::newRow("no file") << QByteArray("<none>") << true << QVariant();
+        QTest::newRow("empty file") << QByteArray() << true << QVariant();
+        QTest::newRow("no key") << QByteArray("[Login]\nOTHER=1\n") << true << QVariant();
+        QTest::newRow("key in another group") << QByteArray("[General]\nPASSWORD=ABC\n") << true << QVariant();
+        QTest::newRow("plain value") << QByteArray("[Login]\nPASSWORD=abc12\n") << true << QVariant("abc12");
+        QTest::newRow("empty value") << QByteArray("[Login]\nPASSWORD=\n") << true << QVariant("");
+        QTest::newRow("chinese value") << QByteArray("[Login]\nPASSWORD=口令\n") << true << QVariant("口令");
+        QTest::newRow("directory") << QByteArray("<dir>") << false << QVariant();
+        QTest::newRow("broken section") << QByteArray("[Login\nPASSWORD=ABC\n") << false << QVariant();
+        QTest::newRow("list value") << QByteArray("[Login]\nPASSWORD=A,B\n") << false << QVariant();
+        QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
+                                      << false << QVariant();
+    }
+
+    void storeReads()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        QFETCH(QVariant, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        if (content == "<dir>")
+            QDir().mkpath(path);
+        else if (content != "<none>")
+            writeFile(path, content);
+
+        const SettingsPasswordStore store(path);
+        if (!readable) {
+            try {
+                store.read();
+                QFAIL("an unreadable store was read");
+            } catch (const QzError &e) {
+                QVERIFY2(e.text().contains(QDir::toNativeSeparators(path)), qPrintable(e.text()));
+            }
+            QVERIFY_THROWS_EXCEPTION(QzError, LoginPassword::storedOrEmpty(store));
+            return;
+        }
+        const std::optional<QString> value = store.read();
+        QCOMPARE(value.has_value(), expected.isValid());
+        if (value)
+            QCOMPARE(*value, expected.toString());
+    }
+
+    void storeWrites()
+    {
+        QTemporaryDir dir;
+        // The configuration folder may not exist yet.
+        SettingsPasswordStore store(dir.filePath(QStringLiteral("Vostrel/Ovantis.ini")));
+        QVERIFY(!store.read());
+        const QString stored = LoginPassword::storeNew(store, QStringLiteral("NEW,1=$"));
+        QCOMPARE(store.read(), std::optional<QString>(stored));
+        QVERIFY(LoginPassword::matchesAtLogin(LoginPassword::storedOrEmpty(store), QStringLiteral("NEW,1=$")));
+        QVERIFY(!fileContent(store.path()).contains("NEW,1=$"));
+
+        // A second write replaces the first.
+        store.write(QStringLiteral("X"));
+        QCOMPARE(store.read(), std::optional<QString>(QStringLiteral("X")));
+    }
+
+    void failedWriteIsAnError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory at the path") << QStringLiteral("dir");
+        QTest::newRow("folder is a file") << QStringLiteral("parent");
+        QTest::newRow("broken file") << QStringLiteral("broken");
+    }
+
+    void failedWriteIsAnError()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        const QByteArray broken("[Login\nPASSWORD=ABC\n");
+        if (kind == u"dir")
+            QDir().mkpath(path);
+        else if (kind == u"broken")
+            writeFile(path, broken);
+        else {
+            writeFile(dir.filePath(QStringLiteral("Vostrel")), "x");
+            path = dir.filePath(QStringLiteral("Vostrel/Ovantis.ini"));
+        }
+        SettingsPasswordStore store(path);
+        if (kind == u"broken") // a second look at the same broken file must see it broken too
+            QVERIFY_THROWS_EXCEPTION(QzError, store.read());
+        QVERIFY_THROWS_EXCEPTION(QzError, store.write(PasswordHash::make(QStringLiteral("NEW"))));
+        if (kind == u"broken")
+            QCOMPARE(fileContent(path), broken); // left as it was
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPasswordStore)
+#include "tst_password_store.moc"
