@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "core/common/FileCopy.h"
 #include "core/common/QzError.h"
 
@@ -29,18 +30,7 @@ private:
     qint64 m_left;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void write(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 } // namespace
 
 class TestFiles : public QObject
@@ -51,20 +41,20 @@ private slots:
     {
         QTemporaryDir dir;
         const QString src = dir.filePath("a.mdb"), dst = dir.filePath("b.mdb");
-        write(src, QByteArray(200000, 'a'));
-        write(dst, "old");
+        writeFile(src, QByteArray(200000, 'a'));
+        writeFile(dst, "old");
         CopyFileByStream(src, dst);
-        QCOMPARE(readAll(dst), QByteArray(200000, 'a'));
+        QCOMPARE(readFile(dst), QByteArray(200000, 'a'));
     }
 
     void failedCopyKeepsOldTarget()
     {
         QTemporaryDir dir;
         const QString dst = dir.filePath("QZ2014.mdb");
-        write(dst, "the old year");
+        writeFile(dst, "the old year");
         FailingSource source(100000);
         QVERIFY_THROWS_EXCEPTION(QzError, FileCopy::copyDeviceToFile(source, dst));
-        QCOMPARE(readAll(dst), QByteArray("the old year"));
+        QCOMPARE(readFile(dst), QByteArray("the old year"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"QZ2014.mdb"}); // no temporary left behind
     }
 
@@ -72,7 +62,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString src = dir.filePath("a.mdb");
-        write(src, "data");
+        writeFile(src, "data");
         QVERIFY_THROWS_EXCEPTION(QzError, CopyFileByStream(dir.filePath("missing.mdb"), dir.filePath("c.mdb")));
         QVERIFY(!QFile::exists(dir.filePath("c.mdb")));
         // A folder where the target should be cannot be replaced.
@@ -80,7 +70,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(QzError, CopyFileByStream(src, dir.filePath("target.mdb")));
         // Copying a file onto itself would destroy it.
         QVERIFY_THROWS_EXCEPTION(QzError, CopyFileByStream(src, dir.filePath("./a.mdb")));
-        QCOMPARE(readAll(src), QByteArray("data"));
+        QCOMPARE(readFile(src), QByteArray("data"));
     }
 };
 

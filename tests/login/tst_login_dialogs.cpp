@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "core/common/AppTexts.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/TfrmDM.h"
@@ -32,13 +33,6 @@ T *child(QWidget &window, const char *name)
     return w;
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
-    f.write(content);
-}
 
 void addYears(const QList<int> &years)
 {

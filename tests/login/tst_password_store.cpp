@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "core/common/QzError.h"
 #include "core/frame/LoginPassword.h"
 #include "core/frame/PasswordHash.h"
@@ -7,18 +8,7 @@
 #include <QtTest>
 
 namespace {
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
 
-QByteArray fileContent(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestPasswordStore : public QObject
@@ -136,7 +126,7 @@ private slots:
         const QString stored = LoginPassword::storeNew(store, QStringLiteral("NEW,1=$"));
         QCOMPARE(store.read(), std::optional<QString>(stored));
         QVERIFY(LoginPassword::matchesAtLogin(LoginPassword::storedOrEmpty(store), QStringLiteral("NEW,1=$")));
-        QVERIFY(!fileContent(store.path()).contains("NEW,1=$"));
+        QVERIFY(!readFile(store.path()).contains("NEW,1=$"));
 
         // A second write replaces the first.
         store.write(QStringLiteral("X"));
@@ -170,7 +160,7 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(QzError, store.read());
         QVERIFY_THROWS_EXCEPTION(QzError, store.write(PasswordHash::make(QStringLiteral("NEW"))));
         if (kind == u"broken")
-            QCOMPARE(fileContent(path), broken); // left as it was
+            QCOMPARE(readFile(path), broken); // left as it was
     }
 };
 

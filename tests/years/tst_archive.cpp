@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "ArchiveWriter.h"
 #include "core/common/QzError.h"
 #include "platform/archive/LibArchiveReader.h"
@@ -22,11 +23,6 @@ QStringList names(const QString &folder)
     return list;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 class TestArchive : public QObject
@@ -64,11 +60,11 @@ private slots:
         const QString archive = QStringLiteral(QZ_FIXTURES_DIR "/rar/") + fixture;
         if (size < 0) {
             QVERIFY_THROWS_EXCEPTION(QzError, reader.extractEntry(archive, entry, target));
-            QCOMPARE(contents(target), QByteArray("old"));
+            QCOMPARE(readFile(target), QByteArray("old"));
         } else {
             reader.extractEntry(archive, entry, target);
-            QCOMPARE(contents(target).size(), size);
-            QVERIFY(contents(target).startsWith(begin));
+            QCOMPARE(readFile(target).size(), size);
+            QVERIFY(readFile(target).startsWith(begin));
         }
         QCOMPARE(names(dir.path()), QStringList{"QZ2012.mdb"});
     }
@@ -97,7 +93,7 @@ private slots:
                               {"QZ2012.mdb", "B"}});
         const QString target = dir.filePath("out/QZ2012.mdb");
         LibArchiveReader().extractEntry(archive, "QZ2012.mdb", target);
-        QCOMPARE(contents(target), QByteArray("A"));
+        QCOMPARE(readFile(target), QByteArray("A"));
         QCOMPARE(names(dir.path()), (QStringList{"QZ2012.rar", "out"}));
         QCOMPARE(names(dir.filePath("out")), QStringList{"QZ2012.mdb"});
     }

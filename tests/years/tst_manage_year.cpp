@@ -1,3 +1,4 @@
+#include "support/TestFiles.h"
 #include "ArchiveWriter.h"
 #include "core/common/Clock.h"
 #include "core/common/QzError.h"
@@ -21,19 +22,7 @@
 using Member = ArchiveWriter::Member;
 
 namespace {
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
-void writeFile(const QString &path, const QByteArray &data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
 
 // A year database as far as an import asks: tbl1 and tblAuditing, and a mark to tell it by.
 QByteArray yearDatabaseBytes(const QString &mark, bool withTbl1 = true)
@@ -44,7 +33,7 @@ QByteArray yearDatabaseBytes(const QString &mark, bool withTbl1 = true)
                                                   "create table tblMark (s TEXT);\n"
                                                   "insert into tblMark (s) values ('%2');")
                                        .arg(withTbl1 ? "create table tbl1 (nLineID INTEGER, E1 REAL);\n" : "", mark));
-    return contents(path);
+    return readFile(path);
 }
 
 // The mark of a year's database; empty when it has none (the template).
@@ -183,7 +172,7 @@ private slots:
         QCOMPARE(shownInList(dlg), years);
         for (const QString &y : years) {
             QVERIFY(QFileInfo(ProgramFolder::receiveFolder(y)).isDir());
-            QCOMPARE(contents(ProgramFolder::yearDatabase(y)), contents(ProgramFolder::templateDatabase()));
+            QCOMPARE(readFile(ProgramFolder::yearDatabase(y)), readFile(ProgramFolder::templateDatabase()));
         }
         QCOMPARE(QDir(ProgramFolder::dataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), years.size());
     }
@@ -216,7 +205,7 @@ private slots:
         QCOMPARE(seams().shownTexts(), QStringList{});
         QCOMPARE(listed(), (QStringList{"2014", "2013"}));
         QVERIFY(QFileInfo::exists(ProgramFolder::yearDatabase("2014")));
-        QCOMPARE(contents(ProgramFolder::receiveFolder("2014") + "/left.txt"), QByteArray("kept"));
+        QCOMPARE(readFile(ProgramFolder::receiveFolder("2014") + "/left.txt"), QByteArray("kept"));
     }
 
     void deleteYear_data()
@@ -311,7 +300,7 @@ private slots:
         const QString staged = ProgramFolder::receiveFolder("2012") + "/QZ2012.mdb";
         // What an earlier import left in the staging folder.
         writeFile(staged, yearDatabaseBytes("stale"));
-        const QByteArray before = contents(ProgramFolder::yearDatabase("2012"));
+        const QByteArray before = readFile(ProgramFolder::yearDatabase("2012"));
 
         QTemporaryDir picked;
         const QString source = picked.filePath(fileName.isEmpty() ? "QZ2012.mdb" : fileName);
@@ -341,7 +330,7 @@ private slots:
         click(dlg, "AdvGlowButton3");
         QCOMPARE(seams().shownTexts(), message.split('|'));
         if (mark.isEmpty())
-            QCOMPARE(contents(ProgramFolder::yearDatabase("2012")), before);
+            QCOMPARE(readFile(ProgramFolder::yearDatabase("2012")), before);
         else
             QCOMPARE(markOf("2012"), mark);
         QCOMPARE(listed(), QStringList{"2012"});
@@ -384,7 +373,7 @@ private slots:
         seams().queueFileName(out.filePath("typed by the user.mdb"));
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts(), QStringList{success});
-        QCOMPARE(contents(target), contents(ProgramFolder::yearDatabase("2012")));
+        QCOMPARE(readFile(target), readFile(ProgramFolder::yearDatabase("2012")));
         QCOMPARE(gsUnitID, QStringLiteral("110"));
         QCOMPARE(gsUnitName, QStringLiteral("青禾/分署"));
         QVERIFY(m_dm->ADOConYear.isOpen());
@@ -396,7 +385,7 @@ private slots:
         seams().queueFileName(out.filePath("again.mdb"));
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts(), QStringList{success});
-        QCOMPARE(contents(target), contents(ProgramFolder::yearDatabase("2012")));
+        QCOMPARE(readFile(target), readFile(ProgramFolder::yearDatabase("2012")));
 
         // A year without a unit row keeps the unit of the earlier export in its name.
         seams().clearShown();
@@ -405,7 +394,7 @@ private slots:
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts().size(), 1);
         QVERIFY(seams().shownTexts().first().startsWith("输出 2013 年度帐套成功!"));
-        QCOMPARE(contents(out.filePath("QZ2013110青禾_分署.mdb")), contents(ProgramFolder::yearDatabase("2013")));
+        QCOMPARE(readFile(out.filePath("QZ2013110青禾_分署.mdb")), readFile(ProgramFolder::yearDatabase("2013")));
         QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2013"));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
     }
@@ -428,13 +417,13 @@ private slots:
         const QString database = ProgramFolder::yearDatabase("2012");
         if (!databaseThere)
             QFile::remove(database);
-        const QByteArray before = contents(database);
+        const QByteArray before = readFile(database);
         TfrmManageYear dlg;
         select(dlg, "2012");
         seams().queueFileName(chosen.isEmpty() ? QString() : m_inst->path(chosen));
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts(), QStringList{QString(message).replace("%1", database)});
-        QCOMPARE(contents(database), before);
+        QCOMPARE(readFile(database), before);
         if (databaseThere)
             QCOMPARE(Query::scalar(m_dm->ADOConYear, "select count(*) from tblOptions").toInt(), 1);
         QCOMPARE(QDir(ProgramFolder::yearFolder("2012")).entryList(QDir::Files),
