@@ -42,8 +42,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class ReportGridPane;
-
     void applyMerges();
     void applyColumnWidth(int column, int width);
     void applyRowHeight(int height);

@@ -18,7 +18,7 @@ constexpr int borderGrip = 3; // pixels either side of a column border that grab
 ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), m_grid(grid), m_edge(edge)
 {
     setModel(&grid->cells());
-    setItemDelegate(grid->m_delegate);
+    setItemDelegate(new ReportGridDelegate(this)); // its own: a pane never edits, so never signals the grid
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
@@ -28,6 +28,8 @@ ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), 
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(grid->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(ScrollPerPixel);
