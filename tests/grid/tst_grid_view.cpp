@@ -191,6 +191,14 @@ private slots:
         sheet.grid.commitOpenEditor();
         QVERIFY(!sheet.grid.openEditor());
         QCOMPARE(cells.cellText(1, 2), QString());
+
+        // A text the editor cannot read survives opening and closing it.
+        cells.setCellText(1, 3, QStringLiteral("三月"));
+        sheet.grid.selectCell(1, 3);
+        sheet.grid.edit(sheet.grid.currentIndex());
+        QVERIFY(qobject_cast<QDateEdit *>(sheet.grid.openEditor()));
+        sheet.grid.commitOpenEditor();
+        QCOMPARE(cells.cellText(1, 3), QStringLiteral("三月"));
     }
 
     void commitOpenEditorHandsBackAndCloses()
@@ -219,7 +227,9 @@ private slots:
         cells.setCellText(5, 0, QStringLiteral("专家工薪"));
         QSignalSpy clicks(&grid, &ReportGrid::cellClicked);
         // Unfreezes the project columns when one of them is clicked, as a list table does.
-        connect(&grid, &ReportGrid::cellClicked, &grid, [&](int c, int) { cells.setFixedColumns(c > 2 ? 3 : 1); });
+        const auto switchFrozen = [&](int c, int) { cells.setFixedColumns(c > 2 ? 3 : 1); };
+        connect(&grid, &ReportGrid::cellClicked, &grid, switchFrozen);
+        connect(&grid, &ReportGrid::cellChanging, &grid, switchFrozen);
 
         QApplication::processEvents(); // the scroll ranges follow the new counts
         grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
@@ -252,6 +262,15 @@ private slots:
         QCOMPARE(clicks.first().first().toInt(), 1);
         QCOMPARE(cells.fixedColumns(), 1);
         QCOMPARE(grid.currentColumn(), 1);
+
+        // The arrow keys switch the same way: right into the amounts freezes, left out of them unfreezes.
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QCOMPARE(grid.currentColumn(), 3);
+        QCOMPARE(cells.fixedColumns(), 3);
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.currentColumn(), 2);
+        QCOMPARE(cells.fixedColumns(), 1);
     }
 
     void columnBordersDragInTheFrozenRows()
@@ -333,8 +352,18 @@ private slots:
         QCOMPARE(QColor(shot.pixel(lineX, 30)), QColor(Qt::black));
         const int insideMerge = 40 + 100 + 120 + 100 - 1 + grid.frameWidth();
         QVERIFY(QColor(shot.pixel(insideMerge, 8)) != QColor(Qt::black));
-        if (const QByteArray dir = qgetenv("QZ_SCREENSHOT_DIR"); !dir.isEmpty())
+        // Scrolled to the far corner, the frozen rows and the 行次 column stay.
+        cells.setRowCount(30);
+        grid.resize(420, 170);
+        QApplication::processEvents();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const QImage scrolled = grid.grab().toImage();
+        QCOMPARE(QColor(scrolled.pixel(40 - 1 + grid.frameWidth(), 100)), QColor(Qt::black));
+        if (const QByteArray dir = qgetenv("QZ_SCREENSHOT_DIR"); !dir.isEmpty()) {
             QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_grid.png")));
+            QVERIFY(scrolled.save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_grid_scrolled.png")));
+        }
     }
 };
 

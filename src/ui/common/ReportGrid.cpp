@@ -122,6 +122,34 @@ void ReportGrid::keyPressEvent(QKeyEvent *event)
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const QRect here = m_cells->mergeAt(current.column(), current.row());
+        QPoint next(-1, -1);
+        switch (action) {
+        case MoveLeft:
+            next = QPoint(here.left() - 1, current.row());
+            break;
+        case MoveRight:
+            next = QPoint(here.right() + 1, current.row());
+            break;
+        case MoveUp:
+            next = QPoint(current.column(), here.top() - 1);
+            break;
+        case MoveDown:
+            next = QPoint(current.column(), here.bottom() + 1);
+            break;
+        default:
+            break;
+        }
+        if (next.x() >= 0 && next.y() >= 0 && next.x() < m_cells->columnCount() && next.y() < m_cells->rowCount())
+            emit cellChanging(next.x(), next.y());
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void ReportGrid::mousePressEvent(QMouseEvent *event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());

@@ -31,10 +31,14 @@ public:
 signals:
     // A click on a cell, a frozen one included, before the cell becomes current.
     void cellClicked(int column, int row);
+    // An arrow key is about to move the current cell onto (column, row), which may be frozen: a handler can
+    // unfreeze it so that the move lands there.
+    void cellChanging(int column, int row);
     void currentCellChanged(int column, int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;

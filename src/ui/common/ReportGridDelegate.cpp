@@ -162,8 +162,8 @@ void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
     else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->property(pickedProperty).toBool()) // an unpicked list keeps whatever the cell holds
             model->setData(index, combo->currentText());
-    } else if (auto *date = qobject_cast<QDateEdit *>(editor))
-        model->setData(index, Dates::display(date->date()));
+    }
+    // A date editor has written every date the user set; handing its date back would clear a text it cannot read.
 }
 
 bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
