@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/entry/EditorKind.h"
+
+#include <QStringList>
+
+// Whether a grid cell can be typed into, and with which editor. Items are the choices of edComboList.
+struct CellEditor
+{
+    bool editable = true;
+    EditorKind kind = edNormal;
+    QStringList items;
+
+    static CellEditor readOnly() { return {false, edNormal, {}}; }
+    static CellEditor of(EditorKind kind, QStringList items = {}) { return {true, kind, std::move(items)}; }
+};

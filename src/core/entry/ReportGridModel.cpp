@@ -1,0 +1,361 @@
+#include "core/entry/ReportGridModel.h"
+
+#include "core/common/Currency.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Optional sign, digits, optional decimals: the only form a number is drawn formatted from.
+bool isPlainNumber(const QString &text)
+{
+    static const QRegularExpression plain(QStringLiteral(R"(^\s*[-+]?(\d+\.?\d*|\.\d+)\s*$)"));
+    return plain.match(text).hasMatch();
+}
+
+constexpr int defaultColumnWidth = 64;
+
+} // namespace
+
+ReportGridModel::ReportGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+QString ReportGridModel::cellText(int column, int row) const
+{
+    const QRect merge = mergeAt(column, row);
+    column = merge.left();
+    row = merge.top();
+    if (row < 0 || column < 0 || row >= m_texts.size())
+        return {};
+    const QStringList &line = m_texts.at(row);
+    return column < line.size() ? line.at(column) : QString();
+}
+
+void ReportGridModel::setCellText(int column, int row, const QString &text)
+{
+    if (column < 0 || row < 0)
+        return;
+    const QRect merge = mergeAt(column, row);
+    if (cellText(merge.left(), merge.top()) == text)
+        return;
+    store(merge.left(), merge.top(), text);
+    emitCellChanged(merge.left(), merge.top());
+}
+
+bool ReportGridModel::userEdit(int column, int row, const QString &text)
+{
+    const QRect merge = mergeAt(column, row);
+    const CellEditor editor = cellEditor(merge.left(), merge.top());
+    if (!editor.editable || column >= m_columns || row >= m_rows || column < 0 || row < 0)
+        return false;
+    if (editor.kind == edComboList && !editor.items.contains(text))
+        return false;
+    if (cellText(merge.left(), merge.top()) == text)
+        return true;
+    store(merge.left(), merge.top(), text);
+    emitCellChanged(merge.left(), merge.top());
+    emit cellEdited(merge.left(), merge.top());
+    return true;
+}
+
+void ReportGridModel::store(int column, int row, const QString &text)
+{
+    while (m_texts.size() <= row)
+        m_texts.append(QStringList());
+    QStringList &line = m_texts[row];
+    while (line.size() <= column)
+        line.append(QString());
+    line[column] = text;
+}
+
+void ReportGridModel::emitCellChanged(int column, int row)
+{
+    if (column >= m_columns || row >= m_rows)
+        return;
+    const QRect merge = mergeAt(column, row);
+    emit dataChanged(index(merge.top(), merge.left()),
+                     index(std::min(merge.bottom(), m_rows - 1), std::min(merge.right(), m_columns - 1)));
+}
+
+void ReportGridModel::emitAllChanged()
+{
+    if (m_rows > 0 && m_columns > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+}
+
+void ReportGridModel::setColumnCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == m_columns)
+        return;
+    if (count > m_columns) {
+        beginInsertColumns({}, m_columns, count - 1);
+        m_columns = count;
+        endInsertColumns();
+    } else {
+        beginRemoveColumns({}, count, m_columns - 1);
+        m_columns = count;
+        endRemoveColumns();
+    }
+    emit frozenChanged();
+}
+
+void ReportGridModel::setRowCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == m_rows)
+        return;
+    if (count > m_rows) {
+        beginInsertRows({}, m_rows, count - 1);
+        m_rows = count;
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, count, m_rows - 1);
+        m_rows = count;
+        endRemoveRows();
+    }
+    emit frozenChanged();
+}
+
+void ReportGridModel::insertGridRows(int row, int count)
+{
+    if (row < 0 || row > m_rows || count <= 0)
+        return;
+    if (row < m_texts.size())
+        m_texts.insert(row, count, QStringList());
+    beginInsertRows({}, row, row + count - 1);
+    m_rows += count;
+    endInsertRows();
+    emit frozenChanged();
+}
+
+void ReportGridModel::removeGridRows(int row, int count)
+{
+    if (row < 0 || count <= 0 || row >= m_rows)
+        return;
+    count = std::min(count, m_rows - row);
+    if (row < m_texts.size())
+        m_texts.remove(row, std::min<qsizetype>(count, m_texts.size() - row));
+    beginRemoveRows({}, row, row + count - 1);
+    m_rows -= count;
+    endRemoveRows();
+    emit frozenChanged();
+}
+
+void ReportGridModel::exchangeGridRows(int row1, int row2, int firstColumn)
+{
+    if (row1 == row2 || row1 < 0 || row2 < 0)
+        return;
+    const int last = std::max(m_columns, int(std::max(row1 < m_texts.size() ? m_texts.at(row1).size() : 0,
+                                                      row2 < m_texts.size() ? m_texts.at(row2).size() : 0)));
+    for (int c = std::max(firstColumn, 0); c < last; ++c) {
+        const QString t1 = cellText(c, row1);
+        const QString t2 = cellText(c, row2);
+        store(c, row1, t2);
+        store(c, row2, t1);
+    }
+    for (int r : {row1, row2})
+        if (r < m_rows && m_columns > 0)
+            emit dataChanged(index(r, 0), index(r, m_columns - 1));
+}
+
+void ReportGridModel::clearGridRow(int row)
+{
+    if (row < 0 || row >= m_texts.size())
+        return;
+    m_texts[row].clear();
+    if (row < m_rows && m_columns > 0)
+        emit dataChanged(index(row, 0), index(row, m_columns - 1));
+}
+
+void ReportGridModel::mergeCells(int column, int row, int columns, int rows)
+{
+    if (column < 0 || row < 0 || columns < 1 || rows < 1)
+        return;
+    const QRect block(column, row, columns, rows);
+    m_merges.removeIf([&](const QRect &m) { return m.intersects(block); });
+    if (columns > 1 || rows > 1)
+        m_merges.append(block);
+    emit mergesChanged();
+    emitAllChanged();
+}
+
+void ReportGridModel::clearMerges()
+{
+    if (m_merges.isEmpty())
+        return;
+    m_merges.clear();
+    emit mergesChanged();
+    emitAllChanged();
+}
+
+QRect ReportGridModel::mergeAt(int column, int row) const
+{
+    for (const QRect &m : m_merges)
+        if (m.contains(column, row))
+            return m;
+    return QRect(column, row, 1, 1);
+}
+
+void ReportGridModel::setFixedRows(int count)
+{
+    if (count == m_fixedRows)
+        return;
+    m_fixedRows = std::max(count, 0);
+    emit frozenChanged();
+    emitAllChanged();
+}
+
+void ReportGridModel::setFixedColumns(int count)
+{
+    if (count == m_fixedColumns)
+        return;
+    m_fixedColumns = std::max(count, 0);
+    emit frozenChanged();
+    emitAllChanged();
+}
+
+int ReportGridModel::fixedRows() const
+{
+    return std::max(0, std::min(m_fixedRows, m_rows - 1));
+}
+
+int ReportGridModel::fixedColumns() const
+{
+    return std::max(0, std::min(m_fixedColumns, m_columns - 1));
+}
+
+bool ReportGridModel::isFixed(int column, int row) const
+{
+    return row < fixedRows() || column < fixedColumns();
+}
+
+CellEditor ReportGridModel::cellEditor(int column, int row) const
+{
+    if (isFixed(column, row))
+        return CellEditor::readOnly();
+    return m_editorChoice ? m_editorChoice(column, row) : CellEditor{};
+}
+
+void ReportGridModel::setStyler(Styler styler)
+{
+    m_styler = std::move(styler);
+    emitAllChanged();
+}
+
+void ReportGridModel::setFont(const QString &family, int pixelSize)
+{
+    m_fontFamily = family;
+    m_fontPixelSize = pixelSize;
+    emitAllChanged();
+}
+
+void ReportGridModel::setFixedFont(const QString &family, int pixelSize, bool bold)
+{
+    m_fixedFontFamily = family;
+    m_fixedFontPixelSize = pixelSize;
+    m_fixedFontBold = bold;
+    emitAllChanged();
+}
+
+CellStyle ReportGridModel::cellStyle(int column, int row) const
+{
+    CellStyle style;
+    if (isFixed(column, row)) {
+        style.fontFamily = m_fixedFontFamily;
+        style.fontPixelSize = m_fixedFontPixelSize;
+        style.bold = m_fixedFontBold;
+    } else {
+        style.fontFamily = m_fontFamily;
+        style.fontPixelSize = m_fontPixelSize;
+    }
+    if (m_styler)
+        m_styler(column, row, style);
+    return style;
+}
+
+QString ReportGridModel::shownText(int column, int row) const
+{
+    const QString text = cellText(column, row);
+    const CellStyle::Form form = cellStyle(column, row).form;
+    if (form == CellStyle::Form::AsTyped || !isPlainNumber(text))
+        return text;
+    const auto value = Currency::parse(text);
+    if (!value)
+        return text;
+    return value->format(form == CellStyle::Form::Money ? Currency::Format::Money : Currency::Format::Count);
+}
+
+void ReportGridModel::setColumnWidth(int column, int width)
+{
+    if (column < 0 || width < 0)
+        return;
+    while (m_widths.size() <= column)
+        m_widths.append(defaultColumnWidth);
+    if (m_widths.at(column) == width)
+        return;
+    m_widths[column] = width;
+    emit columnWidthChanged(column, width);
+}
+
+int ReportGridModel::columnWidth(int column) const
+{
+    return column >= 0 && column < m_widths.size() ? m_widths.at(column) : defaultColumnWidth;
+}
+
+void ReportGridModel::setDefaultRowHeight(int height)
+{
+    if (height == m_rowHeight || height <= 0)
+        return;
+    m_rowHeight = height;
+    emit defaultRowHeightChanged(height);
+}
+
+int ReportGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ReportGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant ReportGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return shownText(index.column(), index.row());
+    case Qt::EditRole:
+        return cellText(index.column(), index.row());
+    case Qt::TextAlignmentRole: {
+        const CellStyle::Align a = cellStyle(index.column(), index.row()).align;
+        const Qt::Alignment h = a == CellStyle::Align::Left    ? Qt::AlignLeft
+                                : a == CellStyle::Align::Right ? Qt::AlignRight
+                                                               : Qt::AlignHCenter;
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+    default:
+        return {};
+    }
+}
+
+bool ReportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    return userEdit(index.column(), index.row(), value.toString());
+}
+
+Qt::ItemFlags ReportGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || isFixed(index.column(), index.row()))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (cellEditor(index.column(), index.row()).editable)
+        f |= Qt::ItemIsEditable;
+    return f;
+}

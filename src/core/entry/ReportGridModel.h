@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/common/GridRows.h"
+#include "core/entry/CellEditor.h"
+#include "core/entry/CellStyle.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+
+// The cell texts of a report grid, with what the grid needs to lay them out: merged cells, frozen rows and columns,
+// which editor each cell opens with, how each cell is drawn and the column widths.
+//
+// Cells are addressed (column, row), both from 0. Texts are kept apart from the row and column counts: a text
+// written beyond the last row stays and shows when the row count grows, and shrinking the count keeps the texts of
+// the rows cut off. A merged cell shows and takes the text of its top-left cell.
+//
+// Two kinds of writes: setCellText is the program's (no signal but dataChanged); userEdit and setData(EditRole) are
+// the user's and emit cellEdited, the hook on which a table recomputes.
+class ReportGridModel : public QAbstractTableModel, public GridRows
+{
+    Q_OBJECT
+
+public:
+    using EditorChoice = std::function<CellEditor(int column, int row)>;
+    using Styler = std::function<void(int column, int row, CellStyle &style)>;
+
+    explicit ReportGridModel(QObject *parent = nullptr);
+
+    // GridRows
+    int columnCount() const override { return m_columns; }
+    int rowCount() const override { return m_rows; }
+    QString cellText(int column, int row) const override;
+    void setCellText(int column, int row, const QString &text) override;
+
+    void setColumnCount(int count);
+    void setRowCount(int count);
+
+    // A write by the user through an editor. Refused (false) on a cell that cannot be edited and, for a pick list,
+    // for a text that is not one of its items. Emits cellEdited when the text changed.
+    bool userEdit(int column, int row, const QString &text);
+
+    // Rows: stored texts move with their rows, those beyond the row count included. Merges stay where they are.
+    void insertGridRows(int row, int count = 1);
+    void removeGridRows(int row, int count = 1);
+    void exchangeGridRows(int row1, int row2, int firstColumn = 0);
+    void clearGridRow(int row);
+
+    // Merges the block of columns x rows whose top-left cell is (column, row). A block overlapping an earlier merge
+    // replaces it.
+    void mergeCells(int column, int row, int columns, int rows);
+    void clearMerges();
+    // The merge holding (column, row), or the cell alone.
+    QRect mergeAt(int column, int row) const;
+    const QList<QRect> &merges() const { return m_merges; }
+
+    // Frozen rows and columns: drawn like headers, never selected or edited, kept in view when the grid scrolls.
+    // At least one row and one column stay unfrozen, as long as the grid has them.
+    void setFixedRows(int count);
+    void setFixedColumns(int count);
+    int fixedRows() const;
+    int fixedColumns() const;
+    bool isFixed(int column, int row) const;
+
+    // Which cells can be typed into, and with which editor: asked whenever a cell is about to be edited. Without a
+    // choice every cell outside the frozen ones takes plain text.
+    void setEditorChoice(EditorChoice choice) { m_editorChoice = std::move(choice); }
+    CellEditor cellEditor(int column, int row) const;
+
+    // Drawing: every cell starts from the grid's style (cream; the grid font, or the frozen-cell font for frozen
+    // cells), then the styler may change it.
+    void setStyler(Styler styler);
+    void setFont(const QString &family, int pixelSize);
+    void setFixedFont(const QString &family, int pixelSize, bool bold);
+    CellStyle cellStyle(int column, int row) const;
+    // The text as drawn: the style's form applied to a plain number, else the text unchanged.
+    QString shownText(int column, int row) const;
+
+    // Widths in pixels; 64 for a column never set.
+    void setColumnWidth(int column, int width);
+    int columnWidth(int column) const;
+    void setDefaultRowHeight(int height);
+    int defaultRowHeight() const { return m_rowHeight; }
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex &parent) const override;
+    int columnCount(const QModelIndex &parent) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // The user changed the text of a cell (each keystroke of an open editor included).
+    void cellEdited(int column, int row);
+    void mergesChanged();
+    void frozenChanged();
+    void columnWidthChanged(int column, int width);
+    void defaultRowHeightChanged(int height);
+
+private:
+    void store(int column, int row, const QString &text);
+    void emitCellChanged(int column, int row);
+    void emitAllChanged();
+
+    int m_columns = 0;
+    int m_rows = 0;
+    QList<QStringList> m_texts; // row by row; rows and columns beyond the counts kept
+    QList<QRect> m_merges;      // x = column, y = row
+    int m_fixedRows = 0;
+    int m_fixedColumns = 0;
+    EditorChoice m_editorChoice;
+    Styler m_styler;
+    QString m_fontFamily = QStringLiteral("宋体");
+    int m_fontPixelSize = 12;
+    QString m_fixedFontFamily = QStringLiteral("Tahoma");
+    int m_fixedFontPixelSize = 11;
+    bool m_fixedFontBold = true;
+    QList<int> m_widths;
+    int m_rowHeight = 22;
+};

@@ -1,0 +1,264 @@
+#include "ui/common/ReportGrid.h"
+
+#include "core/entry/ReportGridModel.h"
+#include "ui/common/ReportGridDelegate.h"
+#include "ui/common/ReportGridPane.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+ReportGrid::ReportGrid(QWidget *parent)
+    : QTableView(parent), m_cells(new ReportGridModel(this)), m_delegate(new ReportGridDelegate(this))
+{
+    setModel(m_cells);
+    setItemDelegate(m_delegate);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(m_cells->columnWidth(0));
+    verticalHeader()->setDefaultSectionSize(m_cells->defaultRowHeight());
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setSelectionMode(ContiguousSelection);
+    setSelectionBehavior(SelectItems);
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
+
+    for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
+        m_panes << new ReportGridPane(this, edge);
+
+    connect(m_cells, &ReportGridModel::mergesChanged, this, &ReportGrid::applyMerges);
+    connect(m_cells, &ReportGridModel::frozenChanged, this, &ReportGrid::layOutPanes);
+    connect(m_cells, &ReportGridModel::columnWidthChanged, this, &ReportGrid::applyColumnWidth);
+    connect(m_cells, &ReportGridModel::defaultRowHeightChanged, this, &ReportGrid::applyRowHeight);
+    // The view moves its spans along with inserted and removed rows; merges stay where the cells put them.
+    const auto afterRows = [this] {
+        applyMerges();
+        layOutPanes();
+    };
+    connect(m_cells, &QAbstractItemModel::rowsInserted, this, afterRows);
+    connect(m_cells, &QAbstractItemModel::rowsRemoved, this, afterRows);
+    const auto afterColumns = [this] {
+        for (int c = 0; c < m_cells->columnCount(); ++c)
+            applyColumnWidth(c, m_cells->columnWidth(c));
+        applyMerges();
+        layOutPanes();
+    };
+    connect(m_cells, &QAbstractItemModel::columnsInserted, this, afterColumns);
+    connect(m_cells, &QAbstractItemModel::columnsRemoved, this, afterColumns);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (!m_takingWidths)
+            m_cells->setColumnWidth(column, width);
+    });
+    connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[0]->followGrid(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[1]->followGrid(); });
+}
+
+void ReportGrid::commitOpenEditor()
+{
+    QWidget *editor = openEditor();
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+QWidget *ReportGrid::openEditor() const
+{
+    return state() == EditingState ? m_delegate->openEditor() : nullptr;
+}
+
+int ReportGrid::currentColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+int ReportGrid::currentRow() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void ReportGrid::selectCell(int column, int row)
+{
+    const QModelIndex index = m_cells->index(row, column);
+    if (index.isValid())
+        setCurrentIndex(index);
+}
+
+void ReportGrid::moveToNextCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    const QRect here = m_cells->mergeAt(current.column(), current.row());
+    int column = here.right() + 1;
+    int row = current.row();
+    while (row < m_cells->rowCount()) {
+        if (column >= m_cells->columnCount()) {
+            column = m_cells->fixedColumns();
+            ++row;
+            continue;
+        }
+        const QRect merge = m_cells->mergeAt(column, row);
+        if (!m_cells->isFixed(column, row) && merge.topLeft() == QPoint(column, row)) {
+            selectCell(column, row);
+            return;
+        }
+        column = merge.right() + 1;
+    }
+}
+
+void ReportGrid::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        moveToNextCell();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const QRect here = m_cells->mergeAt(current.column(), current.row());
+        QPoint next(-1, -1);
+        switch (action) {
+        case MoveLeft:
+            next = QPoint(here.left() - 1, current.row());
+            break;
+        case MoveRight:
+            next = QPoint(here.right() + 1, current.row());
+            break;
+        case MoveUp:
+            next = QPoint(current.column(), here.top() - 1);
+            break;
+        case MoveDown:
+            next = QPoint(current.column(), here.bottom() + 1);
+            break;
+        default:
+            break;
+        }
+        if (next.x() >= 0 && next.y() >= 0 && next.x() < m_cells->columnCount() && next.y() < m_cells->rowCount())
+            emit cellChanging(next.x(), next.y());
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void ReportGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        emit cellClicked(index.column(), index.row());
+    QTableView::mousePressEvent(event);
+}
+
+void ReportGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (current.isValid())
+        emit currentCellChanged(current.column(), current.row());
+}
+
+void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || m_cells->isFixed(index.column(), index.row()))
+        return;
+    // Bring the cell out from under the frozen panes.
+    const QRect cell = visualRect(index);
+    if (const int top = frozenHeight(); cell.top() < top)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - (top - cell.top()));
+    if (const int left = frozenWidth(); cell.left() < left)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (left - cell.left()));
+}
+
+void ReportGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    layOutPanes();
+}
+
+void ReportGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    layOutPanes();
+}
+
+void ReportGrid::applyMerges()
+{
+    QList<QTableView *> views{this};
+    for (ReportGridPane *pane : m_panes)
+        views << pane;
+    for (QTableView *view : views) {
+        view->clearSpans();
+        for (const QRect &m : m_cells->merges())
+            if (m.top() < m_cells->rowCount() && m.left() < m_cells->columnCount())
+                view->setSpan(m.top(), m.left(), m.height(), m.width());
+    }
+}
+
+void ReportGrid::applyColumnWidth(int column, int width)
+{
+    if (column >= m_cells->columnCount())
+        return;
+    m_takingWidths = true;
+    setColumnWidth(column, width);
+    for (ReportGridPane *pane : m_panes)
+        pane->setColumnWidth(column, width);
+    m_takingWidths = false;
+    layOutPanes();
+}
+
+void ReportGrid::applyRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+    for (ReportGridPane *pane : m_panes)
+        pane->verticalHeader()->setDefaultSectionSize(height);
+    layOutPanes();
+}
+
+int ReportGrid::frozenHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < m_cells->fixedRows(); ++r)
+        height += rowHeight(r);
+    return height;
+}
+
+int ReportGrid::frozenWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < m_cells->fixedColumns(); ++c)
+        width += columnWidth(c);
+    return width;
+}
+
+void ReportGrid::layOutPanes()
+{
+    if (m_panes.size() != 3)
+        return;
+    const int fixedRows = m_cells->fixedRows();
+    const int fixedColumns = m_cells->fixedColumns();
+    const QRect area = viewport()->geometry();
+    const int height = std::min(frozenHeight(), area.height());
+    const int width = std::min(frozenWidth(), area.width());
+    const QRect frames[3] = {QRect(area.left(), area.top(), area.width(), height),
+                             QRect(area.left(), area.top(), width, area.height()),
+                             QRect(area.left(), area.top(), width, height)};
+    const bool shown[3] = {fixedRows > 0, fixedColumns > 0, fixedRows > 0 && fixedColumns > 0};
+    for (int i = 0; i < 3; ++i) {
+        ReportGridPane *pane = m_panes[i];
+        pane->setVisible(shown[i]);
+        if (!shown[i])
+            continue;
+        pane->setGeometry(frames[i]);
+        pane->showFrozenPart(fixedColumns, fixedRows);
+        pane->raise();
+    }
+}

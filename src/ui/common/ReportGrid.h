@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QTableView>
+
+class ReportGridDelegate;
+class ReportGridModel;
+class ReportGridPane;
+
+// The grid of a report table: a table view over a ReportGridModel of cell texts. Frozen rows and columns are drawn
+// inside the table like headers and stay in view when it scrolls; merged cells span; each cell opens the editor its
+// model chooses and writes into the cell at every keystroke; Enter moves on to the next cell.
+class ReportGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit ReportGrid(QWidget *parent = nullptr);
+
+    ReportGridModel &cells() const { return *m_cells; }
+
+    // Hands the text of an open editor to its cell and closes the editor; nothing when no editor is open.
+    void commitOpenEditor();
+    QWidget *openEditor() const;
+
+    int currentColumn() const;
+    int currentRow() const;
+    void selectCell(int column, int row);
+    // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
+    void moveToNextCell();
+
+signals:
+    // A click on a cell, a frozen one included, before the cell becomes current.
+    void cellClicked(int column, int row);
+    // An arrow key is about to move the current cell onto (column, row), which may be frozen: a handler can
+    // unfreeze it so that the move lands there.
+    void cellChanging(int column, int row);
+    void currentCellChanged(int column, int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void applyMerges();
+    void applyColumnWidth(int column, int width);
+    void applyRowHeight(int height);
+    void layOutPanes();
+    int frozenHeight() const;
+    int frozenWidth() const;
+
+    ReportGridModel *m_cells;
+    ReportGridDelegate *m_delegate;
+    QList<ReportGridPane *> m_panes;
+    bool m_takingWidths = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class ReportGridModel;
+
+// Draws the cells of a ReportGrid from their styles and opens the editor each cell asks for. Every change the user
+// makes in an open editor goes into the cell at once, as a user edit.
+class ReportGridDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ReportGridDelegate(QObject *parent = nullptr);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+    // The editor open now, if any.
+    QWidget *openEditor() const { return m_editor; }
+
+signals:
+    // Enter in an open editor: the editor has been committed and closed.
+    void enterPressed();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    mutable QPointer<QWidget> m_editor;
+};

@@ -1,0 +1,124 @@
+#include "ui/common/ReportGridPane.h"
+
+#include "core/entry/ReportGridModel.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/ReportGridDelegate.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <cstdlib>
+
+namespace {
+constexpr int borderGrip = 3; // pixels either side of a column border that grab it
+}
+
+ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), m_grid(grid), m_edge(edge)
+{
+    setModel(&grid->cells());
+    setItemDelegate(new ReportGridDelegate(this)); // its own: a pane never edits, so never signals the grid
+    setFocusPolicy(Qt::NoFocus);
+    setEditTriggers(NoEditTriggers);
+    setSelectionMode(NoSelection);
+    setFrameShape(NoFrame);
+    setWordWrap(false);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(grid->horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    viewport()->setMouseTracking(true);
+    hide();
+}
+
+void ReportGridPane::showFrozenPart(int fixedColumns, int fixedRows)
+{
+    const ReportGridModel &cells = m_grid->cells();
+    const bool cutRows = m_edge != Edge::Left;
+    const bool cutColumns = m_edge != Edge::Top;
+    for (int r = 0; r < cells.rowCount(); ++r)
+        setRowHidden(r, cutRows && r >= fixedRows);
+    for (int c = 0; c < cells.columnCount(); ++c)
+        setColumnHidden(c, cutColumns && c >= fixedColumns);
+    followGrid();
+}
+
+void ReportGridPane::followGrid()
+{
+    if (m_edge == Edge::Top)
+        horizontalScrollBar()->setValue(m_grid->horizontalScrollBar()->value());
+    else if (m_edge == Edge::Left)
+        verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value());
+}
+
+void ReportGridPane::updateGeometries()
+{
+    QTableView::updateGeometries();
+    followGrid();
+}
+
+int ReportGridPane::borderAt(int x) const
+{
+    for (int c = model()->columnCount() - 1; c >= 0; --c) {
+        if (isColumnHidden(c))
+            continue;
+        const int right = columnViewportPosition(c) + columnWidth(c);
+        if (std::abs(x - right) <= borderGrip)
+            return c;
+    }
+    return -1;
+}
+
+void ReportGridPane::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_edge != Edge::Left && event->button() == Qt::LeftButton) {
+        m_sizedColumn = borderAt(pos.x());
+        if (m_sizedColumn >= 0) {
+            m_sizeStartX = pos.x();
+            m_sizeStartWidth = columnWidth(m_sizedColumn);
+            return;
+        }
+    }
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid())
+        return;
+    emit m_grid->cellClicked(index.column(), index.row());
+    // The click may have unfrozen the cell (a table switching its frozen columns).
+    if (!m_grid->cells().isFixed(index.column(), index.row())) {
+        m_grid->setFocus(Qt::MouseFocusReason);
+        m_grid->selectCell(index.column(), index.row());
+    }
+}
+
+void ReportGridPane::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (m_sizedColumn >= 0) {
+        m_grid->cells().setColumnWidth(m_sizedColumn, std::max(0, m_sizeStartWidth + pos.x() - m_sizeStartX));
+        return;
+    }
+    if (m_edge != Edge::Left && borderAt(pos.x()) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void ReportGridPane::mouseReleaseEvent(QMouseEvent *)
+{
+    m_sizedColumn = -1;
+}
+
+void ReportGridPane::mouseDoubleClickEvent(QMouseEvent *) {}
+
+void ReportGridPane::wheelEvent(QWheelEvent *event)
+{
+    QCoreApplication::sendEvent(m_grid->viewport(), event);
+}

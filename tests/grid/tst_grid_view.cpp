@@ -1,0 +1,371 @@
+#include "core/common/Currency.h"
+#include "core/entry/ReportGridModel.h"
+#include "ui/common/AppSetup.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/ReportGridPane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Amounts in columns 1 and 2 of rows 2 on, their sum in column 3 of row 1, recomputed at each user edit as a
+// table does. Row 0 is the frozen header, column 0 the frozen line number.
+struct SumSheet
+{
+    ReportGrid grid;
+    int recomputes = 0;
+
+    SumSheet()
+    {
+        ReportGridModel &cells = grid.cells();
+        cells.setColumnCount(4);
+        cells.setRowCount(6);
+        cells.setFixedRows(1);
+        cells.setFixedColumns(1);
+        cells.setEditorChoice([](int c, int r) {
+            return r >= 2 && (c == 1 || c == 2) ? CellEditor::of(edFloatEditBtn) : CellEditor::readOnly();
+        });
+        QObject::connect(&cells, &ReportGridModel::cellEdited, &grid, [this] {
+            ++recomputes;
+            ReportGridModel &cells = grid.cells();
+            Currency sum;
+            for (int r = 2; r < cells.rowCount(); ++r)
+                for (int c = 1; c <= 2; ++c)
+                    if (cells.mergeAt(c, r).topLeft() == QPoint(c, r))
+                        sum += Currency::parse(cells.cellText(c, r)).value_or(Currency());
+            cells.setCellText(3, 1, sum.format());
+        });
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    }
+    QLineEdit *openLineEditor(int c, int r)
+    {
+        grid.selectCell(c, r);
+        grid.edit(grid.currentIndex());
+        return qobject_cast<QLineEdit *>(grid.openEditor());
+    }
+};
+
+} // namespace
+
+class TestGridView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        SetUpApplication(*qApp);
+    }
+
+    void everyKeystrokeRecomputesAndKeepsTheCursor()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setCellText(1, 2, QStringLiteral("12"));
+        QCOMPARE(sheet.recomputes, 0);
+
+        QLineEdit *editor = sheet.openLineEditor(1, 2);
+        QVERIFY(editor);
+        editor->setCursorPosition(1);
+        QTest::keyClick(editor, '5');
+        QCOMPARE(editor->text(), QStringLiteral("152"));
+        QCOMPARE(editor->cursorPosition(), 2);
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("152"));
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("152.00"));
+        QTest::keyClick(editor, '0');
+        QCOMPARE(editor->text(), QStringLiteral("1502"));
+        QCOMPARE(editor->cursorPosition(), 3);
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("1,502.00"));
+        QCOMPARE(sheet.recomputes, 2);
+        // The decimal editor takes no letters.
+        QTest::keyClick(editor, 'x');
+        QCOMPARE(editor->text(), QStringLiteral("1502"));
+        QCOMPARE(sheet.recomputes, 2);
+    }
+
+    void typingOnACellOpensItsEditorWithTheKey()
+    {
+        SumSheet sheet;
+        sheet.grid.selectCell(2, 3);
+        QTest::keyClick(&sheet.grid, '7');
+        QVERIFY(sheet.grid.openEditor());
+        QCOMPARE(sheet.grid.cells().cellText(2, 3), QStringLiteral("7"));
+        QCOMPARE(sheet.grid.cells().cellText(3, 1), QStringLiteral("7.00"));
+
+        // A read-only cell opens nothing.
+        sheet.grid.commitOpenEditor();
+        sheet.grid.selectCell(3, 3);
+        QTest::keyClick(&sheet.grid, '8');
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(sheet.grid.cells().cellText(3, 3), QString());
+    }
+
+    void enterMovesToTheNextCell()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.mergeCells(2, 3, 2, 1);
+        QLineEdit *editor = sheet.openLineEditor(2, 2);
+        QVERIFY(editor);
+        QTest::keyClick(editor, '4');
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(cells.cellText(2, 2), QStringLiteral("4"));
+        // Rightwards, over the frozen column at each new row, over the merged cell's other half, and staying put
+        // at the last cell.
+        const QList<QPoint> expected{{3, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 4}, {1, 5}, {2, 5}, {3, 5}, {3, 5}};
+        for (const QPoint &next : expected) {
+            QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), next);
+            QTest::keyClick(&sheet.grid, Qt::Key_Return);
+        }
+        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(3, 5));
+    }
+
+    void typingIntoAMergedCellWritesItsTopLeftCell()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.mergeCells(1, 4, 2, 2);
+        // A click on the lower right part of the merge selects the merge.
+        const QRect merged = sheet.grid.visualRect(cells.index(4, 1));
+        QTest::mouseClick(sheet.grid.viewport(), Qt::LeftButton, {}, merged.bottomRight() - QPoint(3, 3));
+        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(1, 4));
+        QTest::keyClicks(&sheet.grid, QStringLiteral("9"));
+        QVERIFY(sheet.grid.openEditor());
+        QCOMPARE(cells.cellText(1, 4), QStringLiteral("9"));
+        QCOMPARE(cells.cellText(2, 5), QStringLiteral("9"));
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("9.00"));
+    }
+
+    void pickListKeepsALoadedTextUntilAnItemIsPicked()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        const QStringList types{QStringLiteral("普通项目"), QStringLiteral("重点项目"), QStringLiteral("特殊项目")};
+        cells.setEditorChoice([&](int, int r) { return r >= 2 ? CellEditor::of(edComboList, types) : CellEditor::readOnly(); });
+        cells.setCellText(1, 2, QStringLiteral("旧的类别"));
+        sheet.grid.selectCell(1, 2);
+        sheet.grid.edit(sheet.grid.currentIndex());
+        auto *combo = qobject_cast<QComboBox *>(sheet.grid.openEditor());
+        QVERIFY(combo);
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentIndex(), -1);
+        sheet.grid.commitOpenEditor();
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("旧的类别"));
+        QCOMPARE(sheet.recomputes, 0);
+
+        sheet.grid.edit(sheet.grid.currentIndex());
+        combo = qobject_cast<QComboBox *>(sheet.grid.openEditor());
+        QVERIFY(combo);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(cells.cellText(1, 2), types.first());
+        QCOMPARE(sheet.recomputes, 1);
+        sheet.grid.commitOpenEditor();
+        QCOMPARE(cells.cellText(1, 2), types.first());
+    }
+
+    void dateEditorWritesAndClears()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setEditorChoice([](int, int r) { return r >= 2 ? CellEditor::of(edDateEdit) : CellEditor::readOnly(); });
+        cells.setCellText(1, 2, QStringLiteral("2014-03-05"));
+        sheet.grid.selectCell(1, 2);
+        sheet.grid.edit(sheet.grid.currentIndex());
+        auto *date = qobject_cast<QDateEdit *>(sheet.grid.openEditor());
+        QVERIFY(date);
+        QCOMPARE(date->date(), QDate(2014, 3, 5));
+        QCOMPARE(sheet.recomputes, 0);
+        date->setDate(QDate(2014, 3, 6));
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("2014-03-06"));
+        QTest::keyClick(date, Qt::Key_Delete);
+        QCOMPARE(cells.cellText(1, 2), QString());
+        QCOMPARE(sheet.recomputes, 2);
+        sheet.grid.commitOpenEditor();
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(cells.cellText(1, 2), QString());
+
+        // A text the editor cannot read survives opening and closing it.
+        cells.setCellText(1, 3, QStringLiteral("三月"));
+        sheet.grid.selectCell(1, 3);
+        sheet.grid.edit(sheet.grid.currentIndex());
+        QVERIFY(qobject_cast<QDateEdit *>(sheet.grid.openEditor()));
+        sheet.grid.commitOpenEditor();
+        QCOMPARE(cells.cellText(1, 3), QStringLiteral("三月"));
+    }
+
+    void commitOpenEditorHandsBackAndCloses()
+    {
+        SumSheet sheet;
+        sheet.grid.commitOpenEditor(); // nothing open: nothing happens
+        QLineEdit *editor = sheet.openLineEditor(2, 4);
+        QVERIFY(editor);
+        // Text put into the editor without a keystroke, as an input method may do.
+        editor->setText(QStringLiteral("25.5"));
+        QCOMPARE(sheet.grid.cells().cellText(2, 4), QString());
+        sheet.grid.commitOpenEditor();
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(sheet.grid.cells().cellText(2, 4), QStringLiteral("25.5"));
+        QCOMPARE(sheet.grid.cells().cellText(3, 1), QStringLiteral("25.50"));
+    }
+
+    void frozenRowsAndColumnsStayInView()
+    {
+        SumSheet sheet;
+        ReportGrid &grid = sheet.grid;
+        ReportGridModel &cells = grid.cells();
+        cells.setColumnCount(20);
+        cells.setRowCount(60);
+        cells.setFixedColumns(3);
+        cells.setCellText(5, 0, QStringLiteral("专家工薪"));
+        QSignalSpy clicks(&grid, &ReportGrid::cellClicked);
+        // Unfreezes the project columns when one of them is clicked, as a list table does.
+        const auto switchFrozen = [&](int c, int) { cells.setFixedColumns(c > 2 ? 3 : 1); };
+        connect(&grid, &ReportGrid::cellClicked, &grid, switchFrozen);
+        connect(&grid, &ReportGrid::cellChanging, &grid, switchFrozen);
+
+        QApplication::processEvents(); // the scroll ranges follow the new counts
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        QApplication::processEvents();
+        const QPoint topLeft = grid.viewport()->mapTo(&grid, QPoint(2, 2));
+        const QPoint belowHeader = grid.viewport()->mapTo(&grid, QPoint(2, 30));
+        const QPoint rightOfColumns = grid.viewport()->mapTo(&grid, QPoint(64 * 3 + 10, 2));
+        auto paneAt = [&](QPoint p) {
+            QWidget *w = grid.childAt(p);
+            return w ? qobject_cast<ReportGridPane *>(w->parentWidget()) : nullptr;
+        };
+        QVERIFY(paneAt(topLeft) && paneAt(topLeft)->edge() == ReportGridPane::Edge::Corner);
+        QVERIFY(paneAt(belowHeader) && paneAt(belowHeader)->edge() == ReportGridPane::Edge::Left);
+        QVERIFY(paneAt(rightOfColumns) && paneAt(rightOfColumns)->edge() == ReportGridPane::Edge::Top);
+        QCOMPARE(paneAt(topLeft)->geometry().size(), QSize(64 * 3, 22));
+
+        // Moving to a cell that lies under a frozen part brings it out below and right of it.
+        const int row = grid.rowAt(5);
+        const int column = grid.columnAt(64 * 3 + 5);
+        QVERIFY(row > 1 && column > 3);
+        grid.selectCell(column, row);
+        const QRect cell = grid.visualRect(cells.index(row, column));
+        QVERIFY2(cell.top() >= 22 && cell.left() >= 64 * 3, qPrintable(QStringLiteral("%1,%2").arg(cell.left()).arg(cell.top())));
+
+        // A click on a frozen project cell reaches the table, which unfreezes it, and the cell becomes current.
+        QWidget *leftView = paneAt(belowHeader)->viewport();
+        QTest::mouseClick(leftView, Qt::LeftButton, {}, QPoint(64 + 10, 40));
+        QCOMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.first().first().toInt(), 1);
+        QCOMPARE(cells.fixedColumns(), 1);
+        QCOMPARE(grid.currentColumn(), 1);
+
+        // The arrow keys switch the same way: right into the amounts freezes, left out of them unfreezes.
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QCOMPARE(grid.currentColumn(), 3);
+        QCOMPARE(cells.fixedColumns(), 3);
+        QTest::keyClick(&grid, Qt::Key_Left);
+        QCOMPARE(grid.currentColumn(), 2);
+        QCOMPARE(cells.fixedColumns(), 1);
+    }
+
+    void columnBordersDragInTheFrozenRows()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setColumnWidth(1, 100);
+        QCOMPARE(sheet.grid.columnWidth(1), 100);
+        ReportGridPane *top = nullptr;
+        for (auto *pane : sheet.grid.findChildren<ReportGridPane *>())
+            if (pane->edge() == ReportGridPane::Edge::Top)
+                top = pane;
+        QVERIFY(top && top->isVisible());
+        const QPoint border(64 + 100, 10);
+        QTest::mousePress(top->viewport(), Qt::LeftButton, {}, border);
+        QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(30, 0)), top->viewport()->mapToGlobal(QPointF(border + QPoint(30, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(top->viewport(), &move);
+        QTest::mouseRelease(top->viewport(), Qt::LeftButton, {}, border + QPoint(30, 0));
+        QCOMPARE(cells.columnWidth(1), 130);
+        QCOMPARE(sheet.grid.columnWidth(1), 130);
+        QCOMPARE(top->columnWidth(1), 130);
+        // Widths set on the view reach the cells.
+        sheet.grid.setColumnWidth(2, 77);
+        QCOMPARE(cells.columnWidth(2), 77);
+    }
+
+    // Renders a small laid-out table for a look at text, frozen rows and grid lines. Set QZ_SCREENSHOT_DIR to keep it.
+    void screenshot()
+    {
+        ReportGrid grid;
+        ReportGridModel &cells = grid.cells();
+        cells.setColumnCount(7);
+        cells.setRowCount(6);
+        cells.setFixedRows(2);
+        cells.setFixedColumns(1);
+        const QList<int> widths{40, 100, 120, 100, 100, 100, 100};
+        for (int c = 0; c < widths.size(); ++c)
+            cells.setColumnWidth(c, widths[c]);
+        cells.mergeCells(3, 0, 2, 1);
+        cells.mergeCells(3, 1, 2, 1);
+        const QStringList header{"行次", "项目号", "项目名称", "专家来华起止时间", "", "专家工薪", "合计"};
+        const QStringList numbers{"1", "栏次", "1", "3", "", "7", "13"};
+        for (int c = 0; c < header.size(); ++c) {
+            if (c == 4)
+                continue; // covered by the merge: a write here would land in column 3
+            cells.setCellText(c, 0, header[c]);
+            cells.setCellText(c, 1, numbers[c]);
+        }
+        cells.setCellText(0, 2, "2");
+        cells.setCellText(1, 2, "合计");
+        cells.setCellText(5, 2, "12345.6");
+        cells.setCellText(6, 2, "12,345.60");
+        const QStringList line{"3", "P2014-01", "青年专家交流", "2014-03-05", "2014-04-01", "12345.6", "12,345.60"};
+        for (int c = 0; c < line.size(); ++c)
+            cells.setCellText(c, 3, line[c]);
+        cells.setStyler([](int c, int r, CellStyle &style) {
+            style.bold = false;
+            if (r < 2 || c == 0 || c == 3 || c == 4)
+                style.align = CellStyle::Align::Center;
+            else if (c >= 5)
+                style.align = CellStyle::Align::Right;
+            if (r >= 3 && c > 0)
+                style.fill = CellColors::White;
+            if (c >= 5 && r >= 2) {
+                style.form = CellStyle::Form::Money;
+                if (r == 2 || c == 6)
+                    style.fill = CellColors::Aqua;
+            }
+        });
+        grid.resize(700, 170);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.selectCell(2, 3);
+        const QImage shot = grid.grab().toImage();
+        QVERIFY(!shot.isNull());
+        // Grid lines are black; the merged header has none between its halves.
+        const int lineX = 40 + 100 + 120 - 1 + grid.frameWidth();
+        QCOMPARE(QColor(shot.pixel(lineX, 30)), QColor(Qt::black));
+        const int insideMerge = 40 + 100 + 120 + 100 - 1 + grid.frameWidth();
+        QVERIFY(QColor(shot.pixel(insideMerge, 8)) != QColor(Qt::black));
+        // Scrolled to the far corner, the frozen rows and the 行次 column stay.
+        cells.setRowCount(30);
+        grid.resize(420, 170);
+        QApplication::processEvents();
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+        const QImage scrolled = grid.grab().toImage();
+        QCOMPARE(QColor(scrolled.pixel(40 - 1 + grid.frameWidth(), 100)), QColor(Qt::black));
+        if (const QByteArray dir = qgetenv("QZ_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QVERIFY(shot.save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_grid.png")));
+            QVERIFY(scrolled.save(QString::fromLocal8Bit(dir) + QStringLiteral("/report_grid_scrolled.png")));
+        }
+    }
+};
+
+QTEST_MAIN(TestGridView)
+#include "tst_grid_view.moc"
