@@ -1,5 +1,6 @@
 #include "core/common/FileCopy.h"
 #include "core/common/QzError.h"
+#include "support/FileContents.h"
 
 #include <QtTest>
 
@@ -29,18 +30,8 @@ private:
     qint64 m_left;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+using FileContents::readAll;
+using FileContents::write;
 } // namespace
 
 class TestFiles : public QObject
