@@ -1,31 +1,26 @@
 #include "core/frame/DataDisk.h"
 
 #include "core/common/FileCopy.h"
-#include "core/common/FileNames.h"
 #include "core/common/QzError.h"
+#include "core/frame/AccountYears.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-QString pathIn(const QString &folder, const QString &year, const QString &unitId, const QString &unitName,
-               const QString &extension)
-{
-    return QDir(folder).filePath(FileNames::clean(QStringLiteral("QZ") + year + unitId + unitName + extension));
-}
-} // namespace
-
+// The data disk carries the same name as an exported year.
 QString DataDisk::targetPath(const QString &folder, const QString &year, const QString &unitId,
                              const QString &unitName)
 {
-    return pathIn(folder, year, unitId, unitName, QStringLiteral(".mdb"));
+    return QDir(folder).filePath(AccountYears::exportFileName(year, unitId, unitName));
 }
 
 QString DataDisk::oldArchivePath(const QString &folder, const QString &year, const QString &unitId,
                                  const QString &unitName)
 {
-    return pathIn(folder, year, unitId, unitName, QStringLiteral(".rar"));
+    QString path = targetPath(folder, year, unitId, unitName);
+    path.chop(QStringLiteral(".mdb").size());
+    return path + QStringLiteral(".rar");
 }
 
 QString DataDisk::write(const QString &yearDatabase, const QString &folder, const QString &year,

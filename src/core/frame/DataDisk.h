@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The data disk: a copy of the year's database handed in by the unit, named QZ<year><unit code><unit name>.mdb
-// in a folder the user picks. The name goes through the file-name cleaner; the unit values stay as they are.
+// The data disk: a copy of the year's database handed in by the unit, named like an exported year
+// (QZ<year><unit code><unit name>.mdb, cleaned for the file system) in a folder the user picks.
 class DataDisk
 {
 public:
