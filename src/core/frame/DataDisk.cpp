@@ -1,0 +1,36 @@
+#include "core/frame/DataDisk.h"
+
+#include "core/common/FileCopy.h"
+#include "core/common/QzError.h"
+#include "core/frame/AccountYears.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// The data disk carries the same name as an exported year.
+QString DataDisk::targetPath(const QString &folder, const QString &year, const QString &unitId,
+                             const QString &unitName)
+{
+    return QDir(folder).filePath(AccountYears::exportFileName(year, unitId, unitName));
+}
+
+QString DataDisk::oldArchivePath(const QString &folder, const QString &year, const QString &unitId,
+                                 const QString &unitName)
+{
+    QString path = targetPath(folder, year, unitId, unitName);
+    path.chop(QStringLiteral(".mdb").size());
+    return path + QStringLiteral(".rar");
+}
+
+QString DataDisk::write(const QString &yearDatabase, const QString &folder, const QString &year,
+                        const QString &unitId, const QString &unitName)
+{
+    const QString target = targetPath(folder, year, unitId, unitName);
+    // The copy goes first: a refused or failed copy leaves the folder as it was.
+    CopyFileByStream(yearDatabase, target);
+    const QString archive = oldArchivePath(folder, year, unitId, unitName);
+    if (QFileInfo::exists(archive) && !QFile::remove(archive))
+        throw QzError(QStringLiteral("报盘文件已写入，但无法删除旧的压缩文件 %1").arg(QDir::toNativeSeparators(archive)));
+    return target;
+}

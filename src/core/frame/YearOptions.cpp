@@ -1,0 +1,27 @@
+#include "core/frame/YearOptions.h"
+
+#include "core/data/Query.h"
+
+#include <algorithm>
+
+std::optional<int> YearOptions::storedInterval(const DbConnection &year)
+{
+    Query q(year, QStringLiteral("select bArrowDirection, nInterval from tblOptions where id = 1"));
+    if (!q.next())
+        return std::nullopt;
+    return q.value(1).toInt();
+}
+
+int YearOptions::intervalFromText(const QString &text)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return minInterval;
+    return int(std::clamp<qlonglong>(n, minInterval, maxInterval));
+}
+
+bool YearOptions::storeInterval(const DbConnection &year, int minutes)
+{
+    return Query::exec(year, QStringLiteral("update tblOptions set nInterval = ? where id = 1"), {minutes}) > 0;
+}

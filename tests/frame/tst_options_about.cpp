@@ -1,0 +1,175 @@
+#include "YearFixture.h"
+
+#include "core/data/InstallationSettings.h"
+#include "core/frame/StatusTexts.h"
+#include "core/frame/YearOptions.h"
+#include "ui/frame/TfmAbout.h"
+#include "ui/frame/TfrmOptions.h"
+
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+// Takes the links the about box hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestOptionsAbout : public QObject
+{
+    Q_OBJECT
+private:
+    static QVariant storedInterval(const YearFixture &f)
+    {
+        return Query::scalar(f.year(), "select nInterval from tblOptions where id = 1");
+    }
+
+private slots:
+    void storedIntervalOpensWithinRange_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("zero") << QVariant(0) << 1;
+        QTest::newRow("empty") << QVariant() << 1;
+        QTest::newRow("above") << QVariant(45) << 30;
+        QTest::newRow("inside") << QVariant(7) << 7;
+    }
+
+    void storedIntervalOpensWithinRange()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, shown);
+        YearFixture f;
+        Query::exec(f.year(), "update tblOptions set nInterval = ? where id = 1", {stored});
+        TfrmOptions dialog;
+        auto *spin = dialog.findChild<QSpinBox *>("speSaveTime");
+        QCOMPARE(spin->value(), shown);
+        // Saving stores what the field shows.
+        dialog.findChild<QPushButton *>("agbSave")->click();
+        QCOMPARE(storedInterval(f).toInt(), shown);
+        QCOMPARE(gnInterval, shown);
+    }
+
+    void savingChangesIntervalAndPanel()
+    {
+        YearFixture f;
+        gnInterval = 10;
+        TfrmOptions dialog;
+        QSignalSpy saved(&dialog, &TfrmOptions::intervalSaved);
+        dialog.findChild<QSpinBox *>("speSaveTime")->setValue(30);
+        dialog.findChild<QPushButton *>("agbSave")->click();
+        QCOMPARE(f.shown(), QStringList{"更新设置参数成功！"});
+        QCOMPARE(storedInterval(f).toInt(), 30);
+        QCOMPARE(gnInterval, 30);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(StatusTexts::intervalPanel(saved.first().first().toInt()), QStringLiteral("自动保存时间间隔：30 分钟"));
+        // The other columns of the row keep their values.
+        QCOMPARE(Query::scalar(f.year(), "select bArrowDirection from tblOptions where id = 1").toInt(), 1);
+    }
+
+    void missingRowIsReportedAsFailure()
+    {
+        YearFixture f;
+        f.sql("delete from tblOptions");
+        gnInterval = 10;
+        TfrmOptions dialog;
+        QSignalSpy saved(&dialog, &TfrmOptions::intervalSaved);
+        auto *spin = dialog.findChild<QSpinBox *>("speSaveTime");
+        QCOMPARE(spin->value(), 10);
+        spin->setValue(25);
+        dialog.findChild<QPushButton *>("agbSave")->click();
+        QCOMPARE(f.shown().size(), 1);
+        QVERIFY(f.shown().first() != QStringLiteral("更新设置参数成功！"));
+        QCOMPARE(gnInterval, 10);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(Query::scalar(f.year(), "select count(*) from tblOptions").toInt(), 0);
+    }
+
+    void typedInterval_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("no number") << "1a" << 1;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("negative") << "-4" << 1;
+        QTest::newRow("too big") << "31" << 30;
+        QTest::newRow("bounds") << "30" << 30;
+        QTest::newRow("blanks") << " 12 " << 12;
+    }
+
+    void typedInterval()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, minutes);
+        QCOMPARE(YearOptions::intervalFromText(text), minutes);
+    }
+
+    void aboutBoxShowsMakerAndPicture()
+    {
+        TestInstallation installation;
+        // The build paints the picture; the box reads it as a JPEG.
+        QImageReader reader(TfmAbout::picturePath());
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage picture = reader.read();
+        QCOMPARE(picture.size(), QSize(411, 285));
+
+        TfmAbout box;
+        QCOMPARE(box.size(), QSize(411, 285));
+        QCOMPARE(box.findChild<QLabel *>("lblMaker")->text(), InstallationSettings::makerName());
+        QCOMPARE(box.findChild<QLabel *>("lblPhone")->text(), InstallationSettings::makerPhone());
+        QVERIFY(box.findChild<QLabel *>("lblWeb")->text().contains(InstallationSettings::makerWeb()));
+        QLabel *title = box.findChild<QLabel *>("lblTitle");
+        QCOMPARE(title->text(), QStringLiteral("青禾署决算报表系统（录入版V8.0）"));
+        QVERIFY(qAbs(title->x() + title->width() / 2 - 205) <= 1);
+        QCOMPARE(title->y(), 120);
+
+        // The picture stands behind the texts: a spot no text covers shows it.
+        const QImage shot = box.grab().toImage();
+        const QPoint spot(400, 100);
+        const QColor seen = shot.pixelColor(spot), painted = picture.pixelColor(spot);
+        QVERIFY2(qAbs(seen.red() - painted.red()) < 8 && qAbs(seen.blue() - painted.blue()) < 8,
+                 qPrintable(seen.name() + " " + painted.name()));
+    }
+
+    void aboutBoxesCloseOnTheirOwnAndOpenLinks()
+    {
+        TestInstallation installation;
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        QPointer<TfmAbout> first = new TfmAbout;
+        QPointer<TfmAbout> second = new TfmAbout;
+        first->show();
+        second->show();
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+
+        QLabel *mail = second->findChild<QLabel *>("lblMail");
+        QTest::mouseClick(mail, Qt::LeftButton, {}, mail->rect().center());
+        QLabel *web = second->findChild<QLabel *>("lblWeb");
+        QTest::mouseClick(web, Qt::LeftButton, {}, web->rect().center());
+        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl("mailto:" + InstallationSettings::makerMail()),
+                                            QUrl(InstallationSettings::makerWeb())}));
+
+        first->findChild<QPushButton *>("btnClose")->click();
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(second && second->isVisible());
+        second->findChild<QPushButton *>("btnClose")->click();
+        QTRY_VERIFY(second.isNull());
+        QDesktopServices::unsetUrlHandler("mailto");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+};
+
+QTEST_MAIN(TestOptionsAbout)
+#include "tst_options_about.moc"
