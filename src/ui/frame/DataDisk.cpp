@@ -1,0 +1,5 @@
+#include "ui/frame/DataDisk.h"
+
+void WriteDataDisk(QWidget *)
+{
+}
