@@ -122,7 +122,7 @@ private slots:
     void cleanup()
     {
         WindowFactory::setRecorder({});
-        Shell::setInstance(nullptr);
+        Shell::install(nullptr);
         m_main.reset();
         m_dm.reset();
         m_installation.reset();
@@ -218,15 +218,22 @@ private slots:
 
     void exportedYearLeavesNothingBehind()
     {
-        // The account-year manager's export of 2013 left its connection and its unit behind.
-        makeYear("2013", options("10", "''") + unit("2013-01", "往年单位"));
-        makeYear("2014", options("10", "''"));
+        // Two years made from the installation's template; the account-year manager's export of 2013 left its
+        // connection and its unit behind.
+        m_installation->addYear("2013");
+        m_installation->addYear("2014");
+        TestInstallation::runSql(ProgramFolder::yearDatabase("2013"), unit("2013-01", "往年单位"));
         m_dm->ADOConYear.open(ProgramFolder::yearDatabase("2013"));
         gsUnitID = "2013-01";
         gsUnitName = "往年单位";
+        const QString rulesSql = "select group_concat(nLineID || sRelation, '|') from tblAuditing";
+        const QString templateRules = Query::scalar(m_dm->ADOConYear, rulesSql).toString();
 
         start("2014");
+        QCOMPARE(UiSeams::instance().shownTexts(), QStringList{});
         QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2014"));
+        // The template is up to date: the upgrade finds nothing to add or reword.
+        QCOMPARE(Query::scalar(m_dm->ADOConYear, rulesSql).toString(), templateRules);
         QCOMPARE(panel(2), QStringLiteral("单位编码：  单位名称："));
         QVERIFY(gsUnitID.isEmpty() && gsUnitName.isEmpty());
         QCOMPARE(requestsOf("miInReport"), QStringList{});
@@ -384,7 +391,7 @@ private slots:
         QFETCH(QStringList, shown);
         FakeShell shell;
         shell.answer = shellOpens;
-        Shell::setInstance(&shell);
+        Shell::install(&shell);
         if (helpFile)
             TestInstallation::runSql(ProgramFolder::file("Helvane4.chm"), "create table t (x INTEGER);");
         makeYear("2014", options("10", "''"));

@@ -1,6 +1,6 @@
 #include "core/frame/YearOptions.h"
 
-#include "core/data/CommandChoice.h"
+#include "core/data/DataVersion.h"
 #include "core/data/Query.h"
 
 YearOptions YearOptions::read(const DbConnection &year)
@@ -12,7 +12,6 @@ YearOptions YearOptions::read(const DbConnection &year)
     const int interval = q.value(1).toInt();
     if (interval != 0)
         options.interval = interval;
-    options.dataVersion = q.value(2).toString() == QLatin1String("2002") ? CommandChoice::OldVersionData
-                                                                       : CommandChoice::NewVersionData;
+    options.dataVersion = DataVersion::fromOptionsRow(true, q.value(2));
     return options;
 }

@@ -1,6 +1,6 @@
 #include "core/frame/YearStart.h"
 
-#include "core/data/CommandChoice.h"
+#include "core/data/DataVersion.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/YearDatabaseUpgrade.h"
@@ -33,7 +33,7 @@ void YearStart::run(DbConnection &year)
     gnInterval = options.interval;
     gsDataVersion = options.dataVersion;
 
-    if (gsDataVersion == CommandChoice::NewVersionData)
+    if (DataVersion::runsStartUpgrade(gsDataVersion))
         YearDatabaseUpgrade::run(year);
 
     if (const auto unit = UnitInfo::read(year)) {

@@ -1,25 +1,15 @@
 #include "core/platform/Shell.h"
 
 namespace {
-
-// In place until the program installs the desktop's shell.
-class NoShell : public Shell
-{
-public:
-    bool openFile(const QString &) override { return false; }
-};
-
-NoShell noShell;
-Shell *current = &noShell;
-
-} // namespace
-
-Shell &Shell::instance()
-{
-    return *current;
+Shell *g_installed = nullptr;
 }
 
-void Shell::setInstance(Shell *shell)
+Shell *Shell::installed()
 {
-    current = shell ? shell : &noShell;
+    return g_installed;
+}
+
+void Shell::install(Shell *shell)
+{
+    g_installed = shell;
 }

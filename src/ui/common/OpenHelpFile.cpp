@@ -9,12 +9,15 @@
 
 void OpenHelpFile()
 {
+    Shell *shell = Shell::installed();
     const QString helpFile = ProgramFolder::file(QStringLiteral("Helvane4.chm"));
     if (QFileInfo(helpFile).isFile()) {
         // A help file that is there but does not open says nothing.
-        Shell::instance().openFile(helpFile);
+        if (shell)
+            shell->openFile(helpFile);
         return;
     }
-    if (!Shell::instance().openFile(QDir::current().absoluteFilePath(QStringLiteral("用户手册2011.doc"))))
+    const QString manual = QDir::current().absoluteFilePath(QStringLiteral("用户手册2011.doc"));
+    if (!shell || !shell->openFile(manual))
         ShowHintBox(QStringLiteral("请确认是否安装Word软件"));
 }

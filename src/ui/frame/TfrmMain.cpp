@@ -1,7 +1,7 @@
 #include "ui/frame/TfrmMain.h"
 
 #include "core/common/AppTexts.h"
-#include "core/data/CommandChoice.h"
+#include "core/data/CommandRoute.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/TfrmDM.h"
 #include "core/frame/MainStatusTexts.h"
@@ -36,15 +36,13 @@
 
 TfrmMain *frmMain = nullptr;
 
-using CommandChoice::Command;
-using CommandChoice::Target;
 using Keep = WindowFactory::Keep;
 
 namespace {
 
-Target chosenFor(Command command)
+CommandRoute routeOf(MainCommand command)
 {
-    return CommandChoice::choose(command, gsDataVersion, gsCurYear.toInt());
+    return CommandRoute::choose(command, gsDataVersion, gsCurYear);
 }
 
 } // namespace
@@ -220,7 +218,7 @@ void TfrmMain::miInReportClick()
     // Without an open year database this read fails with the database's error, never as "no unit".
     if (!UnitInfo::read(frmDM->ADOConYear))
         AbortWithHint(QStringLiteral("请进入单位信息中进行单位信息录入"));
-    if (chosenFor(Command::InReport) == Target::TfrmInReport)
+    if (routeOf(MainCommand::ReportEntry).target == CommandTarget::TfrmInReport)
         WindowFactory::showModal<TfrmInReport>(this, Keep::ReleaseOnClose);
     else
         WindowFactory::showModal<TfrmInReportO>(this, Keep::ReleaseOnClose);
@@ -228,11 +226,12 @@ void TfrmMain::miInReportClick()
 
 void TfrmMain::miAuditingClick()
 {
-    switch (chosenFor(Command::Auditing)) {
-    case Target::AuditRefused:
-        ShowHintBox(QStringLiteral("本系统不支持旧版本数据的审核功能"));
+    const CommandRoute route = routeOf(MainCommand::Audit);
+    switch (route.target) {
+    case CommandTarget::Refused:
+        ShowHintBox(route.refusal);
         break;
-    case Target::TfrmAuditing:
+    case CommandTarget::TfrmAuditing:
         WindowFactory::showModal<TfrmAuditing>(this, Keep::UntilProgramEnds);
         break;
     default:
@@ -249,7 +248,7 @@ void TfrmMain::miOutputDataClick()
 void TfrmMain::miPrintClick()
 {
     // The dialog opens with its first item ticked (nTableIndex stays 0).
-    if (chosenFor(Command::Print) == Target::TfrmPrintRep)
+    if (routeOf(MainCommand::Print).target == CommandTarget::TfrmPrintRep)
         WindowFactory::showModal<TfrmPrintRep>(this, Keep::UntilProgramEnds);
     else
         WindowFactory::showModal<TfrmPrintRepO>(this, Keep::UntilProgramEnds);
@@ -257,11 +256,11 @@ void TfrmMain::miPrintClick()
 
 void TfrmMain::miExportClick()
 {
-    switch (chosenFor(Command::Export)) {
-    case Target::ExportTables2011:
+    switch (routeOf(MainCommand::ExportExcel).target) {
+    case CommandTarget::ExportTables2011:
         WindowFactory::run(QStringLiteral("ExportTables2011"), [this] { ExportTables2011(this); });
         break;
-    case Target::ExportTables2015:
+    case CommandTarget::ExportTables2015:
         WindowFactory::run(QStringLiteral("ExportTables2015"), [this] { ExportTables2015(this); });
         break;
     default:
