@@ -3,12 +3,13 @@
 #include "core/data/TfrmDM.h"
 #include "platform/archive/LibArchiveReader.h"
 #include "platform/settings/SettingsPasswordStore.h"
+#include "platform/shell/DesktopShell.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/frame/TfrmMain.h"
 #include "ui/frame/TfrmlogIn.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     Archive::install(&archive);
     SettingsPasswordStore passwordStore;
     PasswordStore::install(&passwordStore);
+    DesktopShell shell;
+    Shell::install(&shell);
 
     TfrmDM dataModule;
     if (!dataModule.systemOpenError().isEmpty())
@@ -28,8 +31,7 @@ int main(int argc, char **argv)
     if (!ShowLoginDialog())
         return 0;
 
-    QMainWindow mainWindow;
-    mainWindow.setWindowTitle(AppTexts::mainCaption);
-    mainWindow.showMaximized();
+    TfrmMain mainWindow;
+    mainWindow.show();
     return app.exec();
 }

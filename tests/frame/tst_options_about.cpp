@@ -1,7 +1,7 @@
 #include "YearFixture.h"
 
 #include "core/data/InstallationSettings.h"
-#include "core/frame/StatusTexts.h"
+#include "core/frame/MainStatusTexts.h"
 #include "core/frame/YearOptions.h"
 #include "ui/frame/TfmAbout.h"
 #include "ui/frame/TfrmOptions.h"
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(storedInterval(f).toInt(), 30);
         QCOMPARE(gnInterval, 30);
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(StatusTexts::intervalPanel(saved.first().first().toInt()), QStringLiteral("自动保存时间间隔：30 分钟"));
+        QCOMPARE(MainStatusTexts::interval(), QStringLiteral("自动保存时间间隔：30 分钟"));
         // The other columns of the row keep their values.
         QCOMPARE(Query::scalar(f.year(), "select bArrowDirection from tblOptions where id = 1").toInt(), 1);
     }

@@ -1,7 +1,7 @@
 #include "YearFixture.h"
 
 #include "core/common/AppTexts.h"
-#include "core/frame/StatusTexts.h"
+#include "core/frame/MainStatusTexts.h"
 #include "ui/frame/TfrmUnitInfo.h"
 
 #include <QDateEdit>
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(f.shown().last(), QStringLiteral("更新单位信息成功"));
         QCOMPARE(unitRows(f.year()), QStringList{"2|001 |青禾/分部|2016-01-20|张三|李四|王五"});
         QCOMPARE(updated.count(), 1);
-        QCOMPARE(StatusTexts::unitPanel(gsUnitID, gsUnitName), QStringLiteral("单位编码：001   单位名称：青禾/分部"));
+        QCOMPARE(MainStatusTexts::unit(), QStringLiteral("单位编码：001   单位名称：青禾/分部"));
         QVERIFY(!editing(dialog));
 
         // The next opening shows the stored unit read-only.

@@ -5,15 +5,23 @@
 
 class DbConnection;
 
-// The autosave interval kept in the options row (id 1) of a year database. The program never inserts that row.
-namespace YearOptions {
-inline constexpr int minInterval = 1;
-inline constexpr int maxInterval = 30;
+// The options row (id 1) of a year database: the autosave interval and the data-version marker. The program
+// reads and updates that row and never inserts it. A failing statement throws DbError.
+struct YearOptions
+{
+    static constexpr int minInterval = 1;
+    static constexpr int maxInterval = 30;
 
-// nInterval as stored (an empty value reads as 0); no value when the year database has no options row.
-std::optional<int> storedInterval(const DbConnection &year);
-// A typed interval: out of range goes to the nearer bound, a text that is no whole number counts as 1.
-int intervalFromText(const QString &text);
-// Stores the interval in the options row; false when there is no such row (nothing was stored).
-bool storeInterval(const DbConnection &year, int minutes);
-}
+    int interval = 10;   // minutes; 10 when the row or the value is missing or 0
+    QString dataVersion; // "老版本数据" when nYear reads "2002", "新版本数据" otherwise, empty without the row
+
+    // What the row says at start.
+    static YearOptions read(const DbConnection &year);
+
+    // nInterval as stored (an empty value reads as 0); no value when the year database has no options row.
+    static std::optional<int> storedInterval(const DbConnection &year);
+    // A typed interval: out of range goes to the nearer bound, a text that is no whole number counts as 1.
+    static int intervalFromText(const QString &text);
+    // Stores the interval in the options row; false when there is no such row (nothing was stored).
+    static bool storeInterval(const DbConnection &year, int minutes);
+};

@@ -1,0 +1,210 @@
+// Paints the pictures of the installation into the program folder's data/:
+//   make-pictures <data dir>
+// main_background.png fills the main window under its toolbar; tool_<name>.png are the 32 x 32 pictures of the
+// toolbar buttons, which the print dialogs use as well.
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor kInk(0x1f, 0x4e, 0x8c);
+const QColor kPaper(0xfd, 0xfd, 0xf6);
+const QColor kAccent(0xd9, 0x7a, 0x1c);
+const QColor kGreen(0x2e, 0x8b, 0x3e);
+
+bool save(const QImage &image, const QDir &dir, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    if (!image.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+QImage background()
+{
+    QImage image(1280, 800, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, image.height());
+    sky.setColorAt(0, QColor(0xe8, 0xf1, 0xfb));
+    sky.setColorAt(1, QColor(0xb9, 0xd2, 0xee));
+    p.fillRect(image.rect(), sky);
+    // Soft hills across the lower half.
+    const QColor hills[] = {QColor(0x9c, 0xc0, 0xe4), QColor(0x7f, 0xaa, 0xd8), QColor(0x62, 0x93, 0xc9)};
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath path;
+        const qreal base = 520 + i * 90;
+        path.moveTo(0, base);
+        for (int x = 0; x <= image.width(); x += 160)
+            path.quadTo(x + 80, base - 70 + 30 * ((x / 160 + i) % 3), x + 160, base);
+        path.lineTo(image.width(), image.height());
+        path.lineTo(0, image.height());
+        path.closeSubpath();
+        p.fillPath(path, hills[i]);
+    }
+    // A faint grid of ledger lines.
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    for (int y = 60; y < 480; y += 28)
+        p.drawLine(120, y, image.width() - 120, y);
+    return image;
+}
+
+QImage tool(const std::function<void(QPainter &)> &paint)
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    return image;
+}
+
+void sheet(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(6.5, 3.5, 19, 25));
+    p.setPen(QPen(kInk, 1));
+    for (int y = 9; y <= 23; y += 4)
+        p.drawLine(QPointF(10, y), QPointF(22, y));
+}
+
+void unit(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(0xdd, 0xe8, 0xf5));
+    p.drawRect(QRectF(5.5, 10.5, 21, 18));
+    p.setBrush(kAccent);
+    QPainterPath roof;
+    roof.moveTo(3, 11);
+    roof.lineTo(16, 3);
+    roof.lineTo(29, 11);
+    roof.closeSubpath();
+    p.drawPath(roof);
+    p.setBrush(kInk);
+    for (int x = 9; x <= 21; x += 6)
+        p.drawRect(QRectF(x, 14, 3, 4));
+    p.drawRect(QRectF(14, 22, 4, 6.5));
+}
+
+void audit(QPainter &p)
+{
+    sheet(p);
+    p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tick;
+    tick.moveTo(12, 18);
+    tick.lineTo(17, 24);
+    tick.lineTo(28, 8);
+    p.drawPath(tick);
+}
+
+void disk(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(0x3d, 0x6f, 0xb0));
+    p.drawRoundedRect(QRectF(4.5, 4.5, 23, 23), 2, 2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9.5, 4.5, 13, 9));
+    p.setBrush(QColor(0xcc, 0xcc, 0xcc));
+    p.drawRect(QRectF(8.5, 18.5, 15, 9));
+    p.setBrush(kInk);
+    p.drawRect(QRectF(18, 6, 3, 6));
+}
+
+void print(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9.5, 3.5, 13, 10));
+    p.setBrush(QColor(0x9a, 0xa5, 0xb1));
+    p.drawRoundedRect(QRectF(3.5, 12.5, 25, 11), 2, 2);
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9.5, 19.5, 13, 9));
+    p.setBrush(kGreen);
+    p.drawEllipse(QPointF(24, 16), 1.5, 1.5);
+}
+
+void options(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(0x9a, 0xa5, 0xb1));
+    QPainterPath gear;
+    const QPointF c(16, 16);
+    for (int i = 0; i < 8; ++i) {
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(i * 45);
+        gear.addPolygon(t.map(QPolygonF(QRectF(-3, -14, 6, 6))));
+    }
+    gear.addEllipse(c, 10, 10);
+    gear.setFillRule(Qt::WindingFill);
+    p.drawPath(gear.simplified());
+    p.setBrush(kPaper);
+    p.drawEllipse(c, 4, 4);
+}
+
+void help(QPainter &p)
+{
+    QRadialGradient g(12, 10, 18);
+    g.setColorAt(0, QColor(0x6d, 0x9e, 0xe0));
+    g.setColorAt(1, kInk);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
+    p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath mark;
+    mark.moveTo(11.5, 12);
+    mark.cubicTo(11.5, 6, 20.5, 6, 20.5, 12);
+    mark.cubicTo(20.5, 15.5, 16, 15.5, 16, 19);
+    p.drawPath(mark);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(16, 24), 2, 2);
+}
+
+void exitDoor(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(0xb0, 0x6a, 0x2c));
+    p.drawRect(QRectF(5.5, 3.5, 14, 25));
+    p.setBrush(kAccent);
+    p.drawEllipse(QPointF(16, 16), 1.5, 1.5);
+    p.setPen(QPen(QColor(0xc0, 0x2a, 0x2a), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(19, 16), QPointF(29, 16));
+    p.drawLine(QPointF(25, 11), QPointF(29, 16));
+    p.drawLine(QPointF(25, 21), QPointF(29, 16));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-pictures <data dir>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const bool ok = save(background(), dir, "main_background.png") && save(tool(unit), dir, "tool_unit.png")
+                    && save(tool(sheet), dir, "tool_report.png") && save(tool(audit), dir, "tool_audit.png")
+                    && save(tool(disk), dir, "tool_disk.png") && save(tool(print), dir, "tool_print.png")
+                    && save(tool(options), dir, "tool_options.png") && save(tool(help), dir, "tool_help.png")
+                    && save(tool(exitDoor), dir, "tool_exit.png");
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/platform/Shell.h"
+
+// The shell over QDesktopServices.
+class DesktopShell : public Shell
+{
+public:
+    bool openFile(const QString &path) override;
+};

@@ -1,0 +1,7 @@
+#include "ui/audit/TfrmAuditing.h"
+
+TfrmAuditing::TfrmAuditing(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmAuditing"));
+    setWindowTitle(QStringLiteral("审核报表"));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The 32 x 32 pictures of the main window's toolbar, which the print dialogs' buttons use as well:
+// data/tool_<name>.png of the installation (unit, report, audit, disk, print, options, help, exit).
+// A missing picture gives an empty icon.
+QIcon ToolPicture(const QString &name);

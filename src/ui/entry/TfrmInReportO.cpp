@@ -1,0 +1,7 @@
+#include "ui/entry/TfrmInReportO.h"
+
+TfrmInReportO::TfrmInReportO(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmInReportO"));
+    setWindowTitle(QStringLiteral("报表录入"));
+}

@@ -1,0 +1,5 @@
+#include "ui/output/ExportTables2011.h"
+
+void ExportTables2011(QWidget *)
+{
+}

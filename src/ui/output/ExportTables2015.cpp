@@ -1,0 +1,5 @@
+#include "ui/output/ExportTables2015.h"
+
+void ExportTables2015(QWidget *)
+{
+}

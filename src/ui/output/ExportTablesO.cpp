@@ -1,0 +1,5 @@
+#include "ui/output/ExportTablesO.h"
+
+void ExportTablesO(QWidget *)
+{
+}
