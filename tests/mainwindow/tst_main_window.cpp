@@ -374,7 +374,7 @@ private slots:
     {
         QTest::addColumn<bool>("helpFile");
         QTest::addColumn<bool>("shellOpens");
-        QTest::addColumn<QString>("opened"); // below the program folder, or "manual" for the current folder's
+        QTest::addColumn<QString>("opened"); // below the program folder; "manual" is the user manual
         QTest::addColumn<QStringList>("shown");
 
         QTest::newRow("help file") << true << true << "Helvane4.chm" << QStringList{};
@@ -399,8 +399,7 @@ private slots:
 
         UiSeams::instance().clearShown();
         m_main->findChild<QToolButton *>("tlbnHelp")->click();
-        const QString expected = opened == "manual" ? QDir::current().absoluteFilePath("用户手册2011.doc")
-                                                    : ProgramFolder::file(opened);
+        const QString expected = ProgramFolder::file(opened == "manual" ? "用户手册2011.doc" : opened);
         QCOMPARE(shell.opened, QStringList{expected});
         QCOMPARE(UiSeams::instance().shownTexts(), shown);
         QCOMPARE(requestsOf("miHelp"), QStringList{});

@@ -4,7 +4,6 @@
 #include "core/platform/Shell.h"
 #include "ui/common/MessageBoxes.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 void OpenHelpFile()
@@ -17,7 +16,8 @@ void OpenHelpFile()
             shell->openFile(helpFile);
         return;
     }
-    const QString manual = QDir::current().absoluteFilePath(QStringLiteral("用户手册2011.doc"));
+    // The manual sits in the program folder; whatever folder happens to be current says nothing about it.
+    const QString manual = ProgramFolder::file(QStringLiteral("用户手册2011.doc"));
     if (!shell || !shell->openFile(manual))
         ShowHintBox(QStringLiteral("请确认是否安装Word软件"));
 }
