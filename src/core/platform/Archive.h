@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/platform/Installable.h"
+
 #include <QString>
 
 // Reads one file out of an archive (RAR 4 and 5, and whatever else the implementation knows by content).
 // The implementation in use is installed once at start; tests install the real one or a fake.
-class Archive
+class Archive : public Installable<Archive>
 {
 public:
     virtual ~Archive() = default;
@@ -14,8 +16,4 @@ public:
     // Throws QzError when the archive cannot be read, holds no such entry or its data fails to decode (damaged or
     // encrypted); the target is then left untouched, never partly written.
     virtual void extractEntry(const QString &archivePath, const QString &entryName, const QString &targetPath) = 0;
-
-    // The installed implementation, or nullptr.
-    static Archive *installed();
-    static void install(Archive *archive);
 };

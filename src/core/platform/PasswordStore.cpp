@@ -2,18 +2,10 @@
 
 #include "core/common/QzError.h"
 
-namespace {
-PasswordStore *current = nullptr;
-}
-
 PasswordStore &PasswordStore::installed()
 {
-    if (!current)
+    PasswordStore *store = Installable<PasswordStore>::installed();
+    if (!store)
         throw QzError(QStringLiteral("口令存储没有设置"));
-    return *current;
-}
-
-void PasswordStore::install(PasswordStore *store)
-{
-    current = store;
+    return *store;
 }

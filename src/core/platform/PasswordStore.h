@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/platform/Installable.h"
+
 #include <QString>
 #include <optional>
 
 // Where the login password is kept between runs. The program's windows use the store installed at start; tests
 // install one over a temporary file.
-class PasswordStore
+class PasswordStore : private Installable<PasswordStore>
 {
 public:
     virtual ~PasswordStore() = default;
@@ -18,6 +20,5 @@ public:
 
     // The installed store; throws QzError when none is installed.
     static PasswordStore &installed();
-    // Installs the store (not owned); nullptr removes it.
-    static void install(PasswordStore *store);
+    using Installable<PasswordStore>::install;
 };
