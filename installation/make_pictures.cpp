@@ -1,10 +1,11 @@
 // Paints the pictures of the installation into the program folder's data/:
 //   make-pictures <data dir>
 // main_background.png fills the main window under its toolbar; tool_<name>.png are the 32 x 32 pictures of the
-// toolbar buttons, which the print dialogs use as well.
+// toolbar buttons, which the print dialogs use as well; About.jpg is the about box's background.
 #include <QColor>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,11 +25,50 @@ const QColor kGreen(0x2e, 0x8b, 0x3e);
 bool save(const QImage &image, const QDir &dir, const QString &name)
 {
     const QString path = dir.filePath(name);
-    if (!image.save(path, "PNG")) {
+    QImageWriter writer(path, name.endsWith(QLatin1String(".jpg")) ? "jpeg" : "png");
+    writer.setQuality(90);
+    if (!writer.write(image)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
+}
+
+// A pale sky with soft hills, light enough for the dark texts that stand on it.
+QImage about()
+{
+    const int w = 411, h = 285;
+    QImage image(w, h, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, h);
+    sky.setColorAt(0.0, QColor(222, 236, 250));
+    sky.setColorAt(0.55, QColor(246, 250, 255));
+    sky.setColorAt(1.0, QColor(236, 244, 230));
+    p.fillRect(image.rect(), sky);
+
+    QRadialGradient sun(w - 60, 48, 70);
+    sun.setColorAt(0.0, QColor(255, 243, 214, 220));
+    sun.setColorAt(1.0, QColor(255, 243, 214, 0));
+    p.fillRect(image.rect(), sun);
+
+    auto hill = [&](qreal base, qreal height, qreal phase, const QColor &colour) {
+        QPainterPath path(QPointF(0, h));
+        path.lineTo(0, base);
+        path.cubicTo(w * 0.3 + phase, base - height, w * 0.6 - phase, base + height * 0.4, w, base - height * 0.5);
+        path.lineTo(w, h);
+        path.closeSubpath();
+        p.fillPath(path, colour);
+    };
+    hill(h - 46, 30, 20, QColor(206, 226, 200, 150));
+    hill(h - 24, 22, -30, QColor(186, 212, 182, 150));
+
+    p.setPen(QPen(QColor(128, 64, 0, 90), 2));
+    p.drawLine(9, 34, w - 9, 34);
+
+    p.end();
+    return image;
 }
 
 QImage background()
@@ -205,6 +245,6 @@ int main(int argc, char **argv)
                     && save(tool(sheet), dir, "tool_report.png") && save(tool(audit), dir, "tool_audit.png")
                     && save(tool(disk), dir, "tool_disk.png") && save(tool(print), dir, "tool_print.png")
                     && save(tool(options), dir, "tool_options.png") && save(tool(help), dir, "tool_help.png")
-                    && save(tool(exitDoor), dir, "tool_exit.png");
+                    && save(tool(exitDoor), dir, "tool_exit.png") && save(about(), dir, "About.jpg");
     return ok ? 0 : 1;
 }
