@@ -10,17 +10,17 @@
 
 #include <memory>
 
-// A fresh installation with year 2015 open on ADOConYear, the program-wide values reset and every box and
+// A fresh installation with one year (2015 unless told) open on ADOConYear, the program-wide values reset and every box and
 // dialog answered by the test.
 struct YearFixture
 {
-    YearFixture()
+    explicit YearFixture(const QString &year = QStringLiteral("2015")) : yearText(year)
     {
         ResetProgramValues();
-        installation.addYear(QStringLiteral("2015"));
+        installation.addYear(year);
         dm = std::make_unique<TfrmDM>();
-        dm->ADOConYear.open(ProgramFolder::yearDatabase(QStringLiteral("2015")));
-        gsCurYear = QStringLiteral("2015");
+        dm->ADOConYear.open(ProgramFolder::yearDatabase(year));
+        gsCurYear = year;
         UiSeams::instance().reset();
         UiSeams::instance().setAnswering(true);
     }
@@ -32,10 +32,11 @@ struct YearFixture
     }
 
     const DbConnection &year() const { return dm->ADOConYear; }
-    QString yearDatabase() const { return ProgramFolder::yearDatabase(QStringLiteral("2015")); }
+    QString yearDatabase() const { return ProgramFolder::yearDatabase(yearText); }
     void sql(const QString &statement) const { Query::exec(year(), statement); }
     QStringList shown() const { return UiSeams::instance().shownTexts(); }
 
+    QString yearText;
     TestInstallation installation;
     std::unique_ptr<TfrmDM> dm;
 };

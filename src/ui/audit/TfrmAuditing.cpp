@@ -5,3 +5,8 @@ TfrmAuditing::TfrmAuditing(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("TfrmAuditing"));
     setWindowTitle(QStringLiteral("审核报表"));
 }
+
+// PLACEHOLDER: the audit run comes with the audit window itself.
+void TfrmAuditing::AdvbnChickClick()
+{
+}

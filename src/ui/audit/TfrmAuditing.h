@@ -9,4 +9,8 @@ class TfrmAuditing : public QDialog
 
 public:
     explicit TfrmAuditing(QWidget *parent = nullptr);
+
+    // Runs the audit of the current year over the stored tables and fills the list (the entry window's 审核 calls
+    // it before showing the window).
+    void AdvbnChickClick();
 };

@@ -1,5 +1,7 @@
 #include "ui/common/UiSeams.h"
 
+#include <utility>
+
 UiSeams &UiSeams::instance()
 {
     static UiSeams seams;
@@ -12,6 +14,7 @@ void UiSeams::reset()
     m_fileNames.clear();
     m_folders.clear();
     m_shown.clear();
+    m_whileBoxShown = {};
 }
 
 QStringList UiSeams::shownTexts() const
@@ -25,6 +28,12 @@ QStringList UiSeams::shownTexts() const
 QMessageBox::StandardButton UiSeams::takeBoxAnswer(const ShownBox &box, QMessageBox::StandardButton fallback)
 {
     m_shown << box;
+    if (m_whileBoxShown) {
+        // The hook may show boxes of its own; it does not run inside them.
+        const auto hook = std::exchange(m_whileBoxShown, {});
+        hook(box);
+        m_whileBoxShown = hook;
+    }
     if (m_boxAnswers.empty())
         return fallback;
     const auto answer = m_boxAnswers.front();

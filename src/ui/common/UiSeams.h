@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // What tests answer in advance instead of a user: message boxes, file dialogs and the folder picker. While
@@ -30,6 +31,9 @@ public:
     void queueFileName(const QString &path) { m_fileNames.push_back(path); }
     void queueFolder(const QString &path) { m_folders.push_back(path); }
 
+    // Runs while a box is "open", after it is recorded and before it is answered: a test can act meanwhile.
+    void setWhileBoxShown(std::function<void(const ShownBox &)> hook) { m_whileBoxShown = std::move(hook); }
+
     const QList<ShownBox> &shownBoxes() const { return m_shown; }
     QStringList shownTexts() const;
     void clearShown() { m_shown.clear(); }
@@ -45,4 +49,5 @@ private:
     std::deque<QString> m_fileNames;
     std::deque<QString> m_folders;
     QList<ShownBox> m_shown;
+    std::function<void(const ShownBox &)> m_whileBoxShown;
 };

@@ -1,7 +1,342 @@
 #include "ui/entry/TfrmInReport.h"
 
+#include "core/data/ReportCatalog.h"
+#include "core/data/TfrmDM.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/LegalityCheck.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/frame/ProgramValues.h"
+#include "ui/audit/TfrmAuditing.h"
+#include "ui/common/CommandWrapper.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/OpenHelpFile.h"
+#include "ui/common/ProgressWindow.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/ToolPictures.h"
+#include "ui/common/WindowFactory.h"
+#include "ui/entry/ReportTabPage.h"
+#include "ui/output/TfrmPrintRep.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Keep = WindowFactory::Keep;
+
+// Marks the window busy for as long as it lives, so that the autosave waits.
+class BusyScope
+{
+public:
+    explicit BusyScope(int &counter) : m_counter(counter) { ++m_counter; }
+    ~BusyScope() { --m_counter; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    int &m_counter;
+};
+
+QFont songTi(int pixelSize)
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+} // namespace
+
 TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmInReport"));
     setWindowTitle(QStringLiteral("报表录入"));
+    setFont(songTi(12));
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+
+    pgReport = new QTabWidget(this);
+    pgReport->setObjectName(QStringLiteral("pgReport"));
+    pgReport->setFont(songTi(12));
+    pgReport->setUsesScrollButtons(false);
+    QList<ReportGridModel *> grids;
+    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
+        auto *page = new ReportTabPage(t, pgReport);
+        pgReport->addTab(page, t.tabCaption);
+        m_pages << page;
+        grids << &page->grid()->cells();
+    }
+    pgReport->addTab(createLegalityTab(), QStringLiteral("合法提示"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(0);
+    layout->addWidget(createToolBar());
+    layout->addWidget(pgReport, 1);
+
+    m_tables = std::make_unique<EntryTables>(frmDM->ADOConYear, gsCurYear, gsDataVersion, grids);
+    for (int tab = 0; tab < m_pages.size(); ++tab)
+        connect(grids[tab], &ReportGridModel::cellEdited, this, [this, tab] { sgtbl1SetEditText(tab); });
+    connect(pgReport, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_pageByCode)
+            pgReportChange(index);
+    });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10000);
+    connect(Timer1, &QTimer::timeout, this, &TfrmInReport::Timer1Timer);
+
+    FormCreate();
+}
+
+TfrmInReport::~TfrmInReport() = default;
+
+QWidget *TfrmInReport::createToolBar()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 2, 2, 2);
+    const auto button = [&](const char *name, const QString &caption, const QString &picture = {}) {
+        auto *b = new QPushButton(caption, panel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFocusPolicy(Qt::NoFocus);
+        if (!picture.isEmpty()) {
+            b->setIcon(ToolPicture(picture));
+            b->setIconSize(QSize(16, 16));
+        }
+        row->addWidget(b);
+        return b;
+    };
+    connectCommand(button("AdvbnReportW", QStringLiteral("列宽保存")), &TfrmInReport::AdvbnReportWClick);
+    // The row and sort commands act on the list tables' grids.
+    m_rowButtons << button("AdvbnInsertRow", QStringLiteral("插行")) << button("AdvbnAddRow", QStringLiteral("增行"))
+                 << button("AdvbnDelRow", QStringLiteral("删行"));
+    m_sortButtons << button("AdvbnARow", QStringLiteral("升序")) << button("AdvbnDRow", QStringLiteral("降序"));
+    connectCommand(button("AdvbnSave", QStringLiteral("保存")), &TfrmInReport::AdvbnSaveClick);
+    connectCommand(button("AdvbnPrint", QStringLiteral("打印"), QStringLiteral("print")),
+                   &TfrmInReport::AdvbnPrintClick);
+    connectCommand(button("AdvbnCheck", QStringLiteral("审核"), QStringLiteral("audit")),
+                   &TfrmInReport::AdvbnCheckClick);
+    connectCommand(button("AdvbnHelp", QStringLiteral("帮助"), QStringLiteral("help")), &TfrmInReport::AdvbnHelpClick);
+    connectCommand(button("AdvbnExit", QStringLiteral("退出"), QStringLiteral("exit")), &TfrmInReport::AdvbnExitClick);
+    row->addStretch(1);
+    return panel;
+}
+
+QWidget *TfrmInReport::createLegalityTab()
+{
+    auto *tab = new QWidget(this);
+    tab->setObjectName(QStringLiteral("tbsErr"));
+    auto *panel = new QWidget(tab);
+    auto *buttons = new QHBoxLayout(panel);
+    auto *print = new QPushButton(QStringLiteral("打印"), panel);
+    print->setObjectName(QStringLiteral("bbnPrintErr"));
+    // The findings are printed with the legality check's own output, which is not part of the window yet.
+    print->setEnabled(false);
+    auto *hide = new QPushButton(QStringLiteral("隐藏"), panel);
+    hide->setObjectName(QStringLiteral("bbnHide"));
+    connectCommand(hide, &TfrmInReport::bbnHideClick);
+    buttons->addWidget(print);
+    buttons->addWidget(hide);
+    buttons->addStretch(1);
+    Memo = new QPlainTextEdit(tab);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    auto *layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panel);
+    layout->addWidget(Memo, 1);
+    return tab;
+}
+
+void TfrmInReport::connectCommand(QPushButton *button, void (TfrmInReport::*handler)())
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] {
+        BusyScope busy(m_busy);
+        RunCommand([&] { (this->*handler)(); });
+    });
+}
+
+ReportGrid *TfrmInReport::grid(int tab) const
+{
+    return tab >= 0 && tab < m_pages.size() ? m_pages[tab]->grid() : nullptr;
+}
+
+void TfrmInReport::FormCreate()
+{
+    for (ReportTabPage *page : m_pages)
+        page->showHeaderTexts();
+    // A creation that stops early leaves the window open with what was done; storing stays refused.
+    if (RunCommand([this] { m_tables->addColumnsAndLayOut(); }))
+        LoadAllTables();
+    for (QPushButton *b : m_rowButtons + m_sortButtons)
+        b->setEnabled(false);
+    m_ticks.reset();
+    activatePage(0);
+    hideLegalityTab();
+    Timer1->start();
+}
+
+void TfrmInReport::LoadAllTables()
+{
+    BusyScope busy(m_busy);
+    EntryOutcome outcome;
+    {
+        ProgressWindow progress(EntryTables::ProgressMaximum);
+        outcome = m_tables->loadAll([&] { progress.step(EntryTables::ProgressStep); });
+    }
+    if (!outcome.ok)
+        ShowHintBox(outcome.message);
+}
+
+bool TfrmInReport::SaveAllTables()
+{
+    BusyScope busy(m_busy);
+    for (ReportTabPage *page : m_pages)
+        page->grid()->commitOpenEditor();
+    EntryOutcome outcome;
+    {
+        ProgressWindow progress(EntryTables::ProgressMaximum);
+        outcome = m_tables->saveAll([&] { progress.step(EntryTables::ProgressStep); });
+    }
+    if (!outcome.ok)
+        ShowHintBox(outcome.message);
+    return outcome.ok;
+}
+
+void TfrmInReport::RecalcActiveTable()
+{
+    m_tables->recompute(pgReport->currentIndex());
+}
+
+bool TfrmInReport::CheckLegality()
+{
+    BusyScope busy(m_busy);
+    Memo->clear();
+    const int active = pgReport->currentIndex();
+    const QStringList findings = LegalityCheck::findings(*m_tables);
+    if (!findings.isEmpty()) {
+        Memo->setPlainText(findings.join(QString()));
+        m_pageByCode = true;
+        pgReport->setTabVisible(LegalityTab, true);
+        m_pageByCode = false;
+        activatePage(LegalityTab);
+        return false;
+    }
+    activatePage(active);
+    hideLegalityTab();
+    return true;
+}
+
+void TfrmInReport::Timer1Timer()
+{
+    if (!m_ticks.tick(gnInterval, m_busy > 0))
+        return;
+    BusyScope busy(m_busy);
+    RunCommand([this] {
+        if (CheckLegality())
+            SaveAllTables();
+    });
+}
+
+void TfrmInReport::reject()
+{
+    if (FormCloseQuery())
+        QDialog::reject();
+}
+
+bool TfrmInReport::FormCloseQuery()
+{
+    BusyScope busy(m_busy);
+    const auto answer = ConfirmBox(QStringLiteral("要保存报表么？"), QMessageBox::Ok | QMessageBox::Cancel,
+                                   QMessageBox::Warning, QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok)
+        return true;
+    // A save that fails keeps the window open with what was typed.
+    return SaveAllTables();
+}
+
+void TfrmInReport::pgReportChange(int index)
+{
+    const bool listTab = index >= 2 && index <= 8;
+    for (QPushButton *b : m_rowButtons)
+        b->setEnabled(listTab);
+    // 表九 (tab 8) has two halves side by side and is never sorted.
+    for (QPushButton *b : m_sortButtons)
+        b->setEnabled(listTab && index != 8);
+}
+
+void TfrmInReport::activatePage(int index)
+{
+    // Pages switched by the program leave the buttons as the user's last pick set them.
+    m_pageByCode = true;
+    pgReport->setCurrentIndex(index);
+    m_pageByCode = false;
+}
+
+void TfrmInReport::sgtbl1SetEditText(int tab)
+{
+    if (tab != pgReport->currentIndex())
+        return;
+    // A half-typed amount ends this recompute silently; the next keystroke tries again.
+    try {
+        RecalcActiveTable();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmInReport::AdvbnReportWClick()
+{
+    m_tables->saveColumnWidths();
+}
+
+void TfrmInReport::AdvbnSaveClick()
+{
+    SaveAllTables();
+    // The tables are stored whatever the check finds; its findings show on 合法提示.
+    CheckLegality();
+}
+
+void TfrmInReport::AdvbnPrintClick()
+{
+    const int index = pgReport->currentIndex();
+    WindowFactory::showModal<TfrmPrintRep>(this, Keep::ReleaseOnClose,
+                                           [index](TfrmPrintRep &dialog) { dialog.nTableIndex = index; });
+}
+
+void TfrmInReport::AdvbnCheckClick()
+{
+    // The audit runs over the stored tables; what is typed and not stored is not audited.
+    WindowFactory::showModal<TfrmAuditing>(this, Keep::ReleaseOnClose,
+                                           [](TfrmAuditing &window) { window.AdvbnChickClick(); });
+}
+
+void TfrmInReport::AdvbnHelpClick()
+{
+    OpenHelpFile();
+}
+
+void TfrmInReport::AdvbnExitClick()
+{
+    close();
+}
+
+void TfrmInReport::bbnHideClick()
+{
+    activatePage(0);
+    hideLegalityTab();
+}
+
+void TfrmInReport::hideLegalityTab()
+{
+    // Hiding the active tab moves to another one, which is no pick of the user's either.
+    m_pageByCode = true;
+    pgReport->setTabVisible(LegalityTab, false);
+    m_pageByCode = false;
 }

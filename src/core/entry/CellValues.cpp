@@ -1,0 +1,47 @@
+#include "core/entry/CellValues.h"
+
+#include "core/common/Currency.h"
+#include "core/common/Dates.h"
+
+namespace {
+bool isWholeNumber(ColumnKind kind)
+{
+    return kind == ColumnKind::Integer || kind == ColumnKind::Count || kind == ColumnKind::Days
+           || kind == ColumnKind::YesNo;
+}
+} // namespace
+
+QString CellValues::shown(ColumnKind kind, const QVariant &stored)
+{
+    if (kind == ColumnKind::Text)
+        return stored.isNull() ? QString() : stored.toString();
+    if (kind == ColumnKind::Date)
+        return Dates::display(Dates::fromStored(stored));
+    const Currency value = Currency::fromVariant(stored);
+    if (value.isZero())
+        return {};
+    if (isWholeNumber(kind))
+        return QString::number(value.units() / 10000);
+    return value.format(Currency::Format::Money);
+}
+
+std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
+{
+    if (kind == ColumnKind::Text)
+        return QVariant(text);
+    if (kind == ColumnKind::Date) {
+        const std::optional<QDate> date = Dates::parseCell(text);
+        if (!date)
+            return std::nullopt;
+        return QVariant(Dates::toStored(*date));
+    }
+    const std::optional<Currency> value = Currency::parse(text);
+    if (!value)
+        return std::nullopt;
+    if (isWholeNumber(kind)) {
+        if (value->units() % 10000 != 0)
+            return std::nullopt;
+        return QVariant(qint64(value->units() / 10000));
+    }
+    return QVariant(value->toDouble());
+}

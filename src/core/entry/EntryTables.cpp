@@ -1,0 +1,147 @@
+#include "core/entry/EntryTables.h"
+
+#include "core/common/QzError.h"
+#include "core/data/ReportCatalog.h"
+#include "core/data/Transaction.h"
+#include "core/data/YearBreakpoints.h"
+#include "core/entry/ColumnWidths.h"
+#include "core/entry/EntryColumnAdditions.h"
+#include "core/entry/EntryTableFactory.h"
+#include "core/entry/JointReviewComputation.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/entry/TableSaveError.h"
+
+struct EntryTables::Entry
+{
+    const ReportTable &table;
+    ReportGridModel &grid;
+    std::unique_ptr<ReportTableRoutines> routines;
+};
+
+EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
+                         const QList<ReportGridModel *> &grids, const Factory &factory)
+    : m_db(year), m_year(YearBreakpoints::yearNumber(curYear)),
+      m_traits(YearBreakpoints::traits(dataVersion, m_year))
+{
+    const QList<ReportTable> &tables = ReportCatalog::tables(ReportLayout::Layout2011);
+    Q_ASSERT(grids.size() == tables.size());
+    for (int i = 0; i < tables.size(); ++i) {
+        const ReportTable &t = tables[i];
+        ReportGridModel &grid = *grids[i];
+        const EntryTableContext context{t, m_traits, m_year, m_db};
+        auto entry = std::unique_ptr<Entry>(
+            new Entry{t, grid, factory ? factory(context) : EntryTableFactory::make(context)});
+        ReportTableRoutines *routines = entry->routines.get();
+        grid.setEditorChoice([routines, &grid](int c, int r) { return routines->editor(grid, c, r); });
+        grid.setStyler([routines, &grid](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
+        m_tables.push_back(std::move(entry));
+    }
+}
+
+EntryTables::~EntryTables()
+{
+    // The grids outlive the routines their hooks call.
+    for (const auto &entry : m_tables) {
+        entry->grid.setEditorChoice({});
+        entry->grid.setStyler({});
+    }
+}
+
+const ReportTable &EntryTables::table(int tab) const
+{
+    return m_tables.at(tab)->table;
+}
+
+ReportGridModel &EntryTables::grid(int tab) const
+{
+    return m_tables.at(tab)->grid;
+}
+
+ReportTableRoutines &EntryTables::routines(int tab) const
+{
+    return *m_tables.at(tab)->routines;
+}
+
+bool EntryTables::isStored(int tab) const
+{
+    return table(tab).isStoredIn(m_year);
+}
+
+const QList<int> &EntryTables::workOrder()
+{
+    static const QList<int> order{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
+    return order;
+}
+
+void EntryTables::addColumnsAndLayOut()
+{
+    m_loaded = false;
+    EntryColumnAdditions::run(m_db);
+    for (int tab : workOrder())
+        routines(tab).layout(grid(tab));
+}
+
+EntryOutcome EntryTables::loadAll(const Step &step)
+{
+    m_loaded = false;
+    for (int tab : workOrder()) {
+        if (!isStored(tab))
+            continue;
+        try {
+            routines(tab).load(grid(tab));
+        } catch (const QzError &e) {
+            return EntryOutcome::failure(
+                QStringLiteral("读取表%1数据失败！\n%2").arg(table(tab).reportNumber).arg(e.text()));
+        }
+        if (step)
+            step();
+    }
+    m_loaded = true;
+    return EntryOutcome::success();
+}
+
+EntryOutcome EntryTables::saveAll(const Step &step)
+{
+    if (!m_loaded)
+        return EntryOutcome::failure(refusalText());
+    try {
+        Transaction transaction(m_db);
+        for (int tab : workOrder()) {
+            if (!isStored(tab))
+                continue;
+            ReportGridModel &g = grid(tab);
+            routines(tab).save(g);
+            if (table(tab).identifier == QLatin1String("JointReview")) {
+                JointReviewComputation::run(g, m_db);
+                routines(tab).save(g);
+            }
+            if (step)
+                step();
+        }
+        transaction.commit();
+    } catch (const TableSaveError &e) {
+        return EntryOutcome::failure(e.text());
+    } catch (const QzError &e) {
+        return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
+    }
+    return EntryOutcome::success();
+}
+
+void EntryTables::recompute(int tab)
+{
+    if (tab < 0 || tab >= count() || !isStored(tab))
+        return;
+    routines(tab).recompute(grid(tab));
+}
+
+void EntryTables::saveColumnWidths() const
+{
+    for (const auto &entry : m_tables)
+        if (entry->table.gridNumber() <= 10)
+            ColumnWidths::save(m_db, entry->table.gridNumber(), entry->grid);
+}
+
+QString EntryTables::refusalText()
+{
+    return QStringLiteral("报表数据没有完整读入，不能保存！");
+}

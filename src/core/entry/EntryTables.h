@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/data/ReportTable.h"
+#include "core/data/ReportVariantTraits.h"
+#include "core/entry/EntryOutcome.h"
+#include "core/entry/ReportTableRoutines.h"
+
+#include <QList>
+#include <functional>
+#include <memory>
+
+class DbConnection;
+class ReportGridModel;
+
+// The eleven report tables of the 2011-onward entry window, each with its grid and its routines, in tab order
+// (report order: 表一 … 表十一). Lays them out, loads them, recomputes the one being edited and stores them all
+// in one transaction on the year database.
+//
+// Storing needs a complete start: until every table has been laid out and loaded, saveAll refuses, so that grids
+// left empty by a failure are never written over the stored tables.
+class EntryTables
+{
+public:
+    static constexpr int ProgressMaximum = 110;
+    static constexpr int ProgressStep = 10;
+    using Step = std::function<void()>;
+    using Factory = std::function<std::unique_ptr<ReportTableRoutines>(const EntryTableContext &)>;
+
+    // grids: one per table in tab order, owned by the caller and outliving this object. The routines come from
+    // EntryTableFactory unless a factory is given.
+    EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
+                const QList<ReportGridModel *> &grids, const Factory &factory = {});
+    ~EntryTables();
+
+    const ReportVariantTraits &traits() const { return m_traits; }
+    int yearNumber() const { return m_year; }
+    int count() const { return int(m_tables.size()); }
+    const ReportTable &table(int tab) const;
+    ReportGridModel &grid(int tab) const;
+    ReportTableRoutines &routines(int tab) const;
+    // 表十一 is laid out in every year, loaded, recomputed and stored only from 2013.
+    bool isStored(int tab) const;
+
+    // Creation: the year database's later columns, then every layout. A failure throws and leaves storing refused.
+    void addColumnsAndLayOut();
+    // Loads every stored table; step runs after each. A failure ends the load at that table.
+    EntryOutcome loadAll(const Step &step);
+    bool canStore() const { return m_loaded; }
+    // Stores every table in one transaction; step runs after each table. Any failure rolls everything back.
+    EntryOutcome saveAll(const Step &step);
+    // Recomputes the table on that tab; an unreadable cell text throws.
+    void recompute(int tab);
+    // 列宽保存: the grids sgtbl1 to sgtbl10; 表十一's widths are only read.
+    void saveColumnWidths() const;
+
+    static QString refusalText();
+
+private:
+    struct Entry;
+    // Loading and storing order, as tab indexes: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一.
+    static const QList<int> &workOrder();
+
+    const DbConnection &m_db;
+    int m_year;
+    const ReportVariantTraits &m_traits;
+    std::vector<std::unique_ptr<Entry>> m_tables;
+    bool m_loaded = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/entry/CellEditor.h"
+#include "core/entry/CellStyle.h"
+#include "core/entry/EntryTableContext.h"
+
+class ReportGridModel;
+
+// The six routines through which the entry window works on one report table. The window calls them on the
+// table's own grid: layout once at creation, load while loading all tables, recompute after every edit made on
+// the table's tab (and after a line is deleted), editor and style whenever the grid asks about a cell, save while
+// storing all tables inside the one transaction on the year database.
+//
+// Load and save read and write the year database named by the context. A recompute that meets a text it cannot
+// read throws; the window decides whether that is reported. A save that fails throws TableSaveError with the
+// table's own message, or any other error when it fails outside its own statements.
+class ReportTableRoutines
+{
+public:
+    explicit ReportTableRoutines(const EntryTableContext &context) : m_context(context) {}
+    virtual ~ReportTableRoutines() = default;
+    ReportTableRoutines(const ReportTableRoutines &) = delete;
+    ReportTableRoutines &operator=(const ReportTableRoutines &) = delete;
+
+    // Columns, rows, fixed texts, merges and frozen parts for the year; default widths, then the stored ones.
+    virtual void layout(ReportGridModel &grid) = 0;
+    virtual void load(ReportGridModel &grid) = 0;
+    virtual void recompute(ReportGridModel &grid) = 0;
+    virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
+    // Fill, alignment and display form of a cell; the cell's text stays as it is.
+    virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;
+    virtual void save(ReportGridModel &grid) = 0;
+
+protected:
+    const ReportTable &table() const { return m_context.table; }
+    const ReportVariantTraits &traits() const { return m_context.traits; }
+    int year() const { return m_context.year; }
+    const DbConnection &db() const { return m_context.db; }
+
+private:
+    EntryTableContext m_context;
+};

@@ -1,0 +1,120 @@
+#include "core/entry/TableStore.h"
+
+#include "core/common/QzError.h"
+#include "core/data/Query.h"
+#include "core/data/ReportTable.h"
+#include "core/entry/CellValues.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/entry/TableSaveError.h"
+
+#include <QStringList>
+
+namespace {
+
+QString columnList(const QList<StoredField> &fields)
+{
+    QStringList names;
+    for (const StoredField &f : fields)
+        names << f.column;
+    return names.join(QLatin1Char(','));
+}
+
+QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &grid, int row, const QString &failure)
+{
+    QVariantList values;
+    for (const StoredField &f : fields) {
+        const std::optional<QVariant> value =
+            CellValues::stored(f.kind, grid.cellText(f.gridColumn, row < 0 ? f.gridRow : row));
+        if (!value)
+            throw TableSaveError(failure);
+        values << *value;
+    }
+    return values;
+}
+
+void insertRecord(const DbConnection &db, const QString &table, const QList<StoredField> &fields, int lineId,
+                  const QVariantList &values, const QString &failure)
+{
+    QStringList marks(fields.size() + 1, QStringLiteral("?"));
+    const QString sql = QStringLiteral("insert into %1 (nLineID,%2) values (%3)")
+                            .arg(table, columnList(fields), marks.join(QLatin1Char(',')));
+    try {
+        Query::exec(db, sql, QVariantList{lineId} + values);
+    } catch (const DbError &) {
+        throw TableSaveError(failure);
+    }
+}
+
+} // namespace
+
+void TableStore::loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                               ReportGridModel &grid)
+{
+    Query q(db, QStringLiteral("select %1 from %2").arg(columnList(fields), table));
+    if (!q.next())
+        return;
+    for (int i = 0; i < fields.size(); ++i)
+        grid.setCellText(fields[i].gridColumn, fields[i].gridRow, CellValues::shown(fields[i].kind, q.value(i)));
+}
+
+void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
+                               const ReportGridModel &grid)
+{
+    const QString name = table.dbTable();
+    const bool hasRecord = Query(db, QStringLiteral("select nLineID from %1").arg(name)).next();
+    if (hasRecord) {
+        const QVariantList values = valuesOf(fields, grid, -1, updateFailure(table));
+        QStringList sets;
+        for (const StoredField &f : fields)
+            sets << f.column + QStringLiteral("=?");
+        int updated = 0;
+        try {
+            updated = Query::exec(db, QStringLiteral("update %1 set %2 where nLineID=1").arg(name, sets.join(',')),
+                                  values);
+        } catch (const DbError &) {
+            throw TableSaveError(updateFailure(table));
+        }
+        // A table whose only records carry other line numbers still gets the record that is read back.
+        if (updated > 0)
+            return;
+    }
+    insertRecord(db, name, fields, 1, valuesOf(fields, grid, -1, insertFailure(table)), insertFailure(table));
+}
+
+void TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                               int rowOffset, ReportGridModel &grid)
+{
+    Query q(db, QStringLiteral("select nLineID,%1 from %2").arg(columnList(fields), table));
+    int lastRow = -1;
+    while (q.next()) {
+        const int row = q.value(0).toInt() + rowOffset;
+        if (row < 0)
+            continue;
+        for (int i = 0; i < fields.size(); ++i)
+            grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, q.value(i + 1)));
+        lastRow = std::max(lastRow, row);
+    }
+    if (lastRow >= 0)
+        grid.setRowCount(lastRow + 1);
+}
+
+void TableStore::replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
+                                  int totalRow, const ReportGridModel &grid)
+{
+    const QString name = table.dbTable();
+    Query::exec(db, QStringLiteral("delete from %1").arg(name));
+    const int rowOffset = totalRow - 2;
+    const QString failure = insertFailure(table);
+    for (int row = totalRow; row < grid.rowCount(); ++row)
+        insertRecord(db, name, fields, row - rowOffset, valuesOf(fields, grid, row, failure), failure);
+}
+
+QString TableStore::insertFailure(const ReportTable &table)
+{
+    return QStringLiteral("保存表%1数据失败！").arg(table.reportNumber);
+}
+
+QString TableStore::updateFailure(const ReportTable &table)
+{
+    return QStringLiteral("更新表%1数据失败！").arg(table.reportNumber);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/data/ColumnMetadata.h"
+
+#include <QList>
+#include <QString>
+
+class DbConnection;
+class ReportGridModel;
+struct ReportTable;
+
+// One stored column of a report table and the grid cell it shows in. A list table names only the grid column:
+// each line of the grid is one record.
+struct StoredField
+{
+    QString column;
+    ColumnKind kind;
+    int gridColumn;
+    int gridRow = 0; // one-record tables only
+};
+
+// How report tables go between the year database and their grids.
+//
+// A one-record table lives in its record with nLineID 1. A list table keeps one record per grid line, from the
+// total line down, each with its line number; the grid row of a line is its nLineID plus the table's row offset
+// (0 for every list table but 表九, whose header takes one row more).
+//
+// Every value is bound as a parameter. A cell text that does not read as its column's kind fails the statement
+// the same way the database refusing it would: TableSaveError with the table's message.
+class TableStore
+{
+public:
+    // The first record fills the cells; without a record they stay as laid out.
+    static void loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                              ReportGridModel &grid);
+    // Updates the record with nLineID 1, or inserts it when the table has no such record.
+    static void saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
+                              const ReportGridModel &grid);
+
+    // Each record goes into the row of its nLineID (plus the offset); the grid ends one row below the last record.
+    static void loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                              int rowOffset, ReportGridModel &grid);
+    // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.
+    static void replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
+                                 int totalRow, const ReportGridModel &grid);
+
+    static QString insertFailure(const ReportTable &table); // 保存表N数据失败！
+    static QString updateFailure(const ReportTable &table); // 更新表N数据失败！
+};

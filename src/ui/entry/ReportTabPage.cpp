@@ -1,0 +1,79 @@
+#include "ui/entry/ReportTabPage.h"
+
+#include "core/data/ReportTable.h"
+#include "core/frame/ProgramValues.h"
+#include "ui/common/ReportGrid.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+QLabel *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bold = false)
+{
+    auto *label = new QLabel(panel);
+    label->setObjectName(name);
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+} // namespace
+
+ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(table.tabSheetName());
+    const int n = table.dbTableNumber;
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("Panel%1").arg(n));
+    m_header->setFixedHeight(80);
+    // The title labels of 表七 and 表十一 are spelled with a lower-case c.
+    const QString titleName = n >= 10 ? QStringLiteral("lbcapition%1") : QStringLiteral("lbCapition%1");
+    m_title = headerLabel(m_header, titleName.arg(n), 21, true);
+    m_date = headerLabel(m_header, QStringLiteral("lbDate%1").arg(n), 14);
+    m_formNumber = headerLabel(m_header, QStringLiteral("lbCap%1").arg(n), 14);
+    m_currency = headerLabel(m_header, QStringLiteral("lbCurName%1").arg(n), 14);
+    m_unit = headerLabel(m_header, QStringLiteral("lbeUnit%1").arg(n), 14);
+    m_title->setText(table.title);
+    m_formNumber->setText(table.formNumber());
+    // Top of the date line: 42 under the two-line titles of 表一 and 表十一, 46 elsewhere.
+    m_date->setProperty("top", n == 1 || n == 11 ? 42 : 46);
+    m_header->installEventFilter(this);
+
+    m_grid = new ReportGrid(this);
+    m_grid->setObjectName(table.gridName());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_grid, 1);
+}
+
+void ReportTabPage::showHeaderTexts()
+{
+    m_date->setText(gsCurYear + QStringLiteral("年12月31日"));
+    m_currency->setText(QStringLiteral("金额单位： ") + gsCurrency);
+    m_unit->setText(QStringLiteral("单位名称：") + gsUnitName);
+    placeLabels();
+}
+
+bool ReportTabPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header && event->type() == QEvent::Resize)
+        placeLabels();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReportTabPage::placeLabels()
+{
+    const int w = m_header->width();
+    for (QLabel *label : {m_title, m_date, m_formNumber, m_currency, m_unit})
+        label->adjustSize();
+    m_title->move((w - m_title->width()) / 2, 8);
+    m_date->move((w - m_date->width()) / 2, m_date->property("top").toInt());
+    m_formNumber->move(w - m_formNumber->width() - 100, 32);
+    m_currency->move(w - m_currency->width() - 100, 56);
+    m_unit->move(24, 56);
+}

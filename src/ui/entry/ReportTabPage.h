@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class ReportGrid;
+struct ReportTable;
+
+// One report tab of the entry window: a header panel 80 pixels high with the table's title, date, form number,
+// money unit and unit name, above the table's grid.
+class ReportTabPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ReportTabPage(const ReportTable &table, QWidget *parent = nullptr);
+
+    ReportGrid *grid() const { return m_grid; }
+    // The date, money-unit and unit-name texts from the program-wide values.
+    void showHeaderTexts();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeLabels();
+
+    QWidget *m_header;
+    QLabel *m_title;
+    QLabel *m_date;
+    QLabel *m_formNumber;
+    QLabel *m_currency;
+    QLabel *m_unit;
+    ReportGrid *m_grid;
+};
