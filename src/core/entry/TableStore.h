@@ -30,7 +30,7 @@ struct StoredField
 class TableStore
 {
 public:
-    // The first record fills the cells; without a record they stay as laid out.
+    // The record with nLineID 1 (else the first record) fills the cells; without a record they stay as laid out.
     static void loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               ReportGridModel &grid);
     // Updates the record with nLineID 1, or inserts it when the table has no such record.
