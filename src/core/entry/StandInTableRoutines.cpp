@@ -129,7 +129,7 @@ void StandInTableRoutines::style(const ReportGridModel &grid, int column, int ro
     if (amount)
         style.form = CellStyle::Form::Money;
     if (isList() && row == totalRow()) {
-        if (number)
+        if (amount || field->kind == ColumnKind::Count)
             style.fill = CellColors::Aqua;
     } else if (row >= firstEnteredRow()) {
         style.fill = CellColors::White;
