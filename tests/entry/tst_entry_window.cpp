@@ -70,6 +70,15 @@ struct EntryWindow
     std::unique_ptr<TfrmInReport> window;
 };
 
+// The column a stand-in grid heads with a stored column's name.
+int columnOf(const ReportGridModel &cells, const QString &name)
+{
+    for (int c = 0; c < cells.columnCount(); ++c)
+        if (cells.cellText(c, 0) == name)
+            return c;
+    return -1;
+}
+
 } // namespace
 
 class TestEntryWindow : public QObject
@@ -249,6 +258,27 @@ private slots:
         QCOMPARE(w.storedE0(), QVariant(stored));
         if (failing)
             QCOMPARE(w.shown().last(), "更新表1数据失败！");
+    }
+
+    // An edit recomputes the table on the active tab and no other; a half-typed amount ends the recompute quietly.
+    void editsRecomputeTheActiveTable()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        ReportGridModel &software = w.window->grid(3)->cells();
+        const int pay = columnOf(expertCosts, "dExpertPay");
+        const int softwarePay = columnOf(software, "dExpertPay");
+        expertCosts.setRowCount(4);
+        software.setRowCount(4);
+
+        QVERIFY(expertCosts.userEdit(pay, 3, "1200"));
+        QCOMPARE(expertCosts.cellText(pay, 2), "1,200.00");
+        QVERIFY(expertCosts.userEdit(pay, 3, "-"));
+        QCOMPARE(expertCosts.cellText(pay, 2), "1,200.00");
+        QVERIFY(software.userEdit(softwarePay, 3, "5"));
+        QCOMPARE(software.cellText(softwarePay, 2), QString());
+        QCOMPARE(w.shown(), QStringList());
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.

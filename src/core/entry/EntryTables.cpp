@@ -136,9 +136,10 @@ void EntryTables::recompute(int tab)
 
 void EntryTables::saveColumnWidths() const
 {
-    for (const auto &entry : m_tables)
-        if (entry->table.gridNumber() <= 10)
-            ColumnWidths::save(m_db, entry->table.gridNumber(), entry->grid);
+    for (int number = 1; number <= 10; ++number)
+        for (const auto &entry : m_tables)
+            if (entry->table.gridNumber() == number)
+                ColumnWidths::save(m_db, number, entry->grid);
 }
 
 QString EntryTables::refusalText()
