@@ -208,8 +208,10 @@ private slots:
             QVERIFY(!Query::hasColumn(f.year(), c.section('.', 0, 0), c.section('.', 1)));
         EntryColumnAdditions::run(f.year());
         EntryColumnAdditions::run(f.year());
-        for (const QString &c : {"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic", "tbl9.E34", "tbl9.E35"})
-            QVERIFY2(Query::hasColumn(f.year(), QString(c).section('.', 0, 0), QString(c).section('.', 1)), qPrintable(c));
+        for (const char *c : {"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic", "tbl9.E34", "tbl9.E35"}) {
+            const QString column = QString::fromLatin1(c);
+            QVERIFY2(Query::hasColumn(f.year(), column.section('.', 0, 0), column.section('.', 1)), c);
+        }
         QCOMPARE(Query::scalar(f.year(), "select type from pragma_table_info('tbl9') where name = 'E35'"),
                  QVariant("TEXT"));
     }

@@ -130,10 +130,10 @@ private slots:
         QFETCH(bool, newTbl2Lines);
         Tables t(year);
         QCOMPARE(t.callsOf("layout"), prefixed("layout", kWorkOrder + QStringList{"tbl11"}));
-        for (const QString &table : {"tbl3", "tbl4", "tbl5", "tbl10"})
-            QCOMPARE(t.journal.traits.value(table).daysColumns, days);
-        for (const QString &table : {"tbl4", "tbl5"})
-            QCOMPARE(t.journal.traits.value(table).pocketMoneyTbl4And5, pocketMoney);
+        for (const char *table : {"tbl3", "tbl4", "tbl5", "tbl10"})
+            QCOMPARE(t.journal.traits.value(QString::fromLatin1(table)).daysColumns, days);
+        for (const char *table : {"tbl4", "tbl5"})
+            QCOMPARE(t.journal.traits.value(QString::fromLatin1(table)).pocketMoneyTbl4And5, pocketMoney);
         QCOMPARE(t.journal.traits.value("tbl2").newTbl2Lines, newTbl2Lines);
 
         int steps = 0;
