@@ -206,6 +206,15 @@ uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::sheetAt(int sheet) const
     return result;
 }
 
+// The rows of the active sheet, kept because every line of a fill inserts one.
+uno::Reference<table::XTableRows> UnoSpreadsheet::activeRows()
+{
+    requireWorkbook();
+    if (!m_activeRows.is())
+        m_activeRows = uno::Reference<table::XColumnRowRange>(m_activeSheet, uno::UNO_QUERY_THROW)->getRows();
+    return m_activeRows;
+}
+
 void UnoSpreadsheet::load(const QString &url, bool asTemplate)
 {
     if (m_document.is())
@@ -232,6 +241,7 @@ void UnoSpreadsheet::load(const QString &url, bool asTemplate)
         const uno::Reference<frame::XModel> model(m_document, uno::UNO_QUERY_THROW);
         const uno::Reference<sheet::XSpreadsheetView> view(model->getCurrentController(), uno::UNO_QUERY);
         m_activeSheet = view.is() ? view->getActiveSheet() : uno::Reference<sheet::XSpreadsheet>();
+        m_activeRows.clear();
         if (!m_activeSheet.is()) {
             const uno::Reference<container::XIndexAccess> sheets(m_document->getSheets(), uno::UNO_QUERY_THROW);
             sheets->getByIndex(0) >>= m_activeSheet;
@@ -262,6 +272,7 @@ void UnoSpreadsheet::activateSheet(int sheet)
             view->setActiveSheet(target);
         }
         m_activeSheet = target;
+        m_activeRows.clear();
     });
 }
 
@@ -339,9 +350,7 @@ void UnoSpreadsheet::fitRow(int row)
     flush();
     run(QStringLiteral("无法调整第 %1 行的行高").arg(row), [&] {
         requireWorkbook();
-        const uno::Reference<table::XTableRows> rows =
-            uno::Reference<table::XColumnRowRange>(m_activeSheet, uno::UNO_QUERY_THROW)->getRows();
-        uno::Reference<beans::XPropertySet>(rows->getByIndex(row - 1), uno::UNO_QUERY_THROW)
+        uno::Reference<beans::XPropertySet>(activeRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW)
             ->setPropertyValue(OUString("OptimalHeight"), uno::Any(true));
     });
 }
@@ -351,7 +360,7 @@ void UnoSpreadsheet::insertRow(int row)
     flush();
     run(QStringLiteral("无法在第 %1 行插入行").arg(row), [&] {
         requireWorkbook();
-        uno::Reference<table::XColumnRowRange>(m_activeSheet, uno::UNO_QUERY_THROW)->getRows()->insertByIndex(row - 1, 1);
+        activeRows()->insertByIndex(row - 1, 1);
     });
 }
 
@@ -360,7 +369,7 @@ void UnoSpreadsheet::deleteRow(int row)
     flush();
     run(QStringLiteral("无法删除第 %1 行").arg(row), [&] {
         requireWorkbook();
-        uno::Reference<table::XColumnRowRange>(m_activeSheet, uno::UNO_QUERY_THROW)->getRows()->removeByIndex(row - 1, 1);
+        activeRows()->removeByIndex(row - 1, 1);
     });
 }
 
@@ -452,6 +461,7 @@ void UnoSpreadsheet::close()
         return;
     const uno::Reference<sheet::XSpreadsheetDocument> document = std::exchange(m_document, {});
     m_activeSheet.clear();
+    m_activeRows.clear();
     m_formats = UnoNumberFormats();
     run(QStringLiteral("无法关闭工作簿"), [&] { closeDocument(document); });
 }
@@ -473,6 +483,7 @@ void UnoSpreadsheet::quit()
     }
     m_document.clear();
     m_activeSheet.clear();
+    m_activeRows.clear();
     // The office ends with the last spreadsheet that uses it.
     m_office.reset();
 }

@@ -6,6 +6,7 @@
 
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
 
 #include <functional>
 #include <memory>
@@ -59,12 +60,14 @@ private:
     void run(const QString &failureLead, const std::function<void()> &calls);
     css::uno::Reference<css::sheet::XSpreadsheet> sheetAt(int sheet) const;
     void requireWorkbook() const;
+    css::uno::Reference<css::table::XTableRows> activeRows();
     // Writes the pages of one sheet to a PDF file; title receives the workbook's title.
     void exportSheet(int sheet, const QString &pdfPath, QString *title);
 
     std::shared_ptr<OfficeProcess> m_office;
     css::uno::Reference<css::sheet::XSpreadsheetDocument> m_document;
     css::uno::Reference<css::sheet::XSpreadsheet> m_activeSheet;
+    css::uno::Reference<css::table::XTableRows> m_activeRows;
     UnoNumberFormats m_formats;
     WriteBatch m_batch;
     bool m_visible = false;
