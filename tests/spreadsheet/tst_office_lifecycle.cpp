@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,11 @@ private slots:
     void anOfficeThatCannotStartGivesAnErrorToShow()
     {
         QFETCH(QString, program);
+        const auto profiles = [] {
+            const QStringList names = QDir(QDir::tempPath()).entryList({QStringLiteral("qz-office-*")}, QDir::Dirs);
+            return QSet<QString>(names.begin(), names.end());
+        };
+        const QSet<QString> before = profiles(); // other test programs may run beside this one
         OfficeProcess::setProgram(program);
         QString text;
         try {
@@ -86,7 +92,7 @@ private slots:
         }
         OfficeProcess::setProgram(QString());
         QVERIFY2(text.startsWith(QStringLiteral("无法启动电子表格程序：")), qPrintable(text));
-        QVERIFY(QDir(QDir::tempPath()).entryList({QStringLiteral("qz-office-*")}, QDir::Dirs).isEmpty());
+        QVERIFY(profiles().subtract(before).isEmpty());
     }
 
     void anOfficeKilledFromOutsideEndsTheOperation()
