@@ -4,6 +4,7 @@
 #include "platform/archive/LibArchiveReader.h"
 #include "platform/settings/SettingsPasswordStore.h"
 #include "platform/shell/DesktopShell.h"
+#include "platform/uno/UnoSpreadsheet.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/frame/TfrmMain.h"
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     PasswordStore::install(&passwordStore);
     DesktopShell shell;
     Shell::install(&shell);
+    UnoSpreadsheet::installStarter();
 
     TfrmDM dataModule;
     if (!dataModule.systemOpenError().isEmpty())

@@ -1,0 +1,212 @@
+// Writes the spreadsheet templates of the installation from their text descriptions. Each description
+// <name>.txt becomes the file <name> (".xlt" a template, ".xls" a workbook) in the output folder. A
+// description is one directive a line:
+//   sheet <name>                     start the next sheet (the first names the workbook's first sheet)
+//   text <cell> <text>               number <cell> <value> [<format>]      formula <cell> <formula>
+//   format <range> <format>          merge <range>      wrap <range>       bold <range>
+//   size <range> <points>            align <range> left|center|right       border <range>
+//   width <column> <mm>              height <row> <mm>
+// Cells and ranges are in A1 form; a token with spaces is written in double quotes; "#" starts a comment.
+#include "core/platform/SpreadsheetError.h"
+#include "platform/uno/OfficeProcess.h"
+#include "platform/uno/UnoSheetDesigner.h"
+#include "platform/uno/UnoSpreadsheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+class DescriptionError : public std::exception
+{
+public:
+    explicit DescriptionError(QString text) : m_text(std::move(text)) {}
+    const QString &text() const { return m_text; }
+    const char *what() const noexcept override { return "description error"; }
+
+private:
+    QString m_text;
+};
+
+QStringList tokens(const QString &line)
+{
+    QStringList result;
+    QString current;
+    bool quoted = false, inToken = false;
+    for (const QChar ch : line) {
+        if (quoted) {
+            if (ch == QLatin1Char('"'))
+                quoted = false;
+            else
+                current += ch;
+        } else if (ch == QLatin1Char('"')) {
+            quoted = inToken = true;
+        } else if (ch.isSpace()) {
+            if (inToken)
+                result << current;
+            current.clear();
+            inToken = false;
+        } else {
+            current += ch;
+            inToken = true;
+        }
+    }
+    if (quoted)
+        throw DescriptionError(QStringLiteral("unclosed quote"));
+    if (inToken)
+        result << current;
+    return result;
+}
+
+std::pair<int, int> cellPosition(const QString &cell)
+{
+    static const QRegularExpression form(QStringLiteral("^([A-Z]{1,3})([1-9][0-9]*)$"));
+    const QRegularExpressionMatch m = form.match(cell);
+    if (!m.hasMatch())
+        throw DescriptionError(QStringLiteral("not a cell: %1").arg(cell));
+    int column = 0;
+    for (const QChar ch : m.captured(1))
+        column = column * 26 + (ch.unicode() - 'A' + 1);
+    return {m.captured(2).toInt(), column};
+}
+
+double number(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        throw DescriptionError(QStringLiteral("not a number: %1").arg(text));
+    return value;
+}
+
+void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList &t)
+{
+    const QString &what = t.first();
+    auto need = [&](qsizetype from, qsizetype to) {
+        if (t.size() - 1 < from || t.size() - 1 > to)
+            throw DescriptionError(QStringLiteral("wrong number of arguments for %1").arg(what));
+    };
+    if (what == QLatin1String("sheet")) {
+        need(1, 1);
+        designer.addSheet(t[1]);
+    } else if (what == QLatin1String("text")) {
+        need(2, 2);
+        const auto [row, column] = cellPosition(t[1]);
+        sheet.writeText(row, column, t[2]);
+    } else if (what == QLatin1String("number")) {
+        need(2, 3);
+        const auto [row, column] = cellPosition(t[1]);
+        sheet.writeNumber(row, column, number(t[2]), t.value(3));
+    } else if (what == QLatin1String("formula")) {
+        need(2, 2);
+        cellPosition(t[1]);
+        designer.writeFormula(t[1], t[2]);
+    } else if (what == QLatin1String("format")) {
+        need(2, 2);
+        designer.setNumberFormat(t[1], t[2]);
+    } else if (what == QLatin1String("merge")) {
+        need(1, 1);
+        designer.merge(t[1]);
+    } else if (what == QLatin1String("wrap")) {
+        need(1, 1);
+        designer.setWrapped(t[1]);
+    } else if (what == QLatin1String("bold")) {
+        need(1, 1);
+        designer.setBold(t[1]);
+    } else if (what == QLatin1String("size")) {
+        need(2, 2);
+        designer.setFontSize(t[1], number(t[2]));
+    } else if (what == QLatin1String("align")) {
+        need(2, 2);
+        designer.setAlignment(t[1], t[2]);
+    } else if (what == QLatin1String("border")) {
+        need(1, 1);
+        designer.setBorders(t[1]);
+    } else if (what == QLatin1String("width")) {
+        need(2, 2);
+        designer.setColumnWidth(t[1], number(t[2]));
+    } else if (what == QLatin1String("height")) {
+        need(2, 2);
+        designer.setRowHeight(int(number(t[1])), number(t[2]));
+    } else {
+        throw DescriptionError(QStringLiteral("unknown directive: %1").arg(what));
+    }
+}
+
+// Builds one file; it appears under its name only when complete.
+void build(const std::shared_ptr<OfficeProcess> &office, const QString &description, const QDir &output)
+{
+    QFile file(description);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DescriptionError(QStringLiteral("%1: %2").arg(description, file.errorString()));
+    const QString name = QFileInfo(description).completeBaseName();
+    const QString target = output.filePath(name);
+    const QString partial = output.filePath(QStringLiteral("partial-") + name);
+
+    UnoSpreadsheet sheet(office);
+    UnoSheetDesigner designer(sheet);
+    sheet.newWorkbook();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    int lineNumber = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        ++lineNumber;
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        try {
+            apply(sheet, designer, tokens(trimmed));
+        } catch (const DescriptionError &e) {
+            throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
+        } catch (const SpreadsheetError &e) {
+            throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
+        }
+    }
+    QFile::remove(partial);
+    try {
+        sheet.saveAs(partial);
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
+    sheet.close();
+    QFile::remove(target);
+    if (!QFile::rename(partial, target))
+        throw DescriptionError(QStringLiteral("cannot write %1").arg(target));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: make-templates <output folder> <description>...\n");
+        return 2;
+    }
+    const QDir output(args[1]);
+    if (!output.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "make-templates: cannot make %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    try {
+        const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
+        for (qsizetype i = 2; i < args.size(); ++i)
+            build(office, args[i], output);
+    } catch (const DescriptionError &e) {
+        std::fprintf(stderr, "make-templates: %s\n", e.text().toUtf8().constData());
+        return 1;
+    } catch (const SpreadsheetError &e) {
+        std::fprintf(stderr, "make-templates: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

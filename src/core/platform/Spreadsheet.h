@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/platform/SheetArea.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+// The spreadsheet application as the output and import routines drive it: one workbook at a time, one active
+// sheet that every write goes to, cells addressed by row and column from 1. Every member throws SpreadsheetError
+// when the application refuses or fails it.
+//
+// Writes say what they are. A text is stored as text, also when it looks like a number or starts with "=". A
+// number is stored as a number shown in the format given, or in the cell's own format when none is given. An
+// empty text clears the cell. Writes may be gathered and sent in blocks; every other member sends them first.
+class Spreadsheet
+{
+public:
+    using Starter = std::function<std::unique_ptr<Spreadsheet>()>;
+
+    virtual ~Spreadsheet() = default;
+
+    // Starts a spreadsheet application through the starter the program installed. Throws SpreadsheetError when
+    // none can be started.
+    static std::unique_ptr<Spreadsheet> start();
+    static void setStarter(Starter starter);
+
+    // Opens a template as a new untitled workbook; the template file itself is never written.
+    virtual void openTemplate(const QString &path) = 0;
+    virtual void activateSheet(int sheet) = 0;
+    virtual void writeText(int row, int column, const QString &text) = 0;
+    virtual void writeNumber(int row, int column, double value, const QString &format = QString()) = 0;
+    virtual void clearCell(int row, int column) = 0;
+    // Makes the row fit its content, also the content written to it afterwards.
+    virtual void fitRow(int row) = 0;
+    // Inserts an empty row at row; the rows from there move down, formulas and merged cells follow them.
+    virtual void insertRow(int row) = 0;
+    virtual void deleteRow(int row) = 0;
+    // Prints one sheet on the default printer and returns when the job was handed over.
+    virtual void printSheet(int sheet) = 0;
+    // Shows the pages of one sheet in the program's preview window and returns when the window is closed.
+    virtual void previewSheet(int sheet) = 0;
+    // Writes the workbook to a file, replacing one of that name; ".xlt" writes a template.
+    virtual void saveAs(const QString &path) = 0;
+    virtual void markSaved() = 0;
+    // Closes the workbook without saving it.
+    virtual void close() = 0;
+    virtual void setVisible(bool visible) = 0;
+    // Ends the application; an open workbook is closed without saving. Nothing may be called afterwards.
+    virtual void quit() = 0;
+
+    // Opens a workbook read-only, without running its macros, and returns the used area of the sheet named
+    // (the first sheet when no name is given). The open workbook, if any, is left as it is.
+    virtual SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) = 0;
+};

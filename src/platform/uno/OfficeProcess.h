@@ -1,0 +1,75 @@
+#pragma once
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <sys/types.h>
+
+// One office process of the program's own: started with a private profile in a temporary folder, in a
+// process group of its own, and reached over a pipe of a unique name, so that it is never a user's office.
+// Every call into it runs under a watchdog: a call that hangs past the call timeout gets the office killed.
+// Ending it (also from the destructor) asks the office to terminate, waits, kills whatever is left of its
+// process group and removes the profile.
+class OfficeProcess
+{
+public:
+    // Starts an office and connects to it. Throws SpreadsheetError when it cannot be started.
+    static std::shared_ptr<OfficeProcess> start();
+    ~OfficeProcess();
+    OfficeProcess(const OfficeProcess &) = delete;
+    OfficeProcess &operator=(const OfficeProcess &) = delete;
+
+    // Runs calls into the office. An office exception becomes a SpreadsheetError whose text begins with
+    // failureLead. An office that hung past the timeout or died is ended before the error is thrown.
+    void run(const QString &failureLead, const std::function<void()> &calls);
+
+    css::uno::Reference<css::uno::XComponentContext> context() const { return m_context; }
+    css::uno::Reference<css::frame::XDesktop2> desktop() const { return m_desktop; }
+    bool isRunning() const;
+    pid_t processGroup() const { return m_pid; }
+    QString profileFolder() const { return m_profilePath; }
+    void end() noexcept;
+
+    // How long one call may take before the office counts as hung (tests shorten it).
+    static void setCallTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds callTimeout();
+    // The office program to start (tests start one that fails); an empty path restores the installed one.
+    static void setProgram(const QString &path);
+
+private:
+    OfficeProcess() = default;
+    void launch();
+    void connect();
+    bool processAlive() const;
+    void arm(std::chrono::milliseconds timeout);
+    void disarm();
+    void watch();
+    void killGroup();
+
+    QString m_pipeName;
+    QString m_profilePath;
+    std::unique_ptr<QTemporaryDir> m_profile;
+    pid_t m_pid = 0;
+    mutable bool m_exited = false;
+    bool m_ended = false;
+    int m_depth = 0;
+    css::uno::Reference<css::uno::XComponentContext> m_context;
+    css::uno::Reference<css::frame::XDesktop2> m_desktop;
+
+    std::thread m_watchdog;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    bool m_stopWatch = false;
+    bool m_timedOut = false;
+};

@@ -1,0 +1,532 @@
+#include "platform/uno/UnoSpreadsheet.h"
+
+#include "core/platform/SpreadsheetError.h"
+#include "platform/uno/OfficeProcess.h"
+#include "platform/uno/PdfPreviewWindow.h"
+#include "platform/uno/UnoStrings.h"
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/util/Date.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+using namespace css;
+
+namespace {
+
+// Writes gathered beyond this many cells are sent before the next one is taken.
+constexpr std::size_t batchLimit = 20000;
+
+UnoSpreadsheet::PreviewShower &previewShower()
+{
+    static UnoSpreadsheet::PreviewShower shower;
+    return shower;
+}
+
+uno::Sequence<beans::PropertyValue> properties(std::initializer_list<std::pair<const char *, uno::Any>> values)
+{
+    uno::Sequence<beans::PropertyValue> result(sal_Int32(values.size()));
+    beans::PropertyValue *out = result.getArray();
+    for (const auto &[name, value] : values) {
+        out->Name = OUString::createFromAscii(name);
+        out->Value = value;
+        ++out;
+    }
+    return result;
+}
+
+void closeDocument(const uno::Reference<uno::XInterface> &document)
+{
+    const uno::Reference<util::XCloseable> closeable(document, uno::UNO_QUERY);
+    if (closeable.is())
+        closeable->close(true);
+}
+
+QString filterFor(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QStringLiteral("xlt"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("MS Excel 97 Vorlage/Template")
+               : QStringLiteral("MS Excel 97");
+}
+
+SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &document,
+                       const uno::Reference<sheet::XSpreadsheet> &sheet)
+{
+    const uno::Reference<sheet::XSheetCellCursor> cursor = sheet->createCursor();
+    const uno::Reference<sheet::XUsedAreaCursor> used(cursor, uno::UNO_QUERY_THROW);
+    used->gotoStartOfUsedArea(false);
+    used->gotoEndOfUsedArea(true);
+    const table::CellRangeAddress address =
+        uno::Reference<sheet::XCellRangeAddressable>(cursor, uno::UNO_QUERY_THROW)->getRangeAddress();
+    const uno::Sequence<uno::Sequence<uno::Any>> data =
+        uno::Reference<sheet::XCellRangeData>(cursor, uno::UNO_QUERY_THROW)->getDataArray();
+
+    QList<QList<SheetCell>> rows;
+    bool anything = false;
+    for (const uno::Sequence<uno::Any> &values : data) {
+        QList<SheetCell> row;
+        for (const uno::Any &value : values) {
+            SheetCell cell;
+            double number = 0;
+            OUString text;
+            if (value >>= number) {
+                cell.kind = SheetCell::Kind::Number;
+                cell.number = number;
+            } else if ((value >>= text) && !text.isEmpty()) {
+                cell.kind = SheetCell::Kind::Text;
+                cell.text = toQString(text);
+            }
+            anything = anything || !cell.isEmpty();
+            row.append(cell);
+        }
+        rows.append(row);
+    }
+    if (!anything)
+        return SheetArea();
+
+    // Which numbers are dates: the ranges of one format each, and their formats' types.
+    UnoNumberFormats formats(document);
+    const uno::Reference<container::XIndexAccess> formatRanges =
+        uno::Reference<sheet::XCellFormatRangesSupplier>(cursor, uno::UNO_QUERY_THROW)->getCellFormatRanges();
+    for (sal_Int32 i = 0; i < formatRanges->getCount(); ++i) {
+        const uno::Reference<beans::XPropertySet> range(formatRanges->getByIndex(i), uno::UNO_QUERY_THROW);
+        sal_Int32 key = 0;
+        range->getPropertyValue(OUString("NumberFormat")) >>= key;
+        if (!formats.isDate(key))
+            continue;
+        const table::CellRangeAddress part =
+            uno::Reference<sheet::XCellRangeAddressable>(range, uno::UNO_QUERY_THROW)->getRangeAddress();
+        for (sal_Int32 r = part.StartRow; r <= part.EndRow; ++r)
+            for (sal_Int32 c = part.StartColumn; c <= part.EndColumn; ++c) {
+                const int rr = r - address.StartRow, cc = c - address.StartColumn;
+                if (rr >= 0 && rr < rows.size() && cc >= 0 && cc < rows[rr].size())
+                    rows[rr][cc].isDate = rows[rr][cc].isNumber();
+            }
+    }
+
+    util::Date nullDate(30, 12, 1899);
+    uno::Reference<beans::XPropertySet>(document, uno::UNO_QUERY_THROW)->getPropertyValue(OUString("NullDate")) >>= nullDate;
+    const QDate dayZero(nullDate.Year, nullDate.Month, nullDate.Day);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            SheetCell &cell = rows[r][c];
+            if (!cell.isNumber())
+                continue;
+            const uno::Reference<text::XText> shown(cursor->getCellByPosition(c, r), uno::UNO_QUERY_THROW);
+            cell.text = toQString(shown->getString());
+            if (cell.isDate)
+                cell.date = dayZero.addDays(qint64(std::floor(cell.number)));
+        }
+    return SheetArea(address.StartRow + 1, address.StartColumn + 1, std::move(rows));
+}
+
+} // namespace
+
+UnoSpreadsheet::UnoSpreadsheet(std::shared_ptr<OfficeProcess> office) : m_office(std::move(office))
+{
+    if (!m_office)
+        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序。"));
+}
+
+UnoSpreadsheet::~UnoSpreadsheet()
+{
+    try {
+        quit();
+    } catch (...) {
+        // quitting from a destructor: whatever failed, the office is released
+    }
+}
+
+void UnoSpreadsheet::installStarter()
+{
+    Spreadsheet::setStarter([] { return std::make_unique<UnoSpreadsheet>(OfficeProcess::start()); });
+}
+
+void UnoSpreadsheet::setPreviewShower(PreviewShower shower)
+{
+    previewShower() = std::move(shower);
+}
+
+OfficeProcess &UnoSpreadsheet::office()
+{
+    if (!m_office)
+        throw SpreadsheetError(QStringLiteral("电子表格程序已经结束。"));
+    return *m_office;
+}
+
+void UnoSpreadsheet::run(const QString &failureLead, const std::function<void()> &calls)
+{
+    if (!m_office)
+        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序已经结束。"));
+    m_office->run(failureLead, calls);
+}
+
+void UnoSpreadsheet::requireWorkbook() const
+{
+    if (!m_document.is() || !m_activeSheet.is())
+        throw SpreadsheetError(QStringLiteral("电子表格程序中没有打开的工作簿。"));
+}
+
+uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::sheetAt(int sheet) const
+{
+    requireWorkbook();
+    const uno::Reference<container::XIndexAccess> sheets(m_document->getSheets(), uno::UNO_QUERY_THROW);
+    if (sheet < 1 || sheet > sheets->getCount())
+        throw SpreadsheetError(QStringLiteral("工作簿中没有第 %1 个工作表（共 %2 个）。").arg(sheet).arg(sheets->getCount()));
+    uno::Reference<sheet::XSpreadsheet> result;
+    sheets->getByIndex(sheet - 1) >>= result;
+    return result;
+}
+
+// The rows of the active sheet, kept because every line of a fill inserts one.
+uno::Reference<table::XTableRows> UnoSpreadsheet::activeRows()
+{
+    requireWorkbook();
+    if (!m_activeRows.is())
+        m_activeRows = uno::Reference<table::XColumnRowRange>(m_activeSheet, uno::UNO_QUERY_THROW)->getRows();
+    return m_activeRows;
+}
+
+void UnoSpreadsheet::load(const QString &url, bool asTemplate)
+{
+    if (m_document.is())
+        close();
+    const QString lead = asTemplate ? QStringLiteral("无法打开模板文件“%1”").arg(QUrl(url).toLocalFile())
+                                    : QStringLiteral("无法建立工作簿");
+    run(lead, [&] {
+        const uno::Reference<frame::XComponentLoader> loader(m_office->desktop(), uno::UNO_QUERY_THROW);
+        const uno::Reference<lang::XComponent> component = loader->loadComponentFromURL(
+            toOUString(url), OUString("_blank"), 0,
+            properties({{"AsTemplate", uno::Any(asTemplate)},
+                        {"Hidden", uno::Any(true)},
+                        {"MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)}}));
+        const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
+        if (!document.is()) {
+            closeDocument(component);
+            throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
+        }
+        m_document = document;
+        m_formats = UnoNumberFormats(m_document);
+        // Chinese text prints in its Simplified Chinese glyph forms.
+        uno::Reference<beans::XPropertySet>(m_document, uno::UNO_QUERY_THROW)
+            ->setPropertyValue(OUString("CharLocaleAsian"), uno::Any(lang::Locale(OUString("zh"), OUString("CN"), OUString())));
+        const uno::Reference<frame::XModel> model(m_document, uno::UNO_QUERY_THROW);
+        const uno::Reference<sheet::XSpreadsheetView> view(model->getCurrentController(), uno::UNO_QUERY);
+        m_activeSheet = view.is() ? view->getActiveSheet() : uno::Reference<sheet::XSpreadsheet>();
+        m_activeRows.clear();
+        if (!m_activeSheet.is()) {
+            const uno::Reference<container::XIndexAccess> sheets(m_document->getSheets(), uno::UNO_QUERY_THROW);
+            sheets->getByIndex(0) >>= m_activeSheet;
+        }
+    });
+}
+
+void UnoSpreadsheet::openTemplate(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw SpreadsheetError(QStringLiteral("找不到模板文件“%1”。").arg(path));
+    load(toQString(fileUrl(path)), true);
+}
+
+void UnoSpreadsheet::newWorkbook()
+{
+    load(QStringLiteral("private:factory/scalc"), false);
+}
+
+void UnoSpreadsheet::activateSheet(int sheet)
+{
+    flush();
+    run(QStringLiteral("无法激活第 %1 个工作表").arg(sheet), [&] {
+        const uno::Reference<sheet::XSpreadsheet> target = sheetAt(sheet);
+        const uno::Reference<frame::XModel> model(m_document, uno::UNO_QUERY_THROW);
+        const uno::Reference<sheet::XSpreadsheetView> view(model->getCurrentController(), uno::UNO_QUERY);
+        if (view.is()) {
+            view->setActiveSheet(target);
+        }
+        m_activeSheet = target;
+        m_activeRows.clear();
+    });
+}
+
+void UnoSpreadsheet::put(int row, int column, WriteBatch::Write write)
+{
+    requireWorkbook();
+    if (row < 1 || column < 1)
+        throw SpreadsheetError(QStringLiteral("单元格位置无效（第 %1 行，第 %2 列）。").arg(row).arg(column));
+    if (m_batch.size() >= batchLimit)
+        flush();
+    m_batch.put(row, column, std::move(write));
+}
+
+void UnoSpreadsheet::writeText(int row, int column, const QString &text)
+{
+    if (text.isEmpty())
+        put(row, column, {WriteBatch::Write::Kind::Clear, {}, 0, {}});
+    else
+        put(row, column, {WriteBatch::Write::Kind::Text, text, 0, {}});
+}
+
+void UnoSpreadsheet::writeNumber(int row, int column, double value, const QString &format)
+{
+    put(row, column, {WriteBatch::Write::Kind::Number, {}, value, format});
+}
+
+void UnoSpreadsheet::clearCell(int row, int column)
+{
+    put(row, column, {WriteBatch::Write::Kind::Clear, {}, 0, {}});
+}
+
+void UnoSpreadsheet::flush()
+{
+    if (m_batch.isEmpty())
+        return;
+    WriteBatch batch;
+    std::swap(batch, m_batch);
+    run(QStringLiteral("无法写入单元格"), [&] {
+        requireWorkbook();
+        const auto all = [](const WriteBatch::Write &) { return QStringLiteral(""); };
+        for (const auto &[block, key] : batch.blocks(all)) {
+            uno::Sequence<uno::Sequence<uno::Any>> data(block.lastRow - block.firstRow + 1);
+            uno::Sequence<uno::Any> *rowOut = data.getArray();
+            for (int r = block.firstRow; r <= block.lastRow; ++r, ++rowOut) {
+                rowOut->realloc(block.lastColumn - block.firstColumn + 1);
+                uno::Any *cellOut = rowOut->getArray();
+                for (int c = block.firstColumn; c <= block.lastColumn; ++c, ++cellOut) {
+                    const WriteBatch::Write &write = batch.at(r, c);
+                    switch (write.kind) {
+                    case WriteBatch::Write::Kind::Text: *cellOut <<= toOUString(write.text); break;
+                    case WriteBatch::Write::Kind::Number: *cellOut <<= write.value; break;
+                    case WriteBatch::Write::Kind::Clear: *cellOut <<= OUString(); break;
+                    }
+                }
+            }
+            const uno::Reference<table::XCellRange> range = m_activeSheet->getCellRangeByPosition(
+                block.firstColumn - 1, block.firstRow - 1, block.lastColumn - 1, block.lastRow - 1);
+            uno::Reference<sheet::XCellRangeData>(range, uno::UNO_QUERY_THROW)->setDataArray(data);
+        }
+        const auto formatted = [](const WriteBatch::Write &w) {
+            return w.kind == WriteBatch::Write::Kind::Number && !w.format.isEmpty() ? w.format : QString();
+        };
+        for (const auto &[block, code] : batch.blocks(formatted)) {
+            const uno::Reference<beans::XPropertySet> range(
+                m_activeSheet->getCellRangeByPosition(block.firstColumn - 1, block.firstRow - 1,
+                                                      block.lastColumn - 1, block.lastRow - 1),
+                uno::UNO_QUERY_THROW);
+            range->setPropertyValue(OUString("NumberFormat"), uno::Any(m_formats.key(code)));
+        }
+    });
+}
+
+void UnoSpreadsheet::fitRow(int row)
+{
+    flush();
+    run(QStringLiteral("无法调整第 %1 行的行高").arg(row), [&] {
+        requireWorkbook();
+        uno::Reference<beans::XPropertySet>(activeRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW)
+            ->setPropertyValue(OUString("OptimalHeight"), uno::Any(true));
+    });
+}
+
+void UnoSpreadsheet::insertRow(int row)
+{
+    flush();
+    run(QStringLiteral("无法在第 %1 行插入行").arg(row), [&] {
+        requireWorkbook();
+        activeRows()->insertByIndex(row - 1, 1);
+    });
+}
+
+void UnoSpreadsheet::deleteRow(int row)
+{
+    flush();
+    run(QStringLiteral("无法删除第 %1 行").arg(row), [&] {
+        requireWorkbook();
+        activeRows()->removeByIndex(row - 1, 1);
+    });
+}
+
+void UnoSpreadsheet::exportSheet(int sheet, const QString &pdfPath, QString *title)
+{
+    flush();
+    run(QStringLiteral("无法输出第 %1 个工作表").arg(sheet), [&] {
+        const uno::Reference<sheet::XSpreadsheet> target = sheetAt(sheet);
+        const uno::Sequence<beans::PropertyValue> filterData = properties({{"Selection", uno::Any(target)}});
+        uno::Reference<frame::XStorable>(m_document, uno::UNO_QUERY_THROW)
+            ->storeToURL(fileUrl(pdfPath), properties({{"FilterName", uno::Any(OUString("calc_pdf_Export"))},
+                                                       {"FilterData", uno::Any(filterData)}}));
+        if (title)
+            *title = toQString(uno::Reference<frame::XTitle>(m_document, uno::UNO_QUERY_THROW)->getTitle());
+    });
+}
+
+void UnoSpreadsheet::printSheet(int sheet)
+{
+    // The office's own printing of a hidden workbook prints the sheet selected when the file was saved, not
+    // the active one, and changing that selection unsettles the office. So the sheet goes to the printer as
+    // the same pages that its preview shows.
+    const QString lead = QStringLiteral("无法打印第 %1 个工作表").arg(sheet);
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw SpreadsheetError(lead + QStringLiteral("：无法建立临时文件夹（%1）。").arg(folder.errorString()));
+    const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
+    QString title;
+    exportSheet(sheet, pdf, &title);
+
+    // lp returns once the print service holds the job.
+    QProcess lp;
+    lp.start(QStringLiteral("lp"), {QStringLiteral("-t"), title, QStringLiteral("--"), pdf});
+    if (!lp.waitForStarted(10000))
+        throw SpreadsheetError(lead + QStringLiteral("：无法启动打印命令 lp（%1）。").arg(lp.errorString()));
+    if (!lp.waitForFinished(120000)) {
+        lp.kill();
+        lp.waitForFinished(5000);
+        throw SpreadsheetError(lead + QStringLiteral("：打印服务没有响应。"));
+    }
+    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
+        const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+        throw SpreadsheetError(lead + QStringLiteral("：") + (reason.isEmpty() ? QStringLiteral("打印服务拒绝了打印任务。") : reason));
+    }
+}
+
+void UnoSpreadsheet::previewSheet(int sheet)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw SpreadsheetError(QStringLiteral("无法预览：无法建立临时文件夹（%1）。").arg(folder.errorString()));
+    const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
+    exportSheet(sheet, pdf, nullptr);
+    const PreviewShower &shower = previewShower();
+    if (shower)
+        shower(pdf, QStringLiteral("打印预览"));
+    else
+        PdfPreviewWindow::showModal(pdf, QStringLiteral("打印预览"));
+}
+
+void UnoSpreadsheet::saveAs(const QString &path)
+{
+    flush();
+    const QString lead = QStringLiteral("无法保存文件“%1”").arg(path);
+    if (!QFileInfo(path).absoluteDir().exists())
+        throw SpreadsheetError(lead + QStringLiteral("：文件夹不存在。"));
+    run(lead, [&] {
+        requireWorkbook();
+        uno::Reference<frame::XStorable>(m_document, uno::UNO_QUERY_THROW)
+            ->storeToURL(fileUrl(path), properties({{"FilterName", uno::Any(toOUString(filterFor(path)))},
+                                                    {"Overwrite", uno::Any(true)}}));
+    });
+}
+
+void UnoSpreadsheet::markSaved()
+{
+    flush();
+    run(QStringLiteral("无法标记工作簿"), [&] {
+        requireWorkbook();
+        uno::Reference<util::XModifiable>(m_document, uno::UNO_QUERY_THROW)->setModified(false);
+    });
+}
+
+void UnoSpreadsheet::close()
+{
+    // Writes not sent yet would be lost with the workbook anyway.
+    m_batch.clear();
+    if (!m_document.is())
+        return;
+    const uno::Reference<sheet::XSpreadsheetDocument> document = std::exchange(m_document, {});
+    m_activeSheet.clear();
+    m_activeRows.clear();
+    m_formats = UnoNumberFormats();
+    run(QStringLiteral("无法关闭工作簿"), [&] { closeDocument(document); });
+}
+
+void UnoSpreadsheet::setVisible(bool visible)
+{
+    // The office itself stays hidden: the program shows previews in its own window.
+    m_visible = visible;
+}
+
+void UnoSpreadsheet::quit()
+{
+    if (!m_office)
+        return;
+    try {
+        close();
+    } catch (const SpreadsheetError &) {
+        // the office ends below whatever the workbook did
+    }
+    m_document.clear();
+    m_activeSheet.clear();
+    m_activeRows.clear();
+    // The office ends with the last spreadsheet that uses it.
+    m_office.reset();
+}
+
+SheetArea UnoSpreadsheet::readWorksheet(const QString &path, const QString &sheetName)
+{
+    const QString lead = QStringLiteral("无法读取文件“%1”").arg(path);
+    if (!QFileInfo(path).isFile())
+        throw SpreadsheetError(QStringLiteral("找不到文件“%1”。").arg(path));
+    SheetArea area;
+    run(lead, [&] {
+        const uno::Reference<frame::XComponentLoader> loader(m_office->desktop(), uno::UNO_QUERY_THROW);
+        const uno::Reference<lang::XComponent> component = loader->loadComponentFromURL(
+            fileUrl(path), OUString("_blank"), 0,
+            properties({{"ReadOnly", uno::Any(true)},
+                        {"Hidden", uno::Any(true)},
+                        {"MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)},
+                        {"UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)}}));
+        struct Closer {
+            uno::Reference<lang::XComponent> component;
+            ~Closer()
+            {
+                try {
+                    closeDocument(component);
+                } catch (...) {
+                    // a workbook that was only read has nothing to lose
+                }
+            }
+        } closer{component};
+        const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
+        if (!document.is())
+            throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
+        uno::Reference<sheet::XSpreadsheet> sheet;
+        if (sheetName.isEmpty()) {
+            const uno::Reference<container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+            sheets->getByIndex(0) >>= sheet;
+        } else {
+            const uno::Reference<container::XNameAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+            if (!sheets->hasByName(toOUString(sheetName)))
+                throw SpreadsheetError(lead + QStringLiteral("：没有名为“%1”的工作表。").arg(sheetName));
+            sheets->getByName(toOUString(sheetName)) >>= sheet;
+        }
+        area = readUsedArea(document, sheet);
+    });
+    return area;
+}

@@ -1,0 +1,153 @@
+// Starting and ending offices: whatever happens to a call or to the office, no process and no profile is
+// left behind. Each case starts an office of its own.
+#include "OfficeProcesses.h"
+
+#include "core/platform/Spreadsheet.h"
+#include "core/platform/SpreadsheetError.h"
+#include "platform/uno/OfficeProcess.h"
+#include "platform/uno/UnoSpreadsheet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+QString sampleTemplate()
+{
+    return QStringLiteral(QZ_BUILT_PROGRAM_DIR "/data/Sample.xlt");
+}
+
+struct Started
+{
+    std::unique_ptr<Spreadsheet> sheet;
+    pid_t group = 0;
+    QString profile;
+};
+
+Started startOne()
+{
+    Started s;
+    s.sheet = Spreadsheet::start();
+    OfficeProcess &office = dynamic_cast<UnoSpreadsheet &>(*s.sheet).office();
+    s.group = office.processGroup();
+    s.profile = office.profileFolder();
+    return s;
+}
+
+bool leftNothing(const Started &s)
+{
+    return !OfficeProcesses::groupExists(s.group) && !QFileInfo::exists(s.profile);
+}
+
+} // namespace
+
+class TestOfficeLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UnoSpreadsheet::installStarter(); }
+    void cleanupTestCase() { Spreadsheet::setStarter({}); }
+    void cleanup() { OfficeProcess::setCallTimeout(std::chrono::seconds(120)); }
+
+    void quitEndsTheOfficeAndRemovesItsProfile()
+    {
+        Started s = startOne();
+        QVERIFY(OfficeProcesses::groupExists(s.group));
+        QVERIFY(QFileInfo(s.profile).isDir());
+        s.sheet->openTemplate(sampleTemplate());
+        s.sheet->writeText(2, 1, QStringLiteral("未保存"));
+        s.sheet->quit();
+        QVERIFY(leftNothing(s));
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, s.sheet->openTemplate(sampleTemplate()));
+    }
+
+    void anOfficeThatCannotStartGivesAnErrorToShow_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("not installed") << QStringLiteral("/nonexistent/soffice");
+        QTest::newRow("exits at once") << QStringLiteral("/bin/false");
+    }
+
+    void anOfficeThatCannotStartGivesAnErrorToShow()
+    {
+        QFETCH(QString, program);
+        const auto profiles = [] {
+            const QStringList names = QDir(QDir::tempPath()).entryList({QStringLiteral("qz-office-*")}, QDir::Dirs);
+            return QSet<QString>(names.begin(), names.end());
+        };
+        const QSet<QString> before = profiles(); // other test programs may run beside this one
+        OfficeProcess::setProgram(program);
+        QString text;
+        try {
+            Spreadsheet::start();
+        } catch (const SpreadsheetError &e) {
+            text = e.text();
+        }
+        OfficeProcess::setProgram(QString());
+        QVERIFY2(text.startsWith(QStringLiteral("无法启动电子表格程序：")), qPrintable(text));
+        QVERIFY(profiles().subtract(before).isEmpty());
+    }
+
+    void anOfficeKilledFromOutsideEndsTheOperation()
+    {
+        Started s = startOne();
+        s.sheet->openTemplate(sampleTemplate());
+        const QList<pid_t> offices = OfficeProcesses::inGroup(s.group, QStringLiteral("soffice.bin"));
+        QCOMPARE(offices.size(), 1);
+        ::kill(offices.first(), SIGKILL);
+        try {
+            s.sheet->writeText(2, 1, QStringLiteral("写入"));
+            s.sheet->insertRow(3);
+            QFAIL("a call into a killed office succeeded");
+        } catch (const SpreadsheetError &e) {
+            QVERIFY2(e.text().contains(QStringLiteral("意外结束")), e.what());
+        }
+        QVERIFY(leftNothing(s)); // cleaned up at the failure, before any quit
+        s.sheet->quit();
+    }
+
+    void aHungCallIsEndedAfterTheTimeout()
+    {
+        Started s = startOne();
+        s.sheet->openTemplate(sampleTemplate());
+        OfficeProcess::setCallTimeout(std::chrono::seconds(3));
+        ::kill(-s.group, SIGSTOP);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            s.sheet->activateSheet(2);
+            QFAIL("a call into a stopped office returned");
+        } catch (const SpreadsheetError &e) {
+            QVERIFY2(e.text().contains(QStringLiteral("没有响应")), e.what());
+        }
+        QVERIFY(timer.elapsed() >= 3000);
+        QVERIFY2(timer.elapsed() < 30000, QByteArray::number(timer.elapsed()));
+        QVERIFY(leftNothing(s));
+    }
+
+    void aRoutineThatFailsMidwayLeavesNothing()
+    {
+        Started s = startOne();
+        try {
+            // as a fill routine does: its spreadsheet goes out of scope on the error
+            std::unique_ptr<Spreadsheet> sheet = std::move(s.sheet);
+            sheet->openTemplate(sampleTemplate());
+            sheet->activateSheet(1);
+            sheet->writeText(3, 1, QStringLiteral("单位："));
+            sheet->activateSheet(9);
+            QFAIL("sheet 9 was activated");
+        } catch (const SpreadsheetError &) {
+        }
+        QVERIFY(leftNothing(s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOfficeLifecycle)
+#include "tst_office_lifecycle.moc"

@@ -1,0 +1,62 @@
+#include "support/FakeSpreadsheet.h"
+
+#include "core/platform/SpreadsheetError.h"
+
+std::shared_ptr<FakeSpreadsheet::Journal> FakeSpreadsheet::install()
+{
+    auto journal = std::make_shared<Journal>();
+    Spreadsheet::setStarter([journal]() -> std::unique_ptr<Spreadsheet> {
+        ++journal->starts;
+        if (journal->refuseStart)
+            throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：测试中拒绝启动。"));
+        return std::make_unique<FakeSpreadsheet>(journal);
+    });
+    return journal;
+}
+
+void FakeSpreadsheet::uninstall()
+{
+    Spreadsheet::setStarter({});
+}
+
+void FakeSpreadsheet::record(const QString &call)
+{
+    const int number = int(m_journal->calls.size()) + 1;
+    if ((m_journal->failAt > 0 && number == m_journal->failAt)
+        || (m_journal->failEvery && m_journal->failAt > 0 && number > m_journal->failAt)) {
+        m_journal->calls << QStringLiteral("failed ") + call;
+        throw SpreadsheetError(QStringLiteral("电子表格操作失败：%1").arg(call));
+    }
+    m_journal->calls << call;
+}
+
+void FakeSpreadsheet::openTemplate(const QString &path) { record(QStringLiteral("open ") + path); }
+void FakeSpreadsheet::activateSheet(int sheet) { record(QStringLiteral("activate %1").arg(sheet)); }
+void FakeSpreadsheet::writeText(int row, int column, const QString &text)
+{
+    record(QStringLiteral("text %1 %2 %3").arg(row).arg(column).arg(text));
+}
+void FakeSpreadsheet::writeNumber(int row, int column, double value, const QString &format)
+{
+    record(QStringLiteral("number %1 %2 %3 %4").arg(row).arg(column).arg(value, 0, 'g', 17).arg(format).trimmed());
+}
+void FakeSpreadsheet::clearCell(int row, int column) { record(QStringLiteral("clear %1 %2").arg(row).arg(column)); }
+void FakeSpreadsheet::fitRow(int row) { record(QStringLiteral("fit %1").arg(row)); }
+void FakeSpreadsheet::insertRow(int row) { record(QStringLiteral("insert %1").arg(row)); }
+void FakeSpreadsheet::deleteRow(int row) { record(QStringLiteral("delete %1").arg(row)); }
+void FakeSpreadsheet::printSheet(int sheet) { record(QStringLiteral("print %1").arg(sheet)); }
+void FakeSpreadsheet::previewSheet(int sheet) { record(QStringLiteral("preview %1").arg(sheet)); }
+void FakeSpreadsheet::saveAs(const QString &path) { record(QStringLiteral("saveAs ") + path); }
+void FakeSpreadsheet::markSaved() { record(QStringLiteral("markSaved")); }
+void FakeSpreadsheet::close() { record(QStringLiteral("close")); }
+void FakeSpreadsheet::setVisible(bool visible) { record(QStringLiteral("visible %1").arg(visible ? 1 : 0)); }
+void FakeSpreadsheet::quit()
+{
+    // Quitting is what failure handlers do; it never fails.
+    m_journal->calls << QStringLiteral("quit");
+}
+SheetArea FakeSpreadsheet::readWorksheet(const QString &path, const QString &sheetName)
+{
+    record((QStringLiteral("read ") + path + QLatin1Char(' ') + sheetName).trimmed());
+    return m_journal->area;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/platform/Spreadsheet.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// A spreadsheet that only records what it is asked, for tests of the routines that fill and read workbooks.
+// Every call is appended to the shared journal as one line ("text 3 1 单位：x", "number 6 2 1234.5 #,##0.00",
+// "insert 7", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
+// does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
+// one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
+class FakeSpreadsheet : public Spreadsheet
+{
+public:
+    struct Journal
+    {
+        QStringList calls;
+        int failAt = 0;
+        bool failEvery = false;
+        bool refuseStart = false;
+        int starts = 0;
+        SheetArea area; // what readWorksheet returns
+    };
+
+    explicit FakeSpreadsheet(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
+
+    static std::shared_ptr<Journal> install();
+    static void uninstall();
+
+    void openTemplate(const QString &path) override;
+    void activateSheet(int sheet) override;
+    void writeText(int row, int column, const QString &text) override;
+    void writeNumber(int row, int column, double value, const QString &format = QString()) override;
+    void clearCell(int row, int column) override;
+    void fitRow(int row) override;
+    void insertRow(int row) override;
+    void deleteRow(int row) override;
+    void printSheet(int sheet) override;
+    void previewSheet(int sheet) override;
+    void saveAs(const QString &path) override;
+    void markSaved() override;
+    void close() override;
+    void setVisible(bool visible) override;
+    void quit() override;
+    SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) override;
+
+private:
+    void record(const QString &call);
+    std::shared_ptr<Journal> m_journal;
+};
