@@ -267,7 +267,7 @@ private slots:
         w.pickTab(2);
         ReportGridModel &expertCosts = w.window->grid(2)->cells();
         ReportGridModel &software = w.window->grid(3)->cells();
-        const int pay = columnOf(expertCosts, "dExpertPay");
+        const int pay = columnOf(expertCosts, "专家工薪");
         const int softwarePay = columnOf(software, "dExpertPay");
         expertCosts.setRowCount(4);
         software.setRowCount(4);

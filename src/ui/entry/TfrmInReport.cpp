@@ -1,9 +1,11 @@
 #include "ui/entry/TfrmInReport.h"
 
+#include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/LegalityCheck.h"
+#include "core/entry/ListTableRows.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/audit/TfrmAuditing.h"
@@ -12,6 +14,7 @@
 #include "ui/common/OpenHelpFile.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
+#include "ui/common/SortGridRows.h"
 #include "ui/common/ToolPictures.h"
 #include "ui/common/WindowFactory.h"
 #include "ui/entry/ReportTabPage.h"
@@ -70,6 +73,9 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         pgReport->addTab(page, t.tabCaption);
         m_pages << page;
         grids << &page->grid()->cells();
+        if (t.identifier == QLatin1String("ExpertCosts") || t.identifier == QLatin1String("SoftwareProgramme")
+            || t.identifier == QLatin1String("CisProgramme") || t.identifier == QLatin1String("ThousandTalents"))
+            connectFrozenColumnSwitch(page->grid());
     }
     pgReport->addTab(createLegalityTab(), QStringLiteral("合法提示"));
 
@@ -119,6 +125,11 @@ QWidget *TfrmInReport::createToolBar()
     m_rowButtons << button("AdvbnInsertRow", QStringLiteral("插行")) << button("AdvbnAddRow", QStringLiteral("增行"))
                  << button("AdvbnDelRow", QStringLiteral("删行"));
     m_sortButtons << button("AdvbnARow", QStringLiteral("升序")) << button("AdvbnDRow", QStringLiteral("降序"));
+    connectCommand(m_rowButtons[0], &TfrmInReport::AdvbnInsertRowClick);
+    connectCommand(m_rowButtons[1], &TfrmInReport::AdvbnAddRowClick);
+    connectCommand(m_rowButtons[2], &TfrmInReport::AdvbnDelRowClick);
+    connectCommand(m_sortButtons[0], &TfrmInReport::AdvbnARowClick);
+    connectCommand(m_sortButtons[1], &TfrmInReport::AdvbnDRowClick);
     connectCommand(button("AdvbnSave", QStringLiteral("保存")), &TfrmInReport::AdvbnSaveClick);
     connectCommand(button("AdvbnPrint", QStringLiteral("打印"), QStringLiteral("print")),
                    &TfrmInReport::AdvbnPrintClick);
@@ -294,6 +305,86 @@ void TfrmInReport::sgtbl1SetEditText(int tab)
 void TfrmInReport::AdvbnReportWClick()
 {
     m_tables->saveColumnWidths();
+}
+
+int TfrmInReport::activeListTab() const
+{
+    const int tab = pgReport->currentIndex();
+    return tab >= 0 && tab < m_tables->count() && m_tables->table(tab).storage == StorageKind::ListTable ? tab : -1;
+}
+
+void TfrmInReport::AdvbnAddRowClick()
+{
+    const int tab = activeListTab();
+    if (tab < 0)
+        return;
+    grid(tab)->commitOpenEditor();
+    ListTableRows(m_tables->table(tab), grid(tab)->cells()).append();
+}
+
+void TfrmInReport::AdvbnInsertRowClick()
+{
+    const int tab = activeListTab();
+    if (tab < 0)
+        return;
+    ReportGrid *g = grid(tab);
+    g->commitOpenEditor();
+    ListTableRows rows(m_tables->table(tab), g->cells());
+    const int row = g->currentRow();
+    const bool onLine = rows.isDataRow(row);
+    rows.insertAt(row);
+    // The current cell stays on the new empty line.
+    if (onLine)
+        g->selectCell(g->currentColumn(), row);
+}
+
+void TfrmInReport::AdvbnDelRowClick()
+{
+    const int tab = activeListTab();
+    if (tab < 0)
+        return;
+    ReportGrid *g = grid(tab);
+    g->commitOpenEditor();
+    if (!ListTableRows(m_tables->table(tab), g->cells()).remove(g->currentRow()))
+        AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
+    // The totals no longer count the removed line; those written before an unreadable text keep their values.
+    try {
+        RecalcActiveTable();
+    } catch (const QzError &) {
+        ShowHintBox(QStringLiteral("数字不合法，可能包含“--”"));
+    }
+}
+
+void TfrmInReport::AdvbnARowClick()
+{
+    sortActiveTable(true);
+}
+
+void TfrmInReport::AdvbnDRowClick()
+{
+    sortActiveTable(false);
+}
+
+void TfrmInReport::sortActiveTable(bool ascending)
+{
+    const int tab = activeListTab();
+    // 表九's two halves are never sorted.
+    if (tab < 0 || m_tables->table(tab).identifier == QLatin1String("CurrentAccounts"))
+        return;
+    ReportGrid *g = grid(tab);
+    g->commitOpenEditor();
+    ListTableRows rows(m_tables->table(tab), g->cells());
+    // By 项目号 as text; each line moves whole from column 1 on, the 行次 in column 0 stay in place.
+    if (rows.canSort())
+        SortGridRows(g->cells(), 1, rows.firstDataRow(), 1, ascending, false);
+}
+
+void TfrmInReport::connectFrozenColumnSwitch(ReportGrid *grid)
+{
+    // Columns 0 to 2 leave only 行次 frozen, so that 项目号 and 项目名称 can be selected.
+    const auto freeze = [grid](int column, int) { grid->cells().setFixedColumns(column > 2 ? 3 : 1); };
+    connect(grid, &ReportGrid::cellClicked, this, freeze);
+    connect(grid, &ReportGrid::cellChanging, this, freeze);
 }
 
 void TfrmInReport::AdvbnSaveClick()

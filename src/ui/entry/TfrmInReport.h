@@ -58,6 +58,16 @@ private:
     void connectCommand(QPushButton *button, void (TfrmInReport::*handler)());
 
     void AdvbnReportWClick();
+    void AdvbnAddRowClick();
+    void AdvbnInsertRowClick();
+    void AdvbnDelRowClick();
+    void AdvbnARowClick();
+    void AdvbnDRowClick();
+    void sortActiveTable(bool ascending);
+    // The list table on the active tab (表三 to 表九), or -1.
+    int activeListTab() const;
+    // 表三, 表四, 表五 and 表七 keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
+    void connectFrozenColumnSwitch(ReportGrid *grid);
     void AdvbnSaveClick();
     void AdvbnPrintClick();
     void AdvbnCheckClick();

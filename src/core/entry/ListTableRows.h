@@ -1,0 +1,37 @@
+#pragma once
+
+class ReportGridModel;
+struct ReportTable;
+
+// The lines of a list table's grid as the row commands see them: the header rows and the total line on top, the
+// data lines below, each showing its 行次 (the grid row, which becomes its nLineID when stored). 表九 has one header
+// row more and shows the 行次 of both its halves, in columns 0 and 5.
+//
+// Every command works on the grid only and renumbers the lines afterwards; nothing is recomputed here.
+class ListTableRows
+{
+public:
+    ListTableRows(const ReportTable &table, ReportGridModel &grid);
+
+    int firstDataRow() const { return m_firstDataRow; }
+    bool isDataRow(int row) const { return row >= m_firstDataRow && row < rowCount(); }
+
+    // Writes each row's 行次 from row 1 (表九: row 2) down to the last row.
+    void numberLines();
+    // 增行: an empty line at the end.
+    void append();
+    // 插行: an empty line at the row of a data line, the lines from there on one row down; anywhere else the
+    // empty line goes to the end. Returns the row of the new line.
+    int insertAt(int row);
+    // 删行: removes a data line, the lines below move up. False, and nothing changes, for any other row.
+    bool remove(int row);
+    // Sorting needs at least one data line under the total line.
+    bool canSort() const { return rowCount() > 3; }
+
+private:
+    int rowCount() const;
+
+    ReportGridModel &m_grid;
+    int m_firstDataRow;
+    bool m_twoHalves;
+};

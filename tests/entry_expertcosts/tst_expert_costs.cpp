@@ -1,0 +1,319 @@
+#include "core/common/QzError.h"
+#include "core/data/ReportCatalog.h"
+#include "core/data/YearBreakpoints.h"
+#include "core/entry/EntryTableFactory.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/entry/TableSaveError.h"
+#include "frame/YearFixture.h"
+
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+// 表三 of one year, laid out on its own grid.
+struct ExpertCosts
+{
+    explicit ExpertCosts(const QString &year) : fixture(year)
+    {
+        const ReportTable &table = *ReportCatalog::byDbTable(ReportLayout::Layout2011, QStringLiteral("tbl3"));
+        const int number = year.toInt();
+        routines = EntryTableFactory::make({table, YearBreakpoints::traits(QString(), number), number, fixture.year()});
+        grid.setEditorChoice([this](int c, int r) { return routines->editor(grid, c, r); });
+        routines->layout(grid);
+    }
+    ~ExpertCosts() { grid.setEditorChoice({}); }
+
+    QStringList row(int r, int from = 0) const
+    {
+        QStringList cells;
+        for (int c = from; c < grid.columnCount(); ++c)
+            cells << grid.cellText(c, r);
+        return cells;
+    }
+    QStringList stored(const QString &sql) const
+    {
+        QStringList rows;
+        Query q(fixture.year(), sql);
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.raw().record().count(); ++i)
+                cells << q.value(i).toString();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+    CellStyle styleOf(int c, int r) const
+    {
+        CellStyle s;
+        routines->style(grid, c, r, s);
+        return s;
+    }
+
+    YearFixture fixture;
+    ReportGridModel grid;
+    std::unique_ptr<ReportTableRoutines> routines;
+};
+
+} // namespace
+
+class TestExpertCosts : public QObject
+{
+    Q_OBJECT
+private slots:
+    // 2011-2013 have 16 columns; from 2014 the days column stands at 6 and shifts the rest one column right. The two
+    // date columns share their header and 栏次 (a merged cell reads as its first one).
+    void layoutByYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("2013") << "2013"
+                              << QStringList{"行次", "项目号", "项目名称", "项目类别", "专家来华起止时间", "专家来华起止时间",
+                                             "专家人次", "专家姓名", "专家国别", "专家工薪", "国际旅费",
+                                             "专家零用费", "专家生活费", "城市间交通费", "其他费用", "合计"}
+                              << QStringList{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10",
+                                             "11", "12", "13"};
+        const QStringList from2014{"行次", "项目号", "项目名称", "项目类别", "专家来华起止时间", "专家来华起止时间", "专家来天数",
+                                   "专家人次", "专家姓名", "专家国别", "专家工薪", "国际旅费", "专家零用费",
+                                   "专家生活费", "城市间交通费", "其他费用", "合计"};
+        const QStringList numbers2014{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10", "11",
+                                      "12", "13", "14"};
+        QTest::newRow("2014") << "2014" << from2014 << numbers2014;
+        QTest::newRow("2016") << "2016" << from2014 << numbers2014;
+    }
+    void layoutByYear()
+    {
+        QFETCH(QString, year);
+        QFETCH(QStringList, headers);
+        QFETCH(QStringList, numbers);
+        ExpertCosts t(year);
+        QCOMPARE(t.grid.columnCount(), headers.size());
+        QCOMPARE(t.grid.rowCount(), 3);
+        QCOMPARE(t.row(0), headers);
+        QCOMPARE(t.row(1), numbers);
+        QCOMPARE(t.row(2).mid(0, 3), (QStringList{"2", "合计", ""}));
+        QCOMPARE(t.grid.mergeAt(5, 0), QRect(4, 0, 2, 1));
+        QCOMPARE(t.grid.mergeAt(5, 1), QRect(4, 1, 2, 1));
+        QCOMPARE(t.grid.fixedRows(), 2);
+        QCOMPARE(t.grid.fixedColumns(), 3);
+        QCOMPARE(t.grid.columnWidth(1), 160);
+        QCOMPARE(t.grid.columnWidth(10), 120);
+    }
+
+    // Lines go to the row of their nLineID (a gap stays an empty row); the empty date, zero counts and amounts show
+    // empty. Saving stores every row from the total line down, "合计" in line 2 whatever was loaded, and the empty
+    // cells as empty texts, 1900-01-01 and 0.
+    void loadAndStoreEveryLine()
+    {
+        ExpertCosts t(QStringLiteral("2014"));
+        t.fixture.sql("insert into tbl3 (nLineID, sProjectID, ddateNum, nExpertNumber, dExpertPay, dTotal) "
+                      "values (2, 'old', 12, 3, 1234.5, 1234.5)");
+        t.fixture.sql("insert into tbl3 (nLineID, sProjectID, sProjectName, sProjectType, dateBegin, dateEnd, "
+                      "ddateNum, nExpertNumber, dExpertPay, dOtherOutlay, dTotal) values "
+                      "(3, 'P-1', '项目甲', '重点项目', '2014-03-01', '1900-01-01', 12, 3, 1234.5, 0, 1234.5)");
+        t.fixture.sql("insert into tbl3 (nLineID, sProjectID) values (5, 'P-3')");
+        t.routines->load(t.grid);
+
+        QCOMPARE(t.grid.rowCount(), 6);
+        QCOMPARE(t.row(2).mid(0, 2), (QStringList{"2", "old"}));
+        QCOMPARE(t.row(2).mid(6, 5), (QStringList{"12", "3", "", "", "1,234.50"}));
+        QCOMPARE(t.row(3).mid(0, 11),
+                 (QStringList{"3", "P-1", "项目甲", "重点项目", "2014-03-01", "", "12", "3", "", "", "1,234.50"}));
+        QCOMPARE(t.grid.cellText(15, 3), QString());
+        QCOMPARE(t.row(4, 1), QStringList(16, QString()));
+        QCOMPARE(t.grid.cellText(0, 4), "4");
+
+        t.routines->save(t.grid);
+        QCOMPARE(t.grid.cellText(1, 2), "合计");
+        QCOMPARE(t.stored("select nLineID, sProjectID, sProjectName, sProjectType, dateBegin, dateEnd, ddateNum, "
+                          "nExpertNumber, dExpertPay, dTotal from tbl3 order by nLineID"),
+                 (QStringList{"2|合计|||1900-01-01|1900-01-01|12|3|1234.5|1234.5",
+                              "3|P-1|项目甲|重点项目|2014-03-01|1900-01-01|12|3|1234.5|1234.5",
+                              "4||||1900-01-01|1900-01-01|0|0|0|0",
+                              "5|P-3|||1900-01-01|1900-01-01|0|0|0|0"}));
+    }
+
+    void emptyTableLoadsTheBareLayout()
+    {
+        ExpertCosts t(QStringLiteral("2013"));
+        t.routines->load(t.grid);
+        QCOMPARE(t.grid.rowCount(), 3);
+        QCOMPARE(t.row(2, 2), QStringList(14, QString()));
+    }
+
+    // A cell that does not read as its kind fails the save with the table's message; nothing of it is stored.
+    void unreadableCellsFailTheSave_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("date") << 4 << "2014-13-40";
+        QTest::newRow("amount") << 10 << "12a";
+        QTest::newRow("decimal count") << 7 << "2.5";
+    }
+    void unreadableCellsFailTheSave()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        ExpertCosts t(QStringLiteral("2015"));
+        t.grid.setRowCount(4);
+        t.grid.setCellText(column, 3, text);
+        QString message;
+        try {
+            t.routines->save(t.grid);
+        } catch (const TableSaveError &e) {
+            message = e.text();
+        }
+        QCOMPARE(message, "保存表3数据失败！");
+    }
+
+    // Line totals over the money columns, count sums "#,##0" and money sums "#,##0.00" in the total line; exact to
+    // four decimals; an all-empty line totals "0.00".
+    void recompute_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QList<int>>("countColumns");
+        QTest::addColumn<int>("firstMoney");
+        QTest::newRow("2013") << "2013" << QList<int>{6} << 9;
+        QTest::newRow("2015") << "2015" << QList<int>{6, 7} << 10;
+    }
+    void recompute()
+    {
+        QFETCH(QString, year);
+        QFETCH(QList<int>, countColumns);
+        QFETCH(int, firstMoney);
+        ExpertCosts t(year);
+        const int last = t.grid.columnCount() - 1;
+        t.grid.setRowCount(6);
+        for (int c : countColumns) {
+            t.grid.setCellText(c, 3, "600");
+            t.grid.setCellText(c, 5, "1,000");
+        }
+        t.grid.setCellText(firstMoney, 3, "1000.0001");
+        t.grid.setCellText(firstMoney + 5, 3, "0.0001");
+        t.grid.setCellText(firstMoney + 1, 5, "2,000.5");
+        t.grid.setCellText(last, 4, "99"); // a stale line total is rewritten
+        t.routines->recompute(t.grid);
+
+        QCOMPARE(t.grid.cellText(last, 3), "1,000.00");
+        QCOMPARE(t.grid.cellText(last, 4), "0.00");
+        QCOMPARE(t.grid.cellText(last, 5), "2,000.50");
+        for (int c : countColumns)
+            QCOMPARE(t.grid.cellText(c, 2), "1,600");
+        QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.00");
+        QCOMPARE(t.grid.cellText(firstMoney + 2, 2), "0.00");
+        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
+        // Column sums are exact to four decimals: 1000.0001 + 0.0049 is 1000.005, shown rounded up.
+        t.grid.setCellText(firstMoney, 4, "0.0049");
+        t.routines->recompute(t.grid);
+        QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.01");
+        QCOMPARE(t.grid.cellText(last, 4), "0.00");
+        // Texts and dates take no part.
+        QCOMPARE(t.grid.cellText(4, 2), QString());
+    }
+
+    // An unreadable number stops the recompute at its cell: what was written before keeps its new value. Without a
+    // data line the total line is emptied.
+    void recomputeStopsAtAnUnreadableCell()
+    {
+        ExpertCosts t(QStringLiteral("2014"));
+        t.grid.setRowCount(5);
+        t.grid.setCellText(10, 3, "5");
+        t.grid.setCellText(10, 4, "-");
+        t.grid.setCellText(16, 2, "old");
+        QVERIFY_THROWS_EXCEPTION(QzError, t.routines->recompute(t.grid));
+        QCOMPARE(t.grid.cellText(16, 3), "5.00");
+        QCOMPARE(t.grid.cellText(16, 2), "old");
+
+        t.grid.setCellText(10, 4, "");
+        t.grid.setCellText(7, 4, "1.5"); // a count takes whole numbers only
+        QVERIFY_THROWS_EXCEPTION(QzError, t.routines->recompute(t.grid));
+
+        t.grid.setRowCount(3);
+        t.routines->recompute(t.grid);
+        QCOMPARE(t.row(2, 1), QStringList{"合计"} + QStringList(15, QString()));
+    }
+
+    // Only data lines, from 项目号 to the last entered column, can be edited; each kind of cell opens its editor.
+    void editors_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("editable");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("line number") << "2014" << 0 << 3 << false << int(edNormal);
+        QTest::newRow("total line") << "2014" << 10 << 2 << false << int(edNormal);
+        QTest::newRow("line total") << "2014" << 16 << 3 << false << int(edNormal);
+        QTest::newRow("project number") << "2014" << 1 << 3 << true << int(edNormal);
+        QTest::newRow("type") << "2014" << 3 << 4 << true << int(edComboList);
+        QTest::newRow("end date") << "2014" << 5 << 3 << true << int(edDateEdit);
+        QTest::newRow("days") << "2014" << 6 << 3 << true << int(edFloatEditBtn);
+        QTest::newRow("expert name 2014") << "2014" << 8 << 3 << true << int(edNormal);
+        QTest::newRow("other costs 2014") << "2014" << 15 << 3 << true << int(edFloatEditBtn);
+        QTest::newRow("experts 2013") << "2013" << 6 << 3 << true << int(edFloatEditBtn);
+        QTest::newRow("expert country 2013") << "2013" << 8 << 3 << true << int(edNormal);
+        QTest::newRow("line total 2013") << "2013" << 15 << 3 << false << int(edNormal);
+    }
+    void editors()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(bool, editable);
+        QFETCH(int, kind);
+        ExpertCosts t(year);
+        t.grid.setRowCount(5);
+        const CellEditor e = t.routines->editor(t.grid, column, row);
+        QCOMPARE(e.editable, editable);
+        QCOMPARE(int(e.kind), kind);
+        if (kind == edComboList) {
+            QCOMPARE(e.items, (QStringList{"普通项目", "重点项目", "特殊项目", "文教项目"}));
+            QVERIFY(!t.grid.userEdit(column, row, "高端文教项目"));
+            QVERIFY(t.grid.userEdit(column, row, "特殊项目"));
+        }
+    }
+
+    // Entered cells white, computed ones aqua, the rest the grid's cream; amounts drawn "#,##0.00", the total line's
+    // count sums as whole numbers.
+    void drawing_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<quint32>("fill"); // 0: the grid's own
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("form");
+        using A = CellStyle::Align;
+        using F = CellStyle::Form;
+        QTest::newRow("header") << 10 << 0 << 0u << int(A::Center) << int(F::AsTyped);
+        QTest::newRow("line number") << 0 << 3 << 0u << int(A::Center) << int(F::AsTyped);
+        QTest::newRow("total caption") << 1 << 2 << 0u << int(A::Center) << int(F::AsTyped);
+        QTest::newRow("total days") << 6 << 2 << CellColors::Aqua << int(A::Right) << int(F::Count);
+        QTest::newRow("total amount") << 12 << 2 << CellColors::Aqua << int(A::Right) << int(F::Money);
+        QTest::newRow("project number") << 1 << 3 << CellColors::White << int(A::Center) << int(F::AsTyped);
+        QTest::newRow("project name") << 2 << 3 << CellColors::White << int(A::Left) << int(F::AsTyped);
+        QTest::newRow("date") << 4 << 3 << CellColors::White << int(A::Center) << int(F::AsTyped);
+        QTest::newRow("experts") << 7 << 3 << CellColors::White << int(A::Right) << int(F::AsTyped);
+        QTest::newRow("amount") << 10 << 3 << CellColors::White << int(A::Right) << int(F::Money);
+        QTest::newRow("line total") << 16 << 3 << CellColors::Aqua << int(A::Right) << int(F::Money);
+    }
+    void drawing()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(quint32, fill);
+        QFETCH(int, align);
+        QFETCH(int, form);
+        ExpertCosts t(QStringLiteral("2015"));
+        t.grid.setRowCount(4);
+        const CellStyle s = t.styleOf(column, row);
+        QCOMPARE(s.fill.value_or(0u), fill);
+        QCOMPARE(int(s.align), align);
+        QCOMPARE(int(s.form), form);
+        QVERIFY(!s.bold);
+        QCOMPARE(s.textColor, CellColors::Black);
+    }
+};
+
+QTEST_MAIN(TestExpertCosts)
+#include "tst_expert_costs.moc"
