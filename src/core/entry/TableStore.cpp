@@ -23,8 +23,9 @@ QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &g
 {
     QVariantList values;
     for (const StoredField &f : fields) {
-        const std::optional<QVariant> value =
-            CellValues::stored(f.kind, grid.cellText(f.gridColumn, row < 0 ? f.gridRow : row));
+        const QString text =
+            f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, row < 0 ? f.gridRow : row);
+        const std::optional<QVariant> value = CellValues::stored(f.kind, text);
         if (!value)
             throw TableSaveError(failure);
         values << *value;
@@ -55,8 +56,10 @@ void TableStore::loadFixedForm(const DbConnection &db, const QString &table, con
                     .arg(columnList(fields), table));
     if (!q.next())
         return;
-    for (int i = 0; i < fields.size(); ++i)
-        grid.setCellText(fields[i].gridColumn, fields[i].gridRow, CellValues::shown(fields[i].kind, q.value(i)));
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].gridColumn != StoredField::NoCell)
+            grid.setCellText(fields[i].gridColumn, fields[i].gridRow, CellValues::shown(fields[i].kind, q.value(i)));
+    }
 }
 
 void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
@@ -92,8 +95,10 @@ void TableStore::loadListTable(const DbConnection &db, const QString &table, con
         const int row = q.value(0).toInt() + rowOffset;
         if (row < 0)
             continue;
-        for (int i = 0; i < fields.size(); ++i)
-            grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, q.value(i + 1)));
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields[i].gridColumn != StoredField::NoCell)
+                grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, q.value(i + 1)));
+        }
         lastRow = std::max(lastRow, row);
     }
     if (lastRow >= 0)

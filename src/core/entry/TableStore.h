@@ -10,9 +10,12 @@ class ReportGridModel;
 struct ReportTable;
 
 // One stored column of a report table and the grid cell it shows in. A list table names only the grid column:
-// each line of the grid is one record.
+// each line of the grid is one record. A column the layout does not show (NoCell) is stored as an empty cell:
+// 0, or an empty text.
 struct StoredField
 {
+    static constexpr int NoCell = -1;
+
     QString column;
     ColumnKind kind;
     int gridColumn;
