@@ -70,7 +70,7 @@ struct EntryWindow
     std::unique_ptr<TfrmInReport> window;
 };
 
-// The column a stand-in grid heads with a stored column's name.
+// The column a grid heads with this text in row 0; a stand-in grid heads its columns with their stored names.
 int columnOf(const ReportGridModel &cells, const QString &name)
 {
     for (int c = 0; c < cells.columnCount(); ++c)
@@ -268,7 +268,7 @@ private slots:
         ReportGridModel &expertCosts = w.window->grid(2)->cells();
         ReportGridModel &software = w.window->grid(3)->cells();
         const int pay = columnOf(expertCosts, "专家工薪");
-        const int softwarePay = columnOf(software, "dExpertPay");
+        const int softwarePay = columnOf(software, "专家工薪");
         expertCosts.setRowCount(4);
         software.setRowCount(4);
 

@@ -3,18 +3,20 @@
 #include "core/entry/BasicFiguresRoutines.h"
 #include "core/entry/CurrentAccountsRoutines.h"
 #include "core/entry/ExpertCostsRoutines.h"
+#include "core/entry/ProgrammeCostRoutines.h"
 #include "core/entry/StandInTableRoutines.h"
 
 std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableContext &context)
 {
-    if (context.table.identifier == QLatin1String("CurrentAccounts"))
-        return std::make_unique<CurrentAccountsRoutines>(context);
-    if (context.table.identifier == QLatin1String("BasicFigures"))
-        return std::make_unique<BasicFiguresRoutines>(context);
-    // Every table still uses the stand-in; a table's own routines take its place here, by context.table.identifier
-    // (BalanceSheet, IncomeExpenditure, ExpertCosts, SoftwareProgramme, CisProgramme, ResultsPromotion,
-    // ThousandTalents, AllocatedFunds, CurrentAccounts, BasicFigures, JointReview).
-    if (context.table.identifier == QLatin1String("ExpertCosts"))
+    const QString &id = context.table.identifier;
+    if (id == QLatin1String("ExpertCosts"))
         return std::make_unique<ExpertCostsRoutines>(context);
+    if (id == QLatin1String("SoftwareProgramme") || id == QLatin1String("CisProgramme")) // 表四 and 表五 share
+        return std::make_unique<ProgrammeCostRoutines>(context);
+    if (id == QLatin1String("CurrentAccounts"))
+        return std::make_unique<CurrentAccountsRoutines>(context);
+    if (id == QLatin1String("BasicFigures"))
+        return std::make_unique<BasicFiguresRoutines>(context);
+    // The tables without routines of their own yet show their stored columns through the stand-in.
     return std::make_unique<StandInTableRoutines>(context);
 }
