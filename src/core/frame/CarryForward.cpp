@@ -1,0 +1,101 @@
+#include "core/frame/CarryForward.h"
+
+#include "core/common/Currency.h"
+#include "core/data/DbConnection.h"
+#include "core/data/Query.h"
+#include "core/data/Transaction.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace {
+// An amount as it is written back: a missing value reads as 0.
+QVariant amount(const Query &q, const QString &column)
+{
+    return Currency::fromVariant(q.value(column)).toDouble();
+}
+
+// 表一: each opening column (年初数) takes last year's closing column (年末数).
+const std::pair<const char *, const char *> kBalanceSheetColumns[] = {
+    {"E0", "E3"},  {"E1", "E4"},   {"E2", "E5"},   {"E6", "E7"}, {"E8", "E9"}, {"E10", "E13"}, {"E11", "E14"},
+    {"E12", "E15"}, {"A0", "A1"}, {"A2", "A3"}, {"A4", "A5"}, {"A6", "A7"}, {"A8", "A9"},
+};
+
+void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
+{
+    Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,"
+                                 "A0,A1,A2,A3,A4,A5,A6,A7,A8,A9 from tbl1"));
+    QStringList assignments;
+    for (const auto &[opening, closing] : kBalanceSheetColumns)
+        assignments << QStringLiteral("%1=?").arg(QLatin1String(opening));
+    const QString update = QStringLiteral("update tbl1 set ") + assignments.join(QLatin1Char(','));
+    while (q.next()) {
+        QVariantList values;
+        for (const auto &[opening, closing] : kBalanceSheetColumns)
+            values << amount(q, QLatin1String(closing));
+        // Every record of this year's table: it holds the one record of the form.
+        Query::exec(current, update, values);
+    }
+}
+
+void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
+{
+    Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
+                                 "A0,A1,A2,A3,A4,A5 from tbl2"));
+    while (q.next())
+        Query::exec(current, QStringLiteral("update tbl2 set E0=?"), {amount(q, QStringLiteral("A5"))});
+}
+
+void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)
+{
+    Query::exec(current, QStringLiteral("delete from tbl7"));
+    Query q(last, QStringLiteral("select nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,dYearEndMoney "
+                                 "from tbl7 where dYearEndMoney<>0 order by nLineID"));
+    while (q.next())
+        Query::exec(current,
+                    QStringLiteral("insert into tbl7 (nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,"
+                                   "dYearEndMoney) values (?,?,?,?,?,0)"),
+                    {q.value(0), q.value(1), q.value(2), q.value(3), amount(q, QStringLiteral("dYearEndMoney"))});
+    Query::exec(current, QStringLiteral("update tbl7 set nLineID=2,sProjectID='合计' where nLineID=-1"));
+}
+
+void carryCurrentAccounts(const DbConnection &last, const DbConnection &current)
+{
+    Query::exec(current, QStringLiteral("delete from tbl8"));
+    Query q(last, QStringLiteral("select nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,"
+                                 "sName2,sReason2,dYearBeginMoney2,dYearEndMoney2 "
+                                 "from tbl8 where dYearEndMoney1<>0 or dYearEndMoney2<>0 order by nLineID"));
+    while (q.next())
+        Query::exec(current,
+                    QStringLiteral("insert into tbl8 (nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,"
+                                   "sName2,sReason2,dYearBeginMoney2,dYearEndMoney2) values (?,?,?,?,0,?,?,?,0)"),
+                    {q.value(0), q.value(1), q.value(2), amount(q, QStringLiteral("dYearEndMoney1")), q.value(5),
+                     q.value(6), amount(q, QStringLiteral("dYearEndMoney2"))});
+    Query::exec(current,
+                QStringLiteral("update tbl8 set nLineID=2,sName1='合计',sName2='合计' where nLineID=-1"));
+}
+} // namespace
+
+QString CarryForward::previousYear(const QString &year)
+{
+    return QString::number(year.toInt() - 1);
+}
+
+void CarryForward::run(const DbConnection &lastYear, const DbConnection &currentYear,
+                       const std::function<void()> &tableDone)
+{
+    const auto done = [&] {
+        if (tableDone)
+            tableDone();
+    };
+    Transaction transaction(currentYear);
+    carryBalanceSheet(lastYear, currentYear);
+    done();
+    carryIncomeStatement(lastYear, currentYear);
+    done();
+    carryAllocatedFunds(lastYear, currentYear);
+    done();
+    carryCurrentAccounts(lastYear, currentYear);
+    done();
+    transaction.commit();
+}
