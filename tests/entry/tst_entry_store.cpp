@@ -123,6 +123,8 @@ private slots:
         QCOMPARE(rowsOf(f, "select nLineID, sProjectID, dateActualizeBegin, dPlanMoney from tbl6 order by nLineID"),
                  (QStringList{"2|合计|1900-01-01|1234.5", "3|P-1|2015-03-01|1234.5", "4||1900-01-01|0",
                               "5|P-3|1900-01-01|0"}));
+        // An empty text cell is stored as an empty text, never as NULL, so a later "= ''" finds it.
+        QCOMPARE(Query::scalar(f.year(), "select count(*) from tbl6 where sProjectID = ''").toInt(), 1);
 
         ReportGridModel loaded;
         loaded.setColumnCount(4);

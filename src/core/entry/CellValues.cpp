@@ -27,8 +27,8 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
 
 std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
 {
-    if (kind == ColumnKind::Text)
-        return QVariant(text);
+    if (kind == ColumnKind::Text) // a cell never written holds a null text, which would bind as NULL
+        return QVariant(text.isNull() ? QStringLiteral("") : text);
     if (kind == ColumnKind::Date) {
         const std::optional<QDate> date = Dates::parseCell(text);
         if (!date)
