@@ -61,7 +61,7 @@ struct EntryWindow
                 return false;
         return true;
     }
-    // 表一's stand-in grid shows its record in row 1, E0 in column 1.
+    // 表一 shows E0 (现金, 年初数) in column 2 of row 3.
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
     QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
     QStringList shown() const { return fixture.shown(); }
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(label("lbCap10"), "财决07表");
         QCOMPARE(label("lbcapition11"), "单位决算汇审表");
         // The stored record is shown.
-        QCOMPARE(w.balanceSheet().cellText(1, 1), "5.00");
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "5.00");
     }
 
     // The row and sort buttons follow the tab the user picks, and only that: pages the window switches to itself
@@ -158,7 +158,7 @@ private slots:
     void autosave()
     {
         EntryWindow w;
-        w.balanceSheet().setCellText(1, 1, "12");
+        w.balanceSheet().setCellText(2, 3, "12");
         for (int i = 0; i < 5; ++i)
             w.window->Timer1Timer();
         QCOMPARE(w.storedE0(), QVariant(5.0));
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(w.shown(), QStringList());
 
         w.fixture.sql("create trigger refuse before insert on tbl6 begin select raise(abort, 'no'); end");
-        w.balanceSheet().setCellText(1, 1, "13");
+        w.balanceSheet().setCellText(2, 3, "13");
         int ticksInBox = 0;
         UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
             for (; ticksInBox < 12; ++ticksInBox)
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(ticksInBox, 12);
         QCOMPARE(w.shown(), QStringList{"保存表6数据失败！"});
         QCOMPARE(w.storedE0(), QVariant(12.0));
-        QCOMPARE(w.balanceSheet().cellText(1, 1), "13");
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "13");
 
         UiSeams::instance().setWhileBoxShown({});
         w.window->Timer1Timer();
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(w.shown().first().startsWith("读取表6数据失败！"));
         w.fixture.sql("alter table tbl6_away rename to tbl6");
         UiSeams::instance().clearShown();
-        w.balanceSheet().setCellText(1, 1, "99");
+        w.balanceSheet().setCellText(2, 3, "99");
 
         w.button("AdvbnSave")->click();
         for (int i = 0; i < 6; ++i)
@@ -218,14 +218,14 @@ private slots:
         ReportGridModel &expertCosts = w.window->grid(2)->cells();
         QCOMPARE(expertCosts.cellText(1, 3), "P-old");
         expertCosts.setCellText(1, 3, "P-new");
-        w.balanceSheet().setCellText(1, 1, "77");
+        w.balanceSheet().setCellText(2, 3, "77");
 
         w.button("AdvbnSave")->click();
         QCOMPARE(w.shown(), QStringList{"保存表8数据失败！"});
         QCOMPARE(w.storedE0(), QVariant(5.0));
         QCOMPARE(Query::scalar(w.fixture.year(), "select group_concat(sProjectID) from tbl3"), QVariant("P-old"));
         QCOMPARE(expertCosts.cellText(1, 3), "P-new");
-        QCOMPARE(w.balanceSheet().cellText(1, 1), "77");
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "77");
     }
 
     // The close question: Cancel closes without storing, OK stores and closes; OK whose save fails keeps the window
@@ -249,7 +249,7 @@ private slots:
         EntryWindow w;
         if (failing)
             w.fixture.sql("create trigger refuse before update on tbl1 begin select raise(abort, 'no'); end");
-        w.balanceSheet().setCellText(1, 1, "42");
+        w.balanceSheet().setCellText(2, 3, "42");
         UiSeams::instance().queueBoxAnswer(QMessageBox::StandardButton(answer));
         w.button("AdvbnExit")->click();
         QCOMPARE(w.shown().first(), "要保存报表么？");

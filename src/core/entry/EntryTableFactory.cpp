@@ -1,14 +1,20 @@
 #include "core/entry/EntryTableFactory.h"
 
+#include "core/entry/BalanceSheetRoutines.h"
 #include "core/entry/BasicFiguresRoutines.h"
 #include "core/entry/CurrentAccountsRoutines.h"
 #include "core/entry/ExpertCostsRoutines.h"
+#include "core/entry/IncomeExpenditureRoutines.h"
 #include "core/entry/ProgrammeCostRoutines.h"
 #include "core/entry/StandInTableRoutines.h"
 
 std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableContext &context)
 {
     const QString &id = context.table.identifier;
+    if (id == QLatin1String("BalanceSheet"))
+        return std::make_unique<BalanceSheetRoutines>(context);
+    if (id == QLatin1String("IncomeExpenditure"))
+        return std::make_unique<IncomeExpenditureRoutines>(context);
     if (id == QLatin1String("ExpertCosts"))
         return std::make_unique<ExpertCostsRoutines>(context);
     if (id == QLatin1String("SoftwareProgramme") || id == QLatin1String("CisProgramme")) // 表四 and 表五 share

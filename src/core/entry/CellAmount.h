@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/common/Currency.h"
+
+class ReportGridModel;
+
+// Amount cells as a recompute reads and writes them.
+namespace CellAmount {
+// The cell's text as money: thousands separators ignored, the empty text 0; with DashIsZero a lone "-" is 0 too.
+// Throws QzError when the text is no number, which ends the recompute at that cell.
+Currency read(const ReportGridModel &grid, int column, int row,
+              Currency::DashMode mode = Currency::DashMode::Strict);
+// A computed amount, "#,##0.00" also when it is 0.
+void write(ReportGridModel &grid, int column, int row, Currency value);
+}
