@@ -11,6 +11,14 @@ Currency CellAmount::read(const ReportGridModel &grid, int column, int row, Curr
     return *value;
 }
 
+Currency CellAmount::readCount(const ReportGridModel &grid, int column, int row)
+{
+    const Currency value = read(grid, column, row);
+    if (value.units() % Currency::fromInt(1).units() != 0)
+        throw QzError(QStringLiteral("第%1行第%2列不是整数").arg(row).arg(column));
+    return value;
+}
+
 void CellAmount::write(ReportGridModel &grid, int column, int row, Currency value)
 {
     grid.setCellText(column, row, value.format(Currency::Format::Money));

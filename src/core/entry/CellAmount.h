@@ -10,6 +10,8 @@ namespace CellAmount {
 // Throws QzError when the text is no number, which ends the recompute at that cell.
 Currency read(const ReportGridModel &grid, int column, int row,
               Currency::DashMode mode = Currency::DashMode::Strict);
+// A head count or a number of days: the same reading, and a value with decimals is no number either.
+Currency readCount(const ReportGridModel &grid, int column, int row);
 // A computed amount, "#,##0.00" also when it is 0.
 void write(ReportGridModel &grid, int column, int row, Currency value);
 }

@@ -1,5 +1,7 @@
 #include "core/entry/CurrentAccountsRoutines.h"
 
+#include "core/entry/CellAmount.h"
+
 #include "core/common/Currency.h"
 #include "core/common/QzError.h"
 #include "core/entry/ColumnWidths.h"
@@ -85,12 +87,8 @@ void CurrentAccountsRoutines::recompute(ReportGridModel &grid)
     }
     for (int column : kMoneyColumns) {
         Currency sum;
-        for (int row = FirstLineRow; row < grid.rowCount(); ++row) {
-            const std::optional<Currency> value = Currency::parse(grid.cellText(column, row));
-            if (!value)
-                throw QzError(QStringLiteral("“%1”不是合法的数字").arg(grid.cellText(column, row)));
-            sum += *value;
-        }
+        for (int row = FirstLineRow; row < grid.rowCount(); ++row)
+            sum += CellAmount::read(grid, column, row);
         grid.setCellText(column, TotalRow, sum.format(Currency::Format::Money));
     }
 }

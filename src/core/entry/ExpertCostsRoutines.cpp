@@ -1,5 +1,7 @@
 #include "core/entry/ExpertCostsRoutines.h"
 
+#include "core/entry/CellAmount.h"
+
 #include "core/common/Currency.h"
 #include "core/common/QzError.h"
 #include "core/data/ProjectTypes.h"
@@ -18,14 +20,6 @@ constexpr int EndColumn = 5;
 using K = ColumnKind;
 
 // A cell read as a number: no thousands separators, empty as 0. Counts take whole numbers only.
-Currency readCell(const ReportGridModel &grid, int column, int row, bool whole)
-{
-    const std::optional<Currency> value = Currency::parse(grid.cellText(column, row));
-    if (!value || (whole && value->units() % 10000 != 0))
-        throw QzError(QStringLiteral("数字不合法"));
-    return *value;
-}
-
 } // namespace
 
 ExpertCostsRoutines::ExpertCostsRoutines(const EntryTableContext &context) : ReportTableRoutines(context)
@@ -116,17 +110,17 @@ void ExpertCostsRoutines::recompute(ReportGridModel &grid)
     for (int r = FirstLine; r < grid.rowCount(); ++r) {
         Currency lineTotal;
         for (int c = firstMoneyColumn(); c < last; ++c)
-            lineTotal += readCell(grid, c, r, false);
+            lineTotal += CellAmount::read(grid, c, r);
         grid.setCellText(last, r, lineTotal.format(Currency::Format::Money));
         for (int i = 0; i < countColumns.size(); ++i)
-            countSums[i] += readCell(grid, countColumns[i], r, true);
+            countSums[i] += CellAmount::readCount(grid, countColumns[i], r);
     }
     for (int i = 0; i < countColumns.size(); ++i)
         grid.setCellText(countColumns[i], TotalRow, countSums[i].format(Currency::Format::Count));
     for (int c = firstMoneyColumn(); c <= last; ++c) {
         Currency sum;
         for (int r = FirstLine; r < grid.rowCount(); ++r)
-            sum += readCell(grid, c, r, false);
+            sum += CellAmount::read(grid, c, r);
         grid.setCellText(c, TotalRow, sum.format(Currency::Format::Money));
     }
 }

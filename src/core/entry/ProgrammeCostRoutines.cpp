@@ -1,5 +1,7 @@
 #include "core/entry/ProgrammeCostRoutines.h"
 
+#include "core/entry/CellAmount.h"
+
 #include "core/common/Currency.h"
 #include "core/common/QzError.h"
 #include "core/entry/ColumnWidths.h"
@@ -10,23 +12,6 @@ namespace {
 using K = ColumnKind;
 
 constexpr int NoWidth = 0; // the grid's own default width
-
-// A cell read as a number: thousands separators dropped, the empty cell 0, anything else stops the recompute.
-Currency amountOf(const ReportGridModel &grid, int column, int row)
-{
-    const std::optional<Currency> value = Currency::parse(grid.cellText(column, row));
-    if (!value)
-        throw QzError(QStringLiteral("数字不合法"));
-    return *value;
-}
-
-Currency countOf(const ReportGridModel &grid, int column, int row)
-{
-    const Currency value = amountOf(grid, column, row);
-    if (value.units() % Currency::fromInt(1).units() != 0)
-        throw QzError(QStringLiteral("数字不合法"));
-    return value;
-}
 
 } // namespace
 
@@ -154,10 +139,10 @@ void ProgrammeCostRoutines::recompute(ReportGridModel &grid)
     for (int r = FirstLineRow; r < grid.rowCount(); ++r) {
         Currency lineTotal;
         for (int c = m_planColumn + 1; c < last; ++c)
-            lineTotal += amountOf(grid, c, r);
+            lineTotal += CellAmount::read(grid, c, r);
         grid.setCellText(last, r, lineTotal.format(Currency::Format::Money));
         for (int i = 0; i < countColumns.size(); ++i)
-            countSums[i] += countOf(grid, countColumns[i], r);
+            countSums[i] += CellAmount::readCount(grid, countColumns[i], r);
     }
     for (int i = 0; i < countColumns.size(); ++i)
         grid.setCellText(countColumns[i], TotalRow, countSums[i].format(Currency::Format::Count));
@@ -165,7 +150,7 @@ void ProgrammeCostRoutines::recompute(ReportGridModel &grid)
     for (int c = m_planColumn; c <= last; ++c) {
         Currency sum;
         for (int r = FirstLineRow; r < grid.rowCount(); ++r)
-            sum += amountOf(grid, c, r);
+            sum += CellAmount::read(grid, c, r);
         grid.setCellText(c, TotalRow, sum.format(Currency::Format::Money));
     }
 }
