@@ -7,6 +7,7 @@
 #include "core/entry/IncomeExpenditureRoutines.h"
 #include "core/entry/ProgrammeCostRoutines.h"
 #include "core/entry/StandInTableRoutines.h"
+#include "core/entry/ThousandTalentsRoutines.h"
 
 std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableContext &context)
 {
@@ -23,6 +24,8 @@ std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableCon
         return std::make_unique<CurrentAccountsRoutines>(context);
     if (id == QLatin1String("BasicFigures"))
         return std::make_unique<BasicFiguresRoutines>(context);
+    if (id == QLatin1String("ThousandTalents"))
+        return std::make_unique<ThousandTalentsRoutines>(context);
     // The tables without routines of their own yet show their stored columns through the stand-in.
     return std::make_unique<StandInTableRoutines>(context);
 }

@@ -25,6 +25,10 @@ QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &g
     for (const StoredField &f : fields) {
         const QString text =
             f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, row < 0 ? f.gridRow : row);
+        if (f.storedAs) {
+            values << f.storedAs(text);
+            continue;
+        }
         const std::optional<QVariant> value = CellValues::stored(f.kind, text);
         if (!value)
             throw TableSaveError(failure);

@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 class DbConnection;
 class ReportGridModel;
@@ -20,6 +23,8 @@ struct StoredField
     ColumnKind kind;
     int gridColumn;
     int gridRow = 0; // one-record tables only
+    // A value the table stores in its own form, made from the cell text (loading ignores it).
+    std::function<QVariant(const QString &text)> storedAs = {};
 };
 
 // How report tables go between the year database and their grids.
