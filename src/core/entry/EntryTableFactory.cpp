@@ -6,6 +6,7 @@
 #include "core/entry/ExpertCostsRoutines.h"
 #include "core/entry/IncomeExpenditureRoutines.h"
 #include "core/entry/ProgrammeCostRoutines.h"
+#include "core/entry/ResultsPromotionRoutines.h"
 #include "core/entry/StandInTableRoutines.h"
 #include "core/entry/ThousandTalentsRoutines.h"
 
@@ -26,6 +27,8 @@ std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableCon
         return std::make_unique<BasicFiguresRoutines>(context);
     if (id == QLatin1String("ThousandTalents"))
         return std::make_unique<ThousandTalentsRoutines>(context);
+    if (id == QLatin1String("ResultsPromotion"))
+        return std::make_unique<ResultsPromotionRoutines>(context);
     // The tables without routines of their own yet show their stored columns through the stand-in.
     return std::make_unique<StandInTableRoutines>(context);
 }
