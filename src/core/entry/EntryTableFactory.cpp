@@ -1,5 +1,6 @@
 #include "core/entry/EntryTableFactory.h"
 
+#include "core/entry/AllocatedFundsRoutines.h"
 #include "core/entry/BalanceSheetRoutines.h"
 #include "core/entry/BasicFiguresRoutines.h"
 #include "core/entry/CurrentAccountsRoutines.h"
@@ -29,6 +30,8 @@ std::unique_ptr<ReportTableRoutines> EntryTableFactory::make(const EntryTableCon
         return std::make_unique<ThousandTalentsRoutines>(context);
     if (id == QLatin1String("ResultsPromotion"))
         return std::make_unique<ResultsPromotionRoutines>(context);
+    if (id == QLatin1String("AllocatedFunds"))
+        return std::make_unique<AllocatedFundsRoutines>(context);
     // The tables without routines of their own yet show their stored columns through the stand-in.
     return std::make_unique<StandInTableRoutines>(context);
 }
