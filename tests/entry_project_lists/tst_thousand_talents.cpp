@@ -60,6 +60,7 @@ private slots:
         QCOMPARE(fresh.columnWidth(last - 1), 120);
         QCOMPARE(fresh.columnWidth(last), totalWidth);
         QCOMPARE(t.grid.fixedRows(), 1);
+        QCOMPARE(t.grid.fixedColumns(), 3);
     }
 
     // The line total adds the spending, not the plan; the total line sums the counts, the plan, the spending
