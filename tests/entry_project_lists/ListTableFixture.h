@@ -71,6 +71,29 @@ struct ListTableFixture
         return {};
     }
 
+    // What a cell offers and how it is drawn.
+    struct CellCase
+    {
+        int column;
+        int row;
+        bool editable;
+        EditorKind kind;
+        std::optional<quint32> fill;
+        CellStyle::Align align;
+    };
+    // The cells that differ from what the table gives them, as "column,row".
+    QStringList cellsDiffering(const QList<CellCase> &cases) const
+    {
+        QStringList differing;
+        for (const CellCase &c : cases) {
+            const CellEditor e = routines->editor(grid, c.column, c.row);
+            const CellStyle s = grid.cellStyle(c.column, c.row);
+            if (e.editable != c.editable || e.kind != c.kind || s.fill != c.fill || s.align != c.align)
+                differing << QStringLiteral("%1,%2").arg(c.column).arg(c.row);
+        }
+        return differing;
+    }
+
     bool recomputeThrows()
     {
         try {

@@ -47,8 +47,7 @@ private slots:
     {
         ListTableFixture t("tbl7", "2015");
         using A = CellStyle::Align;
-        struct Case { int column; int row; bool editable; EditorKind kind; std::optional<quint32> fill; A align; };
-        const QList<Case> cases{
+        const QList<ListTableFixture::CellCase> cases{
             {4, 2, false, edNormal, CellColors::Aqua, A::Right},
             {1, 2, false, edNormal, {}, A::Center},
             {3, 2, false, edNormal, {}, A::Left},
@@ -59,13 +58,7 @@ private slots:
             {3, 3, true, edNormal, CellColors::White, A::Left},
             {5, 3, true, edFloatEditBtn, CellColors::White, A::Right},
         };
-        for (const Case &c : cases) {
-            const QByteArray where = QByteArray::number(c.column) + "," + QByteArray::number(c.row);
-            const CellEditor e = t.routines->editor(t.grid, c.column, c.row);
-            QVERIFY2(e.editable == c.editable && e.kind == c.kind, where);
-            const CellStyle s = t.grid.cellStyle(c.column, c.row);
-            QVERIFY2(s.fill == c.fill && s.align == c.align, where);
-        }
+        QCOMPARE(t.cellsDiffering(cases), QStringList());
     }
 
     // Lines 2, 3 and 5 load into their rows, row 4 stays empty and is stored as an empty line; a line without a

@@ -48,8 +48,7 @@ private slots:
         ListTableFixture t("tbl6", "2015");
         t.fill(3, 0, {"3"});
         using A = CellStyle::Align;
-        struct Case { int column; int row; bool editable; EditorKind kind; std::optional<quint32> fill; A align; };
-        const QList<Case> cases{
+        const QList<ListTableFixture::CellCase> cases{
             {6, 2, false, edNormal, CellColors::Aqua, A::Right},
             {2, 2, false, edNormal, {}, A::Left},
             {3, 1, false, edNormal, {}, A::Center},
@@ -60,13 +59,7 @@ private slots:
             {5, 3, true, edNormal, CellColors::White, A::Left},
             {7, 3, true, edFloatEditBtn, CellColors::White, A::Right},
         };
-        for (const Case &c : cases) {
-            const QByteArray where = QByteArray::number(c.column) + "," + QByteArray::number(c.row);
-            const CellEditor e = t.routines->editor(t.grid, c.column, c.row);
-            QVERIFY2(e.editable == c.editable && e.kind == c.kind, where);
-            const CellStyle s = t.grid.cellStyle(c.column, c.row);
-            QVERIFY2(s.fill == c.fill && s.align == c.align, where);
-        }
+        QCOMPARE(t.cellsDiffering(cases), QStringList());
         t.fill(3, 6, {"1234.5", "abc"});
         QCOMPARE(t.grid.shownText(6, 3), "1,234.50");
         QCOMPARE(t.grid.shownText(7, 3), "abc");
