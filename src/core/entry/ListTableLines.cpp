@@ -1,15 +1,10 @@
 #include "core/entry/ListTableLines.h"
 
-#include "core/common/QzError.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ReportGridModel.h"
 
 namespace {
 const QString kTotalCaption = QStringLiteral("合计");
-
-QzError notANumber()
-{
-    return QzError(QStringLiteral("数字不合法"));
-}
 } // namespace
 
 bool ListTableLines::hasLines(const ReportGridModel &grid)
@@ -31,35 +26,19 @@ void ListTableLines::writeCaptions(ReportGridModel &grid, const QStringList &hea
         grid.setCellText(c, TotalRow, QString());
 }
 
-Currency ListTableLines::amount(const ReportGridModel &grid, int column, int row)
-{
-    const std::optional<Currency> value = Currency::parse(grid.cellText(column, row));
-    if (!value)
-        throw notANumber();
-    return *value;
-}
-
-Currency ListTableLines::count(const ReportGridModel &grid, int column, int row)
-{
-    const Currency value = amount(grid, column, row);
-    if (value.units() % Currency::fromInt(1).units() != 0)
-        throw notANumber();
-    return value;
-}
-
 void ListTableLines::writeAmountTotal(ReportGridModel &grid, int column)
 {
     Currency sum;
     for (int r = FirstLine; r < grid.rowCount(); ++r)
-        sum += amount(grid, column, r);
-    grid.setCellText(column, TotalRow, sum.format(Currency::Format::Money));
+        sum += CellAmount::read(grid, column, r);
+    CellAmount::write(grid, column, TotalRow, sum);
 }
 
 void ListTableLines::writeCountTotal(ReportGridModel &grid, int column)
 {
     Currency sum;
     for (int r = FirstLine; r < grid.rowCount(); ++r)
-        sum += count(grid, column, r);
+        sum += CellAmount::readCount(grid, column, r);
     grid.setCellText(column, TotalRow, sum.format(Currency::Format::Count));
 }
 

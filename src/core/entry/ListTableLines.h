@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/common/Currency.h"
 #include "core/entry/CellStyle.h"
 #include "core/entry/TableStore.h"
 
@@ -27,10 +26,6 @@ public:
     // parts of a merged cell), and the total line's captions "2" and "合计" with its other cells emptied.
     static void writeCaptions(ReportGridModel &grid, const QStringList &headers, const QStringList &numbers);
 
-    // A cell read as a number: thousands separators dropped, the empty cell 0. A text that is no number throws,
-    // and so does a count cell holding a fraction.
-    static Currency amount(const ReportGridModel &grid, int column, int row);
-    static Currency count(const ReportGridModel &grid, int column, int row);
     // The sum of a column over the data lines, written into the total line.
     static void writeAmountTotal(ReportGridModel &grid, int column);
     static void writeCountTotal(ReportGridModel &grid, int column);

@@ -1,6 +1,7 @@
 #include "core/entry/ThousandTalentsRoutines.h"
 
 #include "core/data/ProjectTypes.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableLines.h"
 #include "core/entry/ReportGridModel.h"
@@ -89,8 +90,8 @@ void ThousandTalentsRoutines::recompute(ReportGridModel &grid)
     for (int r = ListTableLines::FirstLine; r < grid.rowCount(); ++r) {
         Currency spent;
         for (int c = planColumn() + 1; c < last; ++c)
-            spent += ListTableLines::amount(grid, c, r);
-        grid.setCellText(last, r, spent.format(Currency::Format::Money));
+            spent += CellAmount::read(grid, c, r);
+        CellAmount::write(grid, last, r, spent);
     }
     for (int c : countColumns())
         ListTableLines::writeCountTotal(grid, c);
