@@ -7,6 +7,7 @@
 #include "core/entry/TableSaveError.h"
 #include "core/entry/TableStore.h"
 #include "frame/YearFixture.h"
+#include "support/QueryRows.h"
 
 #include <QSqlRecord>
 #include <QtTest>
@@ -37,15 +38,7 @@ QString saveError(const std::function<void()> &save)
 
 QStringList rowsOf(const YearFixture &f, const QString &sql)
 {
-    QStringList rows;
-    Query q(f.year(), sql);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.raw().record().count(); ++i)
-            cells << q.value(i).toString();
-        rows << cells.join(QLatin1Char('|'));
-    }
-    return rows;
+    return queryRows(f.year(), sql);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "frame/YearFixture.h"
+#include "support/QueryRows.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -38,15 +39,7 @@ struct TableFixture
     // The rows of a query, each as its values joined by "|".
     QStringList rows(const QString &sql) const
     {
-        QStringList rows;
-        Query q(f.year(), sql);
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.raw().record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return queryRows(f.year(), sql);
     }
 
     // The table's message when saving fails with one, else an empty text.

@@ -6,6 +6,7 @@
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "frame/YearFixture.h"
+#include "support/QueryRows.h"
 
 #include <QSqlRecord>
 
@@ -42,15 +43,7 @@ struct FixedFormFixture
     // The named columns of every record, "|"-joined, one string per record.
     QStringList records(const QString &columns) const
     {
-        QStringList rows;
-        Query q(fixture.year(), QStringLiteral("select %1 from %2 order by nLineID").arg(columns, table.dbTable()));
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.raw().record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return queryRows(fixture.year(), QStringLiteral("select %1 from %2 order by nLineID").arg(columns, table.dbTable()));
     }
 
     YearFixture fixture;

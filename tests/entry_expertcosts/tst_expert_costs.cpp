@@ -5,6 +5,7 @@
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "frame/YearFixture.h"
+#include "support/QueryRows.h"
 
 #include <QSqlRecord>
 #include <QtTest>
@@ -33,15 +34,7 @@ struct ExpertCosts
     }
     QStringList stored(const QString &sql) const
     {
-        QStringList rows;
-        Query q(fixture.year(), sql);
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.raw().record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return queryRows(fixture.year(), sql);
     }
     CellStyle styleOf(int c, int r) const
     {

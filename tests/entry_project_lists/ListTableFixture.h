@@ -7,6 +7,7 @@
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "frame/YearFixture.h"
+#include "support/QueryRows.h"
 
 #include <QSqlRecord>
 #include <QStringList>
@@ -32,15 +33,7 @@ struct ListTableFixture
     // The stored rows, each as its values joined by "|".
     QStringList rows(const QString &sql) const
     {
-        QStringList rows;
-        Query q(fixture.year(), sql);
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.raw().record().count(); ++i)
-                cells << q.value(i).toString();
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return queryRows(fixture.year(), sql);
     }
 
     // Column texts of one grid row.
