@@ -132,15 +132,24 @@ private slots:
         QCOMPARE(f.rows("select count(*) from tbl8"), QStringList{"0"});
     }
 
+    // A year without the records of 表一 and 表二 (imported from elsewhere) gets them, with the carried amounts and
+    // every other amount 0; a failure later in the carry-forward takes them back out.
     void currentYearWithoutFormRecords()
     {
         CarryFixture f;
         f.lastYearSql(kLastYearSql);
         f.currentYearSql("delete from tbl1;\ndelete from tbl2;");
         QCOMPARE(f.transfer(), (QStringList{kQuestion, kDone}));
+        QCOMPARE(f.rows("select nLineID,E0,E1,E2,E6,E8,E10,E11,E12,A0,A2,A4,A6,A8, E3,A9 from tbl1"),
+                 QStringList{"1|103|104|105|107|109|113|114|0|201|203|205|207|209.1234|0|0"});
+        QCOMPARE(f.rows("select nLineID,E0,E1,E17,A5 from tbl2"), QStringList{"1|1234.5|0|0|0"});
+        QCOMPARE(f.rows("select count(*) from tbl7"), QStringList{"3"});
+
+        f.currentYearSql("delete from tbl1;\ndelete from tbl2;\n"
+                         "create trigger refuse after insert on tbl8 begin select raise(abort, 'refused'); end");
+        QCOMPARE(f.transfer(), (QStringList{kQuestion, kFailed}));
         QCOMPARE(f.rows("select count(*) from tbl1"), QStringList{"0"});
         QCOMPARE(f.rows("select count(*) from tbl2"), QStringList{"0"});
-        QCOMPARE(f.rows("select count(*) from tbl7"), QStringList{"3"});
     }
 
     void missingLastYear()

@@ -1,4 +1,5 @@
 #include "core/common/Currency.h"
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/Dates.h"
 
 #include <QtTest>
@@ -66,6 +67,23 @@ private slots:
         QCOMPARE(Currency::fromDouble(0.00035).units(), 4);
         QCOMPARE(Currency::fromVariant(QVariant()).units(), 0);
         QCOMPARE(Currency::fromUnits(-12345).toPlainString(), QStringLiteral("-1.2345"));
+    }
+
+    // Sums and differences up to the largest amount a cell text reads back; one step beyond throws, never wraps.
+    void overflow()
+    {
+        const Currency max = Currency::fromUnits(Currency::maxUnits());
+        const Currency one = Currency::fromUnits(1);
+        QCOMPARE((max - one + one), max);
+        QCOMPARE(*Currency::parse(max.toPlainString()), max);
+        QCOMPARE((-max + one - one), -max);
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, max + one);
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, -max - one);
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, max - (-max));
+        Currency sum = max;
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, sum += max);
+        QCOMPARE(sum, max); // a failed sum leaves the running total as it was
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, sum -= -one);
     }
 
     void dates()

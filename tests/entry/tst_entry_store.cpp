@@ -1,7 +1,9 @@
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
+#include "core/data/YearBreakpoints.h"
 #include "core/entry/ColumnWidths.h"
+#include "core/entry/EntryTableFactory.h"
 #include "core/entry/EntryColumnAdditions.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
@@ -127,6 +129,82 @@ private slots:
         for (int r = totalRow; r < loaded.rowCount(); ++r)
             for (int c = 1; c < 4; ++c)
                 QCOMPARE(loaded.cellText(c, r), c == 3 && r == totalRow + 1 ? "1,234.50" : grid.cellText(c, r));
+    }
+
+    // Whatever line numbers a list table holds, every record is in the grid after loading (the first line 2 in the
+    // total line, every other one in a data line, no header cell touched) and stored again by the next save.
+    void listLinesWhateverTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("textColumn"); // a stored text that names each record
+        QTest::addColumn<int>("gridColumn");
+        QTest::addColumn<QList<int>>("lineIds");
+        const QList<std::pair<const char *, QList<int>>> sets{
+            {"below the total line", {2, 3, 0, 1, -1}},
+            {"repeats of 2 and of a data line", {2, 2, 3, 3, 5}},
+            {"gaps", {2, 4, 7, 0}},
+            {"only 1", {1}},
+        };
+        const QList<std::tuple<const char *, const char *, int>> tables{
+            {"tbl3", "sProjectName", 2}, {"tbl7", "sProjectName", 2}, {"tbl8", "sReason1", 2},
+            {"tbl10", "sProjectName", 2}};
+        for (const auto &[table, column, gridColumn] : tables)
+            for (const auto &[name, ids] : sets)
+                QTest::addRow("%s, %s", table, name) << table << column << gridColumn << ids;
+    }
+    void listLinesWhateverTheirNumbers()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, textColumn);
+        QFETCH(int, gridColumn);
+        QFETCH(QList<int>, lineIds);
+        YearFixture f;
+        const ReportTable &table = *ReportCatalog::byDbTable(ReportLayout::Layout2011, dbTable);
+        auto routines = EntryTableFactory::make({table, YearBreakpoints::traits(QString(), 2015), 2015, f.year()});
+        ReportGridModel grid;
+        routines->layout(grid);
+        const int totalRow = table.identifier == QLatin1String("CurrentAccounts") ? 3 : 2;
+        QStringList headers;
+        for (int r = 0; r < totalRow; ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                headers << grid.cellText(c, r);
+
+        QStringList texts;
+        QStringList totalTexts; // the records a total line can show
+        for (int i = 0; i < lineIds.size(); ++i) {
+            const QString text = QStringLiteral("L%1").arg(i);
+            f.sql(QStringLiteral("insert into %1 (nLineID, %2) values (%3, '%4')")
+                      .arg(dbTable, textColumn).arg(lineIds[i]).arg(text));
+            texts << text;
+            if (lineIds[i] == 2)
+                totalTexts << text;
+        }
+        texts.sort();
+        routines->load(grid);
+
+        QStringList loadedHeaders;
+        for (int r = 0; r < totalRow; ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                loadedHeaders << grid.cellText(c, r);
+        QCOMPARE(loadedHeaders, headers);
+        if (!totalTexts.isEmpty())
+            QVERIFY(totalTexts.contains(grid.cellText(gridColumn, totalRow)));
+        QStringList loaded;
+        for (int r = totalRow; r < grid.rowCount(); ++r)
+            if (grid.cellText(gridColumn, r).startsWith(QLatin1Char('L')))
+                loaded << grid.cellText(gridColumn, r);
+        loaded.sort();
+        QCOMPARE(loaded, texts);
+        // Each data line shows the 行次 the save gives it.
+        for (int r = totalRow + 1; r < grid.rowCount(); ++r)
+            if (!grid.cellText(gridColumn, r).isEmpty())
+                QCOMPARE(grid.cellText(0, r), QString::number(r - totalRow + 2));
+
+        routines->save(grid);
+        QCOMPARE(rowsOf(f, QStringLiteral("select %1 from %2 where %1 like 'L%' order by %1").arg(textColumn, dbTable)),
+                 texts);
+        QCOMPARE(rowsOf(f, QStringLiteral("select count(distinct nLineID) = count(*), min(nLineID) from %1").arg(dbTable)),
+                 QStringList{"1|2"});
     }
 
     // An unreadable cell and a refusing database both fail with the table's message.

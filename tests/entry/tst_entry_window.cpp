@@ -228,6 +228,56 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 3), "77");
     }
 
+    // A save that fails on a cell keeps the table's own message as the box's text and names the cell in its details.
+    void aSaveFailingOnACellNamesIt()
+    {
+        EntryWindow w;
+        w.balanceSheet().setCellText(2, 3, "-");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{"更新表1数据失败！"});
+        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 第3行第2列：“-”");
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+    }
+
+    // Counts typed with decimals on 表三 are stored rounded and shown whole after the next load; a count that is no
+    // number still ends the save with the table's message.
+    void decimalCountsStoreRounded()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        const int days = columnOf(expertCosts, "专家来天数");
+        const int experts = columnOf(expertCosts, "专家人次");
+        expertCosts.setRowCount(4);
+        QVERIFY(expertCosts.userEdit(days, 3, "2.5"));
+        QVERIFY(expertCosts.userEdit(experts, 3, "2.5"));
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList());
+        QCOMPARE(Query::scalar(w.fixture.year(), "select ddateNum || '|' || nExpertNumber from tbl3 where nLineID = 3"),
+                 QVariant("3|3"));
+        w.window->LoadAllTables();
+        QCOMPARE(expertCosts.cellText(days, 3), "3");
+        QCOMPARE(expertCosts.cellText(experts, 3), "3");
+
+        QVERIFY(expertCosts.userEdit(experts, 3, "2.5人"));
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{"保存表3数据失败！"});
+    }
+
+    // Totals beyond what an amount holds are reported while typing, unlike a half-typed amount.
+    void anOverflowingTotalIsReported()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        const int pay = columnOf(expertCosts, "专家工薪");
+        expertCosts.setRowCount(5);
+        QVERIFY(expertCosts.userEdit(pay, 3, "90000000000000"));
+        QCOMPARE(w.shown(), QStringList());
+        QVERIFY(expertCosts.userEdit(pay, 4, "90000000000000"));
+        QCOMPARE(w.shown(), QStringList{"金额合计超出可计算的范围！"});
+    }
+
     // The close question: Cancel closes without storing, OK stores and closes; OK whose save fails keeps the window
     // open with what was typed.
     void closeQuestion_data()

@@ -1,5 +1,7 @@
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
+#include "core/data/Transaction.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/EntryTableFactory.h"
 #include "core/entry/ReportGridModel.h"
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(t.grid.columnWidth(10), 120);
     }
 
-    // Lines go to the row of their nLineID (a gap stays an empty row); the empty date, zero counts and amounts show
+    // Lines go to the row of their nLineID (a gap stays an empty row, without 行次); the empty date, zero counts and amounts show
     // empty. Saving stores every row from the total line down, "合计" in line 2 whatever was loaded, and the empty
     // cells as empty texts, 1900-01-01 and 0.
     void loadAndStoreEveryLine()
@@ -115,7 +117,8 @@ private slots:
                  (QStringList{"3", "P-1", "项目甲", "重点项目", "2014-03-01", "", "12", "3", "", "", "1,234.50"}));
         QCOMPARE(t.grid.cellText(15, 3), QString());
         QCOMPARE(t.row(4, 1), QStringList(16, QString()));
-        QCOMPARE(t.grid.cellText(0, 4), "4");
+        QCOMPARE(t.grid.cellText(0, 4), QString());
+        QCOMPARE(t.grid.cellText(0, 5), "5");
 
         t.routines->save(t.grid);
         QCOMPARE(t.grid.cellText(1, 2), "合计");
@@ -135,14 +138,14 @@ private slots:
         QCOMPARE(t.row(2, 2), QStringList(14, QString()));
     }
 
-    // A cell that does not read as its kind fails the save with the table's message; nothing of it is stored.
+    // A cell that does not read as its kind fails the save with the table's message and names the cell.
     void unreadableCellsFailTheSave_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::newRow("date") << 4 << "2014-13-40";
         QTest::newRow("amount") << 10 << "12a";
-        QTest::newRow("decimal count") << 7 << "2.5";
+        QTest::newRow("count") << 7 << "2,5x";
     }
     void unreadableCellsFailTheSave()
     {
@@ -152,12 +155,91 @@ private slots:
         t.grid.setRowCount(4);
         t.grid.setCellText(column, 3, text);
         QString message;
+        QString cell;
         try {
             t.routines->save(t.grid);
         } catch (const TableSaveError &e) {
             message = e.text();
+            cell = e.cell();
         }
         QCOMPARE(message, "保存表3数据失败！");
+        QCOMPARE(cell, QStringLiteral("表三 第3行第%1列：“%2”").arg(column).arg(text));
+    }
+
+    // Counts and days typed with decimals round halves away from zero when stored, and load back as whole numbers.
+    void decimalCountsRound_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("reloaded");
+        QTest::newRow("half up") << "2.5" << "3" << "3";
+        QTest::newRow("below half") << "2.4999" << "2" << "2";
+        QTest::newRow("negative half") << "-2.5" << "-3" << "-3";
+        QTest::newRow("separators") << "1,234.5" << "1235" << "1235";
+        QTest::newRow("to zero") << "0.4" << "0" << "";
+    }
+    void decimalCountsRound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, reloaded);
+        ExpertCosts t(QStringLiteral("2015"));
+        t.grid.setRowCount(4);
+        t.grid.setCellText(6, 3, typed);
+        t.grid.setCellText(7, 3, typed);
+        t.routines->save(t.grid);
+        QCOMPARE(t.stored("select ddateNum, nExpertNumber from tbl3 where nLineID = 3"),
+                 QStringList{stored + "|" + stored});
+
+        t.routines->layout(t.grid);
+        t.routines->load(t.grid);
+        QCOMPARE(t.row(3).mid(6, 2), (QStringList{reloaded, reloaded}));
+    }
+
+    // Stored dates in every unambiguous form load as dates and are stored in the program's form; a stored text that
+    // is no date shows as it stands and the save refuses it, leaving it stored as it was.
+    void storedDates_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("afterSave"); // empty: the save is refused
+        QTest::newRow("program form") << "2015-03-01" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("no leading zeros") << "2015-3-1" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("slashes") << "2015/03/01" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("slashes, no zeros") << "2015/3/1" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("with a time") << "2015-03-01 00:00:00" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("ISO time") << "2015-3-1T08:30:00.000" << "2015-03-01" << "2015-03-01";
+        QTest::newRow("empty date") << "1900-1-1" << "" << "1900-01-01";
+        QTest::newRow("empty text") << "" << "" << "1900-01-01";
+        QTest::newRow("no date") << "abc" << "abc" << "";
+        QTest::newRow("impossible day") << "2015-02-30" << "2015-02-30" << "";
+        QTest::newRow("date then text") << "2015-03-01 abc" << "2015-03-01 abc" << "";
+    }
+    void storedDates()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, afterSave);
+        ExpertCosts t(QStringLiteral("2015"));
+        t.fixture.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, dateBegin, dateEnd) "
+                                     "values (3, 'P-1', '%1', '2015-12-31')").arg(stored));
+        t.routines->load(t.grid);
+        QCOMPARE(t.grid.cellText(4, 3), shown);
+
+        QString message;
+        {
+            // As in the window's save: a refused table is rolled back.
+            Transaction transaction(t.fixture.year());
+            try {
+                t.routines->save(t.grid);
+                transaction.commit();
+            } catch (const TableSaveError &e) {
+                message = e.text();
+            }
+        }
+        QCOMPARE(message, afterSave.isEmpty() ? QStringLiteral("保存表3数据失败！") : QString());
+        QCOMPARE(t.stored("select dateBegin, dateEnd from tbl3 where nLineID = 3"),
+                 QStringList{(afterSave.isEmpty() ? stored : afterSave) + "|2015-12-31"});
     }
 
     // Line totals over the money columns, count sums "#,##0" and money sums "#,##0.00" in the total line; exact to
@@ -267,8 +349,8 @@ private slots:
         }
     }
 
-    // Entered cells white, computed ones aqua, the rest the grid's cream; amounts drawn "#,##0.00", the total line's
-    // count sums as whole numbers.
+    // Entered cells white, computed ones aqua, the rest the grid's cream; amounts and the total line's count sums
+    // drawn "#,##0.00" while their text carries no separator.
     void drawing_data()
     {
         QTest::addColumn<int>("column");
@@ -281,7 +363,8 @@ private slots:
         QTest::newRow("header") << 10 << 0 << 0u << int(A::Center) << int(F::AsTyped);
         QTest::newRow("line number") << 0 << 3 << 0u << int(A::Center) << int(F::AsTyped);
         QTest::newRow("total caption") << 1 << 2 << 0u << int(A::Center) << int(F::AsTyped);
-        QTest::newRow("total days") << 6 << 2 << CellColors::Aqua << int(A::Right) << int(F::Count);
+        QTest::newRow("total days") << 6 << 2 << CellColors::Aqua << int(A::Right) << int(F::Money);
+        QTest::newRow("total experts") << 7 << 2 << CellColors::Aqua << int(A::Right) << int(F::Money);
         QTest::newRow("total amount") << 12 << 2 << CellColors::Aqua << int(A::Right) << int(F::Money);
         QTest::newRow("project number") << 1 << 3 << CellColors::White << int(A::Center) << int(F::AsTyped);
         QTest::newRow("project name") << 2 << 3 << CellColors::White << int(A::Left) << int(F::AsTyped);
@@ -305,6 +388,42 @@ private slots:
         QCOMPARE(int(s.form), form);
         QVERIFY(!s.bold);
         QCOMPARE(s.textColor, CellColors::Black);
+    }
+
+    // The total line's count sums as drawn: a loaded sum and one below 1,000 with two decimals, a recomputed sum of
+    // 1,000 or more as written; the data lines' counts as typed.
+    void drawnCountSums()
+    {
+        ExpertCosts t(QStringLiteral("2015"));
+        t.grid.setStyler([&t](int c, int r, CellStyle &s) { t.routines->style(t.grid, c, r, s); });
+        t.fixture.sql("insert into tbl3 (nLineID, sProjectID, ddateNum, nExpertNumber) values (2, '合计', 15, 7)");
+        t.fixture.sql("insert into tbl3 (nLineID, sProjectID, ddateNum, nExpertNumber) values (3, 'P-1', 15, 7)");
+        t.routines->load(t.grid);
+        QCOMPARE(t.grid.shownText(6, 2), "15.00");
+        QCOMPARE(t.grid.shownText(7, 2), "7.00");
+        QCOMPARE(t.grid.shownText(6, 3), "15");
+
+        t.grid.setRowCount(5);
+        t.grid.setCellText(6, 4, "985");
+        t.grid.setCellText(7, 4, "900");
+        t.routines->recompute(t.grid);
+        QCOMPARE(t.grid.cellText(6, 2), "1,000");
+        QCOMPARE(t.grid.shownText(6, 2), "1,000");
+        QCOMPARE(t.grid.shownText(7, 2), "907.00");
+        t.grid.setStyler({});
+    }
+
+    // A sum beyond what an amount holds is reported as such, not wrapped and not cut.
+    void overflowingSumIsReported()
+    {
+        ExpertCosts t(QStringLiteral("2015"));
+        t.grid.setRowCount(5);
+        t.grid.setCellText(10, 3, "90,000,000,000,000");
+        t.grid.setCellText(10, 4, "90000000000000");
+        QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, t.routines->recompute(t.grid));
+        t.grid.setCellText(10, 4, "2,000,000,000,000");
+        t.routines->recompute(t.grid);
+        QCOMPARE(t.grid.cellText(10, 2), "92,000,000,000,000.00");
     }
 };
 

@@ -1,12 +1,20 @@
 #include "core/common/Currency.h"
 
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/TextRules.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-constexpr std::int64_t kMaxUnits = std::numeric_limits<std::int64_t>::max() / 10;
+constexpr std::int64_t kMaxUnits = Currency::maxUnits();
+
+Currency checked(std::int64_t units, bool overflowed)
+{
+    if (overflowed || units > kMaxUnits || units < -kMaxUnits)
+        throw CurrencyOverflow();
+    return Currency::fromUnits(units);
+}
 
 QString groupThousands(QString digits)
 {
@@ -15,6 +23,20 @@ QString groupThousands(QString digits)
     return digits;
 }
 } // namespace
+
+Currency Currency::operator+(Currency o) const
+{
+    std::int64_t units = 0;
+    const bool overflowed = __builtin_add_overflow(m_units, o.m_units, &units);
+    return checked(units, overflowed);
+}
+
+Currency Currency::operator-(Currency o) const
+{
+    std::int64_t units = 0;
+    const bool overflowed = __builtin_sub_overflow(m_units, o.m_units, &units);
+    return checked(units, overflowed);
+}
 
 Currency Currency::fromDouble(double value)
 {

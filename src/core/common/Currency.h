@@ -35,11 +35,15 @@ public:
     // Plain decimal text with four decimals, no separators ("-1234.5000").
     QString toPlainString() const;
 
-    Currency operator+(Currency o) const { return fromUnits(m_units + o.m_units); }
-    Currency operator-(Currency o) const { return fromUnits(m_units - o.m_units); }
+    // The largest amount, in ten-thousandths, that a cell text can hold and read back.
+    static constexpr std::int64_t maxUnits() { return INT64_MAX / 10; }
+
+    // Sums and differences beyond maxUnits throw CurrencyOverflow.
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
     Currency operator-() const { return fromUnits(-m_units); }
-    Currency &operator+=(Currency o) { m_units += o.m_units; return *this; }
-    Currency &operator-=(Currency o) { m_units -= o.m_units; return *this; }
+    Currency &operator+=(Currency o) { return *this = *this + o; }
+    Currency &operator-=(Currency o) { return *this = *this - o; }
     auto operator<=>(const Currency &) const = default;
 
 private:

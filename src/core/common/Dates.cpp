@@ -1,6 +1,7 @@
 #include "core/common/Dates.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 QDate Dates::emptyDate()
 {
@@ -26,10 +27,8 @@ QDate Dates::fromStored(const QVariant &value)
         d = value.toDate();
     else if (value.typeId() == QMetaType::QDateTime)
         d = value.toDateTime().date();
-    else {
-        const QString s = value.toString().trimmed();
-        d = QDate::fromString(s.left(10), displayFormat);
-    }
+    else
+        d = readText(value.toString()).value_or(QDate());
     return isEmptyDate(d) ? QDate() : d;
 }
 
@@ -40,10 +39,24 @@ QString Dates::display(const QDate &date)
 
 std::optional<QDate> Dates::parseCell(const QString &text)
 {
-    const QString s = text.trimmed();
-    if (s.isEmpty())
+    if (text.trimmed().isEmpty())
         return emptyDate();
-    for (const char *form : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d"}) {
+    return readText(text);
+}
+
+std::optional<QDate> Dates::readText(const QString &text)
+{
+    QString s = text.trimmed();
+    const qsizetype timeStart = s.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    if (timeStart > 0) {
+        const QString time = s.mid(timeStart + 1).trimmed();
+        if (!QTime::fromString(time, QStringLiteral("H:m:s")).isValid()
+            && !QTime::fromString(time, QStringLiteral("H:m:s.z")).isValid()
+            && !QTime::fromString(time, QStringLiteral("H:m")).isValid())
+            return std::nullopt;
+        s.truncate(timeStart);
+    }
+    for (const char *form : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d", "yyyy/MM/dd"}) {
         const QDate d = QDate::fromString(s, QLatin1String(form));
         if (d.isValid())
             return d;

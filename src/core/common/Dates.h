@@ -12,6 +12,9 @@ QDate emptyDate();
 bool isEmptyDate(const QDate &date);
 // The stored text of a date; a null date stores as the empty date.
 QString toStored(const QDate &date);
+// A date text in any form a database may hold: yyyy-MM-dd, yyyy-M-d or yyyy/M/d, with or without a time part
+// after a blank or "T". No value for anything else.
+std::optional<QDate> readText(const QString &text);
 // A stored value: NULL, an unreadable text and the empty date all give a null QDate.
 QDate fromStored(const QVariant &value);
 // The cell text of a date: empty for the empty or a null date.

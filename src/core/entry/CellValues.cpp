@@ -15,8 +15,13 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
 {
     if (kind == ColumnKind::Text)
         return stored.isNull() ? QString() : stored.toString();
-    if (kind == ColumnKind::Date)
+    if (kind == ColumnKind::Date) {
+        // A stored text that is no date stays visible, so that the save refuses it instead of replacing it unseen.
+        if (stored.typeId() == QMetaType::QString && !stored.toString().trimmed().isEmpty()
+            && !Dates::readText(stored.toString()))
+            return stored.toString();
         return Dates::display(Dates::fromStored(stored));
+    }
     const Currency value = Currency::fromVariant(stored);
     if (value.isZero())
         return {};
@@ -25,7 +30,7 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
     return value.format(Currency::Format::Money);
 }
 
-std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
+std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text, CountDecimals countDecimals)
 {
     if (kind == ColumnKind::Text) // a cell never written holds a null text, which would bind as NULL
         return QVariant(text.isNull() ? QStringLiteral("") : text);
@@ -39,9 +44,15 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
     if (!value)
         return std::nullopt;
     if (isWholeNumber(kind)) {
-        if (value->units() % 10000 != 0)
+        const std::int64_t unitsPerWhole = Currency::fromInt(1).units();
+        const std::int64_t whole = value->units() / unitsPerWhole;
+        const std::int64_t rest = value->units() % unitsPerWhole;
+        if (rest == 0)
+            return QVariant(qint64(whole));
+        if (countDecimals == CountDecimals::Refused || (kind != ColumnKind::Count && kind != ColumnKind::Days))
             return std::nullopt;
-        return QVariant(qint64(value->units() / 10000));
+        const bool awayFromZero = 2 * (rest < 0 ? -rest : rest) >= unitsPerWhole;
+        return QVariant(qint64(whole + (awayFromZero ? (rest < 0 ? -1 : 1) : 0)));
     }
     return QVariant(value->toDouble());
 }

@@ -2,12 +2,17 @@
 
 #include <QString>
 
-// How loading or storing all tables of the entry window ended: the message says what the user is told.
+// How loading or storing all tables of the entry window ended: the message says what the user is told, the
+// details (may be empty) what a closer look shows, such as the cell a save failed on.
 struct EntryOutcome
 {
     bool ok = true;
     QString message;
+    QString details;
 
     static EntryOutcome success() { return {}; }
-    static EntryOutcome failure(QString message) { return {false, std::move(message)}; }
+    static EntryOutcome failure(QString message, QString details = {})
+    {
+        return {false, std::move(message), std::move(details)};
+    }
 };

@@ -120,7 +120,7 @@ EntryOutcome EntryTables::saveAll(const Step &step)
         }
         transaction.commit();
     } catch (const TableSaveError &e) {
-        return EntryOutcome::failure(e.text());
+        return EntryOutcome::failure(e.text(), e.cell());
     } catch (const QzError &e) {
         return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
     }

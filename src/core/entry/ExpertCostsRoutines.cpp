@@ -18,15 +18,16 @@ constexpr int BeginColumn = 4;
 constexpr int EndColumn = 5;
 
 using K = ColumnKind;
-
-// A cell read as a number: no thousands separators, empty as 0. Counts take whole numbers only.
 } // namespace
 
 ExpertCostsRoutines::ExpertCostsRoutines(const EntryTableContext &context) : ReportTableRoutines(context)
 {
     const auto add = [this](const char *header, const char *number, const char *name, ColumnKind kind, int width) {
         const int column = int(m_columns.size());
-        m_columns << Column{header, number, StoredField{QString::fromLatin1(name), kind, column}, width};
+        StoredField field{QString::fromLatin1(name), kind, column};
+        // The decimal editor of the counts lets decimals through: they are stored rounded.
+        field.countDecimals = CellValues::CountDecimals::Rounded;
+        m_columns << Column{header, number, field, width};
     };
     add("行次", "1", "nLineID", K::Integer, 40);
     add("项目号", "栏次", "sProjectID", K::Text, 160);
@@ -90,8 +91,8 @@ void ExpertCostsRoutines::layout(ReportGridModel &grid)
 
 void ExpertCostsRoutines::load(ReportGridModel &grid)
 {
-    TableStore::loadListTable(db(), table().dbTable(), fields(), 0, grid);
-    ListTableRows(table(), grid).numberLines();
+    // Column 0 shows the stored line number, so a row that no record holds stays empty.
+    TableStore::loadListTable(db(), table().dbTable(), QList<StoredField>{m_columns[0].field} + fields(), 0, grid);
 }
 
 void ExpertCostsRoutines::recompute(ReportGridModel &grid)
@@ -157,11 +158,10 @@ void ExpertCostsRoutines::style(const ReportGridModel &, int column, int row, Ce
         style.fill = CellColors::Aqua;
     else if (row >= FirstLine)
         style.fill = CellColors::White;
-    // Counts keep whole numbers, the total line's sums too; the data lines show them as typed.
-    if (isMoneyColumn(column) && row >= TotalRow)
+    // The total line's count sums draw like its amounts: with two decimals while their text has no separator
+    // (a loaded sum, or one below 1,000). The data lines show counts as typed.
+    if ((isMoneyColumn(column) && row >= TotalRow) || (isCountColumn(column) && row == TotalRow))
         style.form = CellStyle::Form::Money;
-    else if (isCountColumn(column) && row == TotalRow)
-        style.form = CellStyle::Form::Count;
 }
 
 void ExpertCostsRoutines::save(ReportGridModel &grid)

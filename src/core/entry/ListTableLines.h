@@ -33,7 +33,7 @@ public:
     // The total line of typed amounts: each column's sum over the data lines, emptied when there is no line.
     static void writeAmountTotals(ReportGridModel &grid, const QList<int> &columns);
 
-    // Loading: the fields with the line number shown in column 0 in front (empty for a line numbered 0).
+    // Loading: the fields with the line number shown in column 0 in front.
     static QList<StoredField> withLineNumbers(QList<StoredField> fields);
     static void load(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                      ReportGridModel &grid);

@@ -7,6 +7,7 @@
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace {
@@ -19,19 +20,24 @@ QString columnList(const QList<StoredField> &fields)
     return names.join(QLatin1Char(','));
 }
 
-QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &grid, int row, const QString &failure)
+QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields, const ReportGridModel &grid, int row,
+                      const QString &failure)
 {
     QVariantList values;
     for (const StoredField &f : fields) {
-        const QString text =
-            f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, row < 0 ? f.gridRow : row);
+        const int cellRow = row < 0 ? f.gridRow : row;
+        const QString text = f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, cellRow);
         if (f.storedAs) {
             values << f.storedAs(text);
             continue;
         }
-        const std::optional<QVariant> value = CellValues::stored(f.kind, text);
+        const std::optional<QVariant> value = CellValues::stored(f.kind, text, f.countDecimals);
         if (!value)
-            throw TableSaveError(failure);
+            throw TableSaveError(failure, QStringLiteral("%1 第%2行第%3列：“%4”")
+                                              .arg(table.tabCaption.trimmed())
+                                              .arg(cellRow)
+                                              .arg(f.gridColumn)
+                                              .arg(text));
         values << *value;
     }
     return values;
@@ -72,7 +78,7 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     const QString name = table.dbTable();
     const bool hasRecord = Query(db, QStringLiteral("select nLineID from %1").arg(name)).next();
     if (hasRecord) {
-        const QVariantList values = valuesOf(fields, grid, -1, updateFailure(table));
+        const QVariantList values = valuesOf(table, fields, grid, -1, updateFailure(table));
         QStringList sets;
         for (const StoredField &f : fields)
             sets << f.column + QStringLiteral("=?");
@@ -87,24 +93,43 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
         if (updated > 0)
             return;
     }
-    insertRecord(db, name, fields, 1, valuesOf(fields, grid, -1, insertFailure(table)), insertFailure(table));
+    insertRecord(db, name, fields, 1, valuesOf(table, fields, grid, -1, insertFailure(table)), insertFailure(table));
 }
 
 void TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                int rowOffset, ReportGridModel &grid)
 {
-    Query q(db, QStringLiteral("select nLineID,%1 from %2").arg(columnList(fields), table));
+    Query q(db, QStringLiteral("select nLineID,%1 from %2 order by nLineID").arg(columnList(fields), table));
+    const int totalRow = rowOffset + 2;
+    QSet<int> taken;
+    QList<QVariantList> extraLines;
     int lastRow = -1;
-    while (q.next()) {
-        const int row = q.value(0).toInt() + rowOffset;
-        if (row < 0)
-            continue;
+    const auto put = [&](int row, const QVariantList &values) {
         for (int i = 0; i < fields.size(); ++i) {
-            if (fields[i].gridColumn != StoredField::NoCell)
-                grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, q.value(i + 1)));
+            if (fields[i].gridColumn == StoredField::NoCell)
+                continue;
+            // A shown line number is the row's own: an extra line shows the number the next save gives it.
+            const QVariant value = fields[i].column == QLatin1String("nLineID") ? QVariant(row - rowOffset) : values[i];
+            grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, value));
         }
         lastRow = std::max(lastRow, row);
+    };
+    while (q.next()) {
+        QVariantList values;
+        for (int i = 0; i < fields.size(); ++i)
+            values << q.value(i + 1);
+        const int row = q.value(0).toInt() + rowOffset;
+        // A record numbered above the header rows or over a line already loaded would be lost on the next save:
+        // it is kept as an extra data line after the last one.
+        if (row < totalRow || taken.contains(row)) {
+            extraLines << values;
+            continue;
+        }
+        taken.insert(row);
+        put(row, values);
     }
+    for (const QVariantList &values : std::as_const(extraLines))
+        put(std::max(lastRow, totalRow) + 1, values);
     if (lastRow >= 0)
         grid.setRowCount(lastRow + 1);
 }
@@ -117,7 +142,7 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
     const int rowOffset = totalRow - 2;
     const QString failure = insertFailure(table);
     for (int row = totalRow; row < grid.rowCount(); ++row)
-        insertRecord(db, name, fields, row - rowOffset, valuesOf(fields, grid, row, failure), failure);
+        insertRecord(db, name, fields, row - rowOffset, valuesOf(table, fields, grid, row, failure), failure);
 }
 
 QString TableStore::insertFailure(const ReportTable &table)

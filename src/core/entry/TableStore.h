@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ColumnMetadata.h"
+#include "core/entry/CellValues.h"
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,8 @@ struct StoredField
     int gridRow = 0; // one-record tables only
     // A value the table stores in its own form, made from the cell text (loading ignores it).
     std::function<QVariant(const QString &text)> storedAs = {};
+    // A count whose editor takes decimals stores them rounded; elsewhere they fail the save.
+    CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
 };
 
 // How report tables go between the year database and their grids.
@@ -45,7 +48,9 @@ public:
     static void saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
                               const ReportGridModel &grid);
 
-    // Each record goes into the row of its nLineID (plus the offset); the grid ends one row below the last record.
+    // In nLineID order, each record goes into the row of its nLineID (plus the offset), the total line (2) into the
+    // total row; a record numbered below the total line or repeating a number goes in as an extra data line after
+    // the last one. A field of the nLineID column shows the row's line number. The grid ends at the last record.
     static void loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
     // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.

@@ -21,6 +21,27 @@ const std::pair<const char *, const char *> kBalanceSheetColumns[] = {
     {"E12", "E15"}, {"A0", "A1"}, {"A2", "A3"}, {"A4", "A5"}, {"A6", "A7"}, {"A8", "A9"},
 };
 
+// The record of a one-record form, with every amount 0, when this year's table lacks it (a year imported from
+// elsewhere), so that the carried balances have a record to go into.
+void ensureFormRecord(const DbConnection &current, const QString &table)
+{
+    if (Query(current, QStringLiteral("select 1 from %1 where nLineID=1").arg(table)).next())
+        return;
+    QStringList columns{QStringLiteral("nLineID")};
+    QStringList values{QStringLiteral("1")};
+    Query info(current, QStringLiteral("pragma table_info(%1)").arg(table));
+    while (info.next()) {
+        const QString column = info.value(1).toString();
+        if (column.compare(QLatin1String("nLineID"), Qt::CaseInsensitive) == 0)
+            continue;
+        columns << column;
+        const bool text = info.value(2).toString().contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
+        values << (text ? QStringLiteral("''") : QStringLiteral("0"));
+    }
+    Query::exec(current, QStringLiteral("insert into %1 (%2) values (%3)")
+                             .arg(table, columns.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
+}
+
 void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 {
     Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,"
@@ -30,6 +51,7 @@ void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
         assignments << QStringLiteral("%1=?").arg(QLatin1String(opening));
     const QString update = QStringLiteral("update tbl1 set ") + assignments.join(QLatin1Char(','));
     while (q.next()) {
+        ensureFormRecord(current, QStringLiteral("tbl1"));
         QVariantList values;
         for (const auto &[opening, closing] : kBalanceSheetColumns)
             values << amount(q, QLatin1String(closing));
@@ -42,8 +64,10 @@ void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
 {
     Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
                                  "A0,A1,A2,A3,A4,A5 from tbl2"));
-    while (q.next())
+    while (q.next()) {
+        ensureFormRecord(current, QStringLiteral("tbl2"));
         Query::exec(current, QStringLiteral("update tbl2 set E0=?"), {amount(q, QStringLiteral("A5"))});
+    }
 }
 
 void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)

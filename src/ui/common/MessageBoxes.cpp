@@ -8,7 +8,8 @@
 
 namespace {
 QMessageBox::StandardButton showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+                                    QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton,
+                                    const QString &details = {})
 {
     UiSeams &seams = UiSeams::instance();
     if (seams.answering()) {
@@ -21,18 +22,20 @@ QMessageBox::StandardButton showBox(const QString &title, const QString &text, Q
                     break;
                 }
         }
-        return seams.takeBoxAnswer({title, text, icon}, fallback);
+        return seams.takeBoxAnswer({title, text, icon, details}, fallback);
     }
     QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     return QMessageBox::StandardButton(box.exec());
 }
 } // namespace
 
-void ShowHintBox(const QString &text)
+void ShowHintBox(const QString &text, const QString &details)
 {
-    showBox(AppTexts::hintCaption, text, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok);
+    showBox(AppTexts::hintCaption, text, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, details);
 }
 
 QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::StandardButtons buttons,

@@ -5,8 +5,8 @@
 
 // The program's message boxes, all modal and owned by the application.
 
-// Text, caption "提示", an OK button.
-void ShowHintBox(const QString &text);
+// Text, caption "提示", an OK button; details, when given, behind the box's details button.
+void ShowHintBox(const QString &text, const QString &details = {});
 // Text, caption "提示", the given buttons, icon and default button; returns the button pressed.
 QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::StandardButtons buttons,
                                        QMessageBox::Icon icon = QMessageBox::NoIcon,

@@ -18,6 +18,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        QString details = {};
     };
 
     static UiSeams &instance();

@@ -1,5 +1,6 @@
 #include "ui/entry/TfrmInReport.h"
 
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
@@ -217,7 +218,7 @@ bool TfrmInReport::SaveAllTables()
         outcome = m_tables->saveAll([&] { progress.step(EntryTables::ProgressStep); });
     }
     if (!outcome.ok)
-        ShowHintBox(outcome.message);
+        ShowHintBox(outcome.message, outcome.details);
     return outcome.ok;
 }
 
@@ -295,9 +296,12 @@ void TfrmInReport::sgtbl1SetEditText(int tab)
 {
     if (tab != pgReport->currentIndex())
         return;
-    // A half-typed amount ends this recompute silently; the next keystroke tries again.
+    // A half-typed amount ends this recompute silently; the next keystroke tries again. Totals beyond what an
+    // amount holds are reported: they would not come right with more typing.
     try {
         RecalcActiveTable();
+    } catch (const CurrencyOverflow &e) {
+        ShowHintBox(e.text());
     } catch (const std::exception &) {
     }
 }
@@ -350,6 +354,8 @@ void TfrmInReport::AdvbnDelRowClick()
     // The totals no longer count the removed line; those written before an unreadable text keep their values.
     try {
         RecalcActiveTable();
+    } catch (const CurrencyOverflow &e) {
+        ShowHintBox(e.text());
     } catch (const QzError &) {
         ShowHintBox(QStringLiteral("数字不合法，可能包含“--”"));
     }
