@@ -20,13 +20,20 @@ install_packages() {
   fi
 }
 
+# Keeps the user's own locale when it is a UTF-8 one; C.UTF-8 only where the environment gives none.
 use_utf8_locale() {
+  if [ "$(locale charmap 2>/dev/null)" = UTF-8 ]; then
+    return
+  fi
   if locale -a 2>/dev/null | grep -qi '^c\.utf-\?8$'; then
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
   fi
 }
 
+# configure_and_build [target...]: the whole tree, or only the targets named.
 configure_and_build() {
   cmake -S "$top" -B "$build_dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-  cmake --build "$build_dir" --parallel "$(nproc)"
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
 }

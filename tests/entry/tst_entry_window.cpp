@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -329,6 +330,61 @@ private slots:
         QVERIFY(software.userEdit(softwarePay, 3, "5"));
         QCOMPARE(software.cellText(softwarePay, 2), QString());
         QCOMPARE(w.shown(), QStringList());
+    }
+
+    // Dates are typed into an empty date cell of 表三 and read when the editor closes; Delete empties a 表一 cell
+    // and its totals follow.
+    void typingAndDeletingInTheGrids()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(2);
+        const int begin = columnOf(grid->cells(), "专家来华起止时间");
+        QVERIFY(begin > 0);
+        const int row = grid->cells().rowCount() - 1;
+        // "abc" goes nowhere: typed over the date the cell now holds, it leaves it.
+        const QStringList typed{"2015-03-01", "2015/3/1", "abc"};
+        for (int i = 0; i < typed.size(); ++i) {
+            if (i < 2)
+                grid->cells().setCellText(begin, row, QString());
+            grid->setFocus();
+            grid->selectCell(begin, row);
+            QTest::keyClick(grid, typed[i].at(0).toLatin1()); // the first key opens the editor
+            QWidget *editor = grid->openEditor();
+            QVERIFY(qobject_cast<QLineEdit *>(editor));
+            QTest::keyClicks(editor, typed[i].mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY(!grid->openEditor());
+            QCOMPARE(grid->cells().cellText(begin, row), "2015-03-01");
+        }
+
+        w.pickTab(0);
+        ReportGrid *balance = w.window->grid(0);
+        QVERIFY(w.balanceSheet().userEdit(2, 4, "7"));
+        QCOMPARE(w.balanceSheet().cellText(2, 2), "12.00");
+        balance->setFocus();
+        balance->selectCell(2, 3);
+        QTest::keyClick(balance, Qt::Key_Delete);
+        QCOMPARE(w.balanceSheet().cellText(2, 3), QString());
+        QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
+    }
+
+    // Row sizing on 表一, 表二, 表三 and 表十一; rows growing with long texts on 表一 and 表三; both scroll bars
+    // always on 表三.
+    void gridOptions()
+    {
+        EntryWindow w;
+        const QList<int> sized{0, 1, 2, 10};
+        const QList<int> growing{0, 2};
+        for (int tab = 0; tab < 11; ++tab) {
+            ReportGrid *grid = w.window->grid(tab);
+            QCOMPARE(grid->rowSizing(), sized.contains(tab));
+            QCOMPARE(grid->rowsGrowWithText(), growing.contains(tab));
+            const Qt::ScrollBarPolicy bars = tab == 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+            QCOMPARE(grid->horizontalScrollBarPolicy(), bars);
+            QCOMPARE(grid->verticalScrollBarPolicy(), bars);
+        }
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.

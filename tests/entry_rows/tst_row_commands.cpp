@@ -103,6 +103,25 @@ private slots:
         QCOMPARE(w.cells().cellText(Pay, 2), QString());
     }
 
+    // The current cell stays on its row after 删行: pressed twice on line B of A, B, C, D it leaves A and D; on the
+    // last line it moves to the new last line.
+    void deleteKeepsTheCurrentRow()
+    {
+        RowWindow w;
+        w.click("AdvbnAddRow");
+        w.cells().setCellText(1, 6, "D");
+        w.grid()->selectCell(Pay, 4);
+        w.click("AdvbnDelRow");
+        QCOMPARE(w.grid()->currentRow(), 4);
+        w.click("AdvbnDelRow");
+        QCOMPARE(w.column(1), (QStringList{"合计", "9-A", "D"}));
+        QCOMPARE(w.grid()->currentRow(), 4);
+        QCOMPARE(w.grid()->currentColumn(), Pay);
+        w.click("AdvbnDelRow");
+        QCOMPARE(w.column(1), (QStringList{"合计", "9-A"}));
+        QCOMPARE(w.grid()->currentRow(), 3);
+    }
+
     // Sorting orders the lines by project number as text (the empty one first, "10…" before "9…"); each line moves
     // whole, the 行次 stay in place and the total line does not move.
     void sortByProjectNumber()

@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -75,6 +76,34 @@ private slots:
         QCOMPARE(MainStatusTexts::interval(), QStringLiteral("自动保存时间间隔：30 分钟"));
         // The other columns of the row keep their values.
         QCOMPARE(Query::scalar(f.year(), "select bArrowDirection from tblOptions where id = 1").toInt(), 1);
+    }
+
+    // A typed value outside 1 to 30 is taken whole and brought to the nearer bound when the field is left, and
+    // when saved straight away.
+    void typedOutOfRangeGoesToTheNearerBound()
+    {
+        YearFixture f;
+        TfrmOptions dialog;
+        auto *spin = dialog.findChild<QSpinBox *>("speSaveTime");
+        auto *edit = spin->findChild<QLineEdit *>();
+        const struct
+        {
+            const char *typed;
+            int value;
+        } cases[] = {{"99", 30}, {"0", 1}, {"25", 25}};
+        for (const auto &c : cases) {
+            edit->selectAll();
+            QTest::keyClicks(spin, QString::fromLatin1(c.typed));
+            QCOMPARE(spin->cleanText(), QString::fromLatin1(c.typed));
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(spin, &out);
+            QCOMPARE(spin->value(), c.value);
+        }
+        edit->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("45"));
+        dialog.findChild<QPushButton *>("agbSave")->click();
+        QCOMPARE(storedInterval(f).toInt(), 30);
+        QCOMPARE(spin->value(), 30);
     }
 
     void missingRowIsReportedAsFailure()

@@ -1,12 +1,14 @@
 #include "core/common/Currency.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/common/Clock.h"
+#include "core/frame/ProgramValues.h"
 #include "ui/common/AppSetup.h"
+#include "ui/common/DateCellEditor.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/ReportGridPane.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -171,34 +173,147 @@ private slots:
         QCOMPARE(cells.cellText(1, 2), types.first());
     }
 
-    void dateEditorWritesAndClears()
+    // A date is typed like text and read when the editor closes: "2015-03-01" and "2015/3/1" both give
+    // "2015-03-01", "abc" never gets in, and a text that reads as no date leaves the cell as it was.
+    void datesAreTypedAndReadOnClosing()
     {
+        const QString savedYear = gsCurYear;
+        gsCurYear = QStringLiteral("2015");
         SumSheet sheet;
         ReportGridModel &cells = sheet.grid.cells();
         cells.setEditorChoice([](int, int r) { return r >= 2 ? CellEditor::of(edDateEdit) : CellEditor::readOnly(); });
-        cells.setCellText(1, 2, QStringLiteral("2014-03-05"));
-        sheet.grid.selectCell(1, 2);
-        sheet.grid.edit(sheet.grid.currentIndex());
-        auto *date = qobject_cast<QDateEdit *>(sheet.grid.openEditor());
-        QVERIFY(date);
-        QCOMPARE(date->date(), QDate(2014, 3, 5));
-        QCOMPARE(sheet.recomputes, 0);
-        date->setDate(QDate(2014, 3, 6));
-        QCOMPARE(cells.cellText(1, 2), QStringLiteral("2014-03-06"));
-        QTest::keyClick(date, Qt::Key_Delete);
-        QCOMPARE(cells.cellText(1, 2), QString());
-        QCOMPARE(sheet.recomputes, 2);
-        sheet.grid.commitOpenEditor();
-        QVERIFY(!sheet.grid.openEditor());
-        QCOMPARE(cells.cellText(1, 2), QString());
-
-        // A text the editor cannot read survives opening and closing it.
-        cells.setCellText(1, 3, QStringLiteral("三月"));
+        const struct
+        {
+            const char *typed;
+            const char *cell;
+        } cases[] = {{"2015-03-01", "2015-03-01"}, {"2015/3/1", "2015-03-01"}, {"abc", ""}, {"2015-13-01", ""}};
+        for (const auto &c : cases) {
+            cells.setCellText(1, 2, QString());
+            sheet.grid.selectCell(1, 2);
+            const QString typed = QString::fromLatin1(c.typed);
+            QTest::keyClick(&sheet.grid, typed.at(0).toLatin1()); // the first key opens the editor
+            QVERIFY(qobject_cast<DateCellEditor *>(sheet.grid.openEditor()));
+            QTest::keyClicks(sheet.grid.openEditor(), typed.mid(1));
+            QTest::keyClick(sheet.grid.openEditor(), Qt::Key_Return);
+            QVERIFY(!sheet.grid.openEditor());
+            QCOMPARE(cells.cellText(1, 2), QString::fromLatin1(c.cell));
+        }
+        // A held date is kept when the new text reads as none, and cleared by an emptied editor.
+        cells.setCellText(1, 3, QStringLiteral("2014-03-05"));
         sheet.grid.selectCell(1, 3);
         sheet.grid.edit(sheet.grid.currentIndex());
-        QVERIFY(qobject_cast<QDateEdit *>(sheet.grid.openEditor()));
+        auto *date = qobject_cast<DateCellEditor *>(sheet.grid.openEditor());
+        QCOMPARE(date->text(), QStringLiteral("2014-03-05"));
+        date->setText(QStringLiteral("2014-02-30"));
         sheet.grid.commitOpenEditor();
-        QCOMPARE(cells.cellText(1, 3), QStringLiteral("三月"));
+        QCOMPARE(cells.cellText(1, 3), QStringLiteral("2014-03-05"));
+        sheet.grid.edit(sheet.grid.currentIndex());
+        date = qobject_cast<DateCellEditor *>(sheet.grid.openEditor());
+        date->clear();
+        sheet.grid.commitOpenEditor();
+        QCOMPARE(cells.cellText(1, 3), QString());
+        gsCurYear = savedYear;
+    }
+
+    // The calendar opens on the cell's date, else on today's day and month in the account year; a picked day
+    // goes into the cell and closes the editor.
+    void calendarOpensInTheAccountYear()
+    {
+        const QString savedYear = gsCurYear;
+        gsCurYear = QStringLiteral("2015");
+        Clock::setSource([] { return QDateTime(QDate(2028, 2, 29), QTime(9, 0)); });
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setEditorChoice([](int, int r) { return r >= 2 ? CellEditor::of(edDateEdit) : CellEditor::readOnly(); });
+        sheet.grid.selectCell(1, 2);
+        sheet.grid.edit(sheet.grid.currentIndex());
+        auto *date = qobject_cast<DateCellEditor *>(sheet.grid.openEditor());
+        QVERIFY(date);
+        QCOMPARE(date->calendarDate(), QDate(2015, 2, 28)); // no 29 February in 2015
+        date->setText(QStringLiteral("2011-7-4"));
+        QCOMPARE(date->calendarDate(), QDate(2011, 7, 4));
+        date->showCalendar();
+        QCOMPARE(date->calendar()->yearShown(), 2011);
+        QCOMPARE(date->calendar()->monthShown(), 7);
+        emit date->calendar()->clicked(QDate(2011, 7, 9));
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("2011-07-09"));
+        Clock::setSource({});
+        gsCurYear = savedYear;
+    }
+
+    // Escape puts back the text the editor opened with (and recomputes); Delete empties an editable cell and
+    // recomputes, and leaves a read-only one alone.
+    void escapeRestoresAndDeleteClears()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setCellText(1, 2, QStringLiteral("12"));
+        QLineEdit *editor = sheet.openLineEditor(1, 2);
+        editor->setCursorPosition(2);
+        QTest::keyClicks(editor, QStringLiteral("34"));
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("1,234.00"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("12"));
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("12.00"));
+
+        sheet.grid.setFocus();
+        QTest::keyClick(&sheet.grid, Qt::Key_Delete);
+        QCOMPARE(cells.cellText(1, 2), QString());
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("0.00"));
+        QVERIFY(!sheet.grid.openEditor());
+        cells.setCellText(3, 3, QStringLiteral("9"));
+        sheet.grid.selectCell(3, 3);
+        QTest::keyClick(&sheet.grid, Qt::Key_Delete);
+        QCOMPARE(cells.cellText(3, 3), QStringLiteral("9"));
+    }
+
+    // A money editor takes at most eleven whole digits and four decimals; commas do not count.
+    void moneyEditorTakesTheDigitsAnAmountHolds()
+    {
+        SumSheet sheet;
+        QLineEdit *editor = sheet.openLineEditor(1, 2);
+        QTest::keyClicks(editor, QStringLiteral("12345678901234567890123"));
+        QCOMPARE(editor->text(), QStringLiteral("12345678901"));
+        QTest::keyClicks(editor, QStringLiteral(".123456"));
+        QCOMPARE(editor->text(), QStringLiteral("12345678901.1234"));
+        QCOMPARE(sheet.grid.cells().cellText(3, 1), QStringLiteral("12,345,678,901.12"));
+        editor->setText(QStringLiteral("1,234,567,890"));
+        editor->setCursorPosition(editor->text().size());
+        QTest::keyClicks(editor, QStringLiteral("12"));
+        QCOMPARE(editor->text(), QStringLiteral("1,234,567,8901"));
+    }
+
+    // Growing rows: a typed long text grows its row to hold the text's lines; the row keeps its height when the
+    // option is off. Row sizing: dragging a row's lower border sets its height in the grid and the frozen panes.
+    void rowsGrowAndSize()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        cells.setEditorChoice([](int, int r) { return r >= 2 ? CellEditor::of(edNormal) : CellEditor::readOnly(); });
+        const QString longText = QStringLiteral("很长的项目名称").repeated(6);
+        const int height = sheet.grid.rowHeight(2);
+        cells.userEdit(1, 2, longText);
+        QCOMPARE(sheet.grid.rowHeight(2), height);
+        sheet.grid.setRowsGrowWithText(true);
+        cells.userEdit(1, 3, longText);
+        QVERIFY(sheet.grid.rowHeight(3) >= 3 * height / 2);
+        const auto *left = sheet.grid.findChildren<ReportGridPane *>().at(1);
+        QCOMPARE(left->edge(), ReportGridPane::Edge::Left);
+        QCOMPARE(left->rowHeight(3), sheet.grid.rowHeight(3));
+
+        sheet.grid.setRowSizing(true);
+        QWidget *viewport = sheet.grid.viewport();
+        const int border = sheet.grid.rowViewportPosition(4) + sheet.grid.rowHeight(4);
+        const QPoint grip(sheet.grid.columnViewportPosition(2) + 10, border);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(0, 15)), viewport->mapToGlobal(QPointF(grip + QPoint(0, 15))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drag);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + QPoint(0, 15));
+        QCOMPARE(sheet.grid.rowHeight(4), height + 15);
+        QCOMPARE(left->rowHeight(4), height + 15);
     }
 
     void commitOpenEditorHandsBackAndCloses()

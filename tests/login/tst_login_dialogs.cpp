@@ -310,6 +310,7 @@ private slots:
         child<QPushButton>(login, "agbnManageYear")->click();
         QCOMPARE(years->count(), 4);
         QCOMPARE(years->currentText(), QStringLiteral("2015"));
+        QCOMPARE(login.focusWidget(), child(login, "edpassword"));
     }
 
     void emptyYearListRefusesTheLogin()

@@ -174,6 +174,14 @@ private slots:
         start("2014");
         QVERIFY2(UiSeams::instance().shownTexts().isEmpty(), qPrintable(UiSeams::instance().shownTexts().join('\n')));
         QCOMPARE(panels(), expected << InstallationSettings::statusPanel5());
+        // Every text fits its panel, and no panel is narrower than its set width.
+        const int widths[] = {175, 300, 200, 240, 50};
+        for (int n = 1; n <= 5; ++n) {
+            auto *label = m_main->findChild<QLabel *>(QStringLiteral("StatusPanel%1").arg(n));
+            QVERIFY(label->width() >= widths[n - 1]);
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+        }
         QCOMPARE(gsCurrency, QStringLiteral("元"));
         QCOMPARE(Query::hasColumn(m_dm->ADOConYear, "tbl3", "ddateNum"), upgraded);
         QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2014"));

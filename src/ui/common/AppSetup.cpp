@@ -26,6 +26,8 @@ void EnsureUtf8Locale()
 void SetUpApplication(QApplication &app)
 {
     app.setApplicationName(AppTexts::appTitle);
+    // Calendars, dialogs and number forms speak Chinese whatever the system locale says.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -4,9 +4,16 @@
 #include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPane.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+
+#include <cstdlib>
+
+namespace {
+constexpr int borderGrip = 3; // pixels either side of a row border that grab it
+}
 
 ReportGrid::ReportGrid(QWidget *parent)
     : QTableView(parent), m_cells(new ReportGridModel(this)), m_delegate(new ReportGridDelegate(this))
@@ -55,6 +62,10 @@ ReportGrid::ReportGrid(QWidget *parent)
             m_cells->setColumnWidth(column, width);
     });
     connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
+    connect(m_cells, &ReportGridModel::cellEdited, this, [this](int, int row) {
+        if (m_rowsGrow)
+            growRowToText(row);
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[0]->followGrid(); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[1]->followGrid(); });
 }
@@ -113,10 +124,89 @@ void ReportGrid::moveToNextCell()
     }
 }
 
+void ReportGrid::setRowSizing(bool on)
+{
+    m_rowSizing = on;
+    viewport()->setMouseTracking(on); // the cursor shows a row border under the mouse
+}
+
+void ReportGrid::setRowsGrowWithText(bool on)
+{
+    m_rowsGrow = on;
+    m_delegate->setWrapsText(on);
+    for (ReportGridPane *pane : m_panes)
+        if (auto *delegate = qobject_cast<ReportGridDelegate *>(pane->itemDelegate()))
+            delegate->setWrapsText(on);
+    setWordWrap(on);
+}
+
+void ReportGrid::setScrollBarsAlwaysShown(bool on)
+{
+    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
+void ReportGrid::setGridRowHeight(int row, int height)
+{
+    if (row < 0 || row >= m_cells->rowCount())
+        return;
+    setRowHeight(row, height);
+    for (ReportGridPane *pane : m_panes)
+        pane->setRowHeight(row, height);
+    layOutPanes();
+}
+
+void ReportGrid::growRowToText(int row)
+{
+    int needed = rowHeight(row);
+    for (int c = 0; c < m_cells->columnCount(); ++c) {
+        const QRect merge = m_cells->mergeAt(c, row);
+        if (merge.topLeft() != QPoint(c, row) || merge.height() > 1)
+            continue;
+        const QString text = m_cells->shownText(c, row);
+        if (text.isEmpty())
+            continue;
+        int width = 0;
+        for (int m = merge.left(); m <= merge.right(); ++m)
+            width += columnWidth(m);
+        const CellStyle style = m_cells->cellStyle(c, row);
+        QFont font(style.fontFamily);
+        font.setPixelSize(style.fontPixelSize);
+        font.setBold(style.bold);
+        const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width - 2), 100000),
+                                                             int(Qt::TextWordWrap), text);
+        needed = std::max(needed, bounds.height() + 4);
+    }
+    if (needed > rowHeight(row))
+        setGridRowHeight(row, needed);
+}
+
+int ReportGrid::rowBorderAt(int y) const
+{
+    const int first = std::max(0, rowAt(y - borderGrip));
+    const int last = rowAt(y + borderGrip) < 0 ? m_cells->rowCount() - 1 : rowAt(y + borderGrip);
+    for (int r = first; r <= last && r < m_cells->rowCount(); ++r) {
+        if (isRowHidden(r))
+            continue;
+        if (std::abs(y - (rowViewportPosition(r) + rowHeight(r))) <= borderGrip)
+            return r;
+    }
+    return -1;
+}
+
 void ReportGrid::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
         moveToNextCell();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && state() != EditingState) {
+        // Clears the current cell as a user edit, so that the table recomputes.
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && !m_cells->isFixed(current.column(), current.row())
+            && m_cells->cellEditor(current.column(), current.row()).editable)
+            m_cells->userEdit(current.column(), current.row(), QString());
         return;
     }
     QTableView::keyPressEvent(event);
@@ -152,10 +242,42 @@ QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void ReportGrid::mousePressEvent(QMouseEvent *event)
 {
+    if (m_rowSizing && event->button() == Qt::LeftButton) {
+        const int y = event->position().toPoint().y();
+        m_sizedRow = rowBorderAt(y);
+        if (m_sizedRow >= 0) {
+            m_sizeStartY = y;
+            m_sizeStartHeight = rowHeight(m_sizedRow);
+            return;
+        }
+    }
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
         emit cellClicked(index.column(), index.row());
     QTableView::mousePressEvent(event);
+}
+
+void ReportGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const int y = event->position().toPoint().y();
+    if (m_sizedRow >= 0) {
+        setGridRowHeight(m_sizedRow, std::max(2, m_sizeStartHeight + y - m_sizeStartY));
+        return;
+    }
+    if (m_rowSizing && rowBorderAt(y) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
+    else if (m_rowSizing)
+        viewport()->unsetCursor();
+    QTableView::mouseMoveEvent(event);
+}
+
+void ReportGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_sizedRow >= 0) {
+        m_sizedRow = -1;
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 void ReportGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -28,6 +28,17 @@ public:
     // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
     void moveToNextCell();
 
+    // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row.
+    // Growing rows: long texts break into lines, and a row grows to fit the text the user types into it.
+    void setRowSizing(bool on);
+    bool rowSizing() const { return m_rowSizing; }
+    void setRowsGrowWithText(bool on);
+    bool rowsGrowWithText() const { return m_rowsGrow; }
+    // Both scroll bars stay in view, also while the cells fit.
+    void setScrollBarsAlwaysShown(bool on);
+    // The height of one row, in the grid and its frozen panes alike.
+    void setGridRowHeight(int row, int height);
+
 signals:
     // A click on a cell, a frozen one included, before the cell becomes current.
     void cellClicked(int column, int row);
@@ -40,6 +51,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
@@ -52,9 +65,17 @@ private:
     void layOutPanes();
     int frozenHeight() const;
     int frozenWidth() const;
+    // The row whose lower border lies under y of the viewport (within a few pixels), or -1.
+    int rowBorderAt(int y) const;
+    void growRowToText(int row);
 
     ReportGridModel *m_cells;
     ReportGridDelegate *m_delegate;
     QList<ReportGridPane *> m_panes;
     bool m_takingWidths = false;
+    bool m_rowSizing = false;
+    bool m_rowsGrow = false;
+    int m_sizedRow = -1;
+    int m_sizeStartY = 0;
+    int m_sizeStartHeight = 0;
 };

@@ -1,12 +1,11 @@
 #include "ui/common/ReportGridDelegate.h"
 
-#include "core/common/Clock.h"
-#include "core/common/Dates.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/frame/ProgramValues.h"
+#include "ui/common/DateCellEditor.h"
 
-#include <QCalendarWidget>
+#include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -42,12 +41,16 @@ Qt::Alignment alignmentOf(CellStyle::Align align)
     return Qt::AlignHCenter;
 }
 
+// Amounts are stored as doubles, which keep 15 significant digits exactly: with four decimals that leaves eleven
+// whole digits. Commas typed or loaded with the text do not count.
+const QString moneyPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,11}(?:\.[0-9]{0,4})?)");
+
 QLineEdit *makeLineEdit(QWidget *parent, EditorKind kind)
 {
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (kind == edFloatEditBtn)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"([-+]?[0-9,]*\.?[0-9]*)")), edit));
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(moneyPattern), edit));
     else if (kind == edNumeric)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"([-+]?[0-9,]*)")), edit));
     return edit;
@@ -75,7 +78,8 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->fillRect(option.rect, fill);
     painter->setFont(fontOf(style));
     painter->setPen(QColor::fromRgb(style.textColor));
-    painter->drawText(option.rect.adjusted(1, 0, -1, 0), int(alignmentOf(style.align) | Qt::AlignVCenter),
+    const int wrap = m_wrapsText ? int(Qt::TextWordWrap) : 0;
+    painter->drawText(option.rect.adjusted(1, 0, -1, 0), int(alignmentOf(style.align) | Qt::AlignVCenter) | wrap,
                       cells->shownText(column, row));
     if (!fixed && (option.state & QStyle::State_HasFocus)) {
         painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -108,14 +112,13 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     case edDateEdit: {
-        auto *date = new QDateEdit(parent);
-        date->setDisplayFormat(Dates::displayFormat);
-        date->setMinimumDate(Dates::emptyDate());
-        date->setSpecialValueText(QStringLiteral(" ")); // the empty date shows blank
-        date->setCalendarPopup(true);
-        date->calendarWidget()->installEventFilter(const_cast<ReportGridDelegate *>(this));
-        connect(date, &QDateEdit::dateChanged, date,
-                [cells, column, row](QDate d) { cells->userEdit(column, row, Dates::display(d)); });
+        // Typed dates reach the cell when the editor closes; a picked day closes it at once.
+        auto *date = new DateCellEditor(gsCurYear.toInt(), parent);
+        auto *self = const_cast<ReportGridDelegate *>(this);
+        connect(date, &DateCellEditor::datePicked, self, [self, date] {
+            emit self->commitData(date);
+            emit self->closeEditor(date, QAbstractItemDelegate::NoHint);
+        });
         editor = date;
         break;
     }
@@ -131,6 +134,8 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     }
     editor->setFont(fontOf(cells->cellStyle(column, row)));
     m_editor = editor;
+    m_editorIndex = index;
+    m_editorStartText = cells->cellText(column, row);
     return editor;
 }
 
@@ -140,57 +145,53 @@ void ReportGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index
     if (!cells)
         return;
     const QString text = cells->cellText(index.column(), index.row());
-    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+    if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
+        if (!date->isModified()) // what the user has typed so far stays until the editor closes
+            date->setText(text);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
         if (edit->text() != text) // a keystroke's own write comes back here: leave the cursor alone
             edit->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly)); // -1 for a text not in the list
-    } else if (auto *date = qobject_cast<QDateEdit *>(editor)) {
-        const QDate value = Dates::parseCell(text).value_or(Dates::emptyDate());
-        if (date->date() != value) {
-            const QSignalBlocker quiet(date);
-            date->setDate(value);
-        }
     }
 }
 
 void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(editor))
+    if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
+        // A text that reads as no date is refused: the cell keeps what it held.
+        if (const std::optional<QString> text = date->cellText())
+            model->setData(index, *text);
+        else
+            QApplication::beep();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         model->setData(index, edit->text());
     else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->property(pickedProperty).toBool()) // an unpicked list keeps whatever the cell holds
             model->setData(index, combo->currentText());
     }
-    // A date editor has written every date the user set; handing its date back would clear a text it cannot read.
 }
 
 bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
-        // A blank date opens its calendar on this month rather than on the empty date's.
-        if (auto *calendar = qobject_cast<QCalendarWidget *>(object)) {
-            auto *date = qobject_cast<QDateEdit *>(m_editor.data());
-            if (date && date->calendarWidget() == calendar && date->date() == date->minimumDate()) {
-                const QDate today = Clock::today();
-                calendar->setCurrentPage(today.year(), today.month());
-            }
-        }
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
     auto *editor = qobject_cast<QWidget *>(object);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (auto *date = qobject_cast<QDateEdit *>(editor); date && key->key() == Qt::Key_Delete) {
-        date->setDate(date->minimumDate());
-        return true;
-    }
     if (editor && editor == m_editor && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
         emit enterPressed();
+        return true;
+    }
+    if (editor && editor == m_editor && key->key() == Qt::Key_Escape) {
+        // Every keystroke has gone into the cell already: Escape puts back the text the editor started with.
+        auto *cells = cellsOf(m_editorIndex);
+        const bool typedIntoCell = qobject_cast<QLineEdit *>(editor) && !qobject_cast<DateCellEditor *>(editor);
+        if (cells && typedIntoCell && cells->cellText(m_editorIndex.column(), m_editorIndex.row()) != m_editorStartText)
+            cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), m_editorStartText);
+        emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -22,6 +22,8 @@ public:
 
     // The editor open now, if any.
     QWidget *openEditor() const { return m_editor; }
+    // Long texts break into lines within their cell.
+    void setWrapsText(bool wraps) { m_wrapsText = wraps; }
 
 signals:
     // Enter in an open editor: the editor has been committed and closed.
@@ -32,4 +34,7 @@ protected:
 
 private:
     mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_editorIndex;
+    mutable QString m_editorStartText;
+    bool m_wrapsText = false;
 };

@@ -63,6 +63,9 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     setFont(songTi(12));
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
+    // Maximised, the window manager fits the window, frame included, into the screen's work area.
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
 
     pgReport = new QTabWidget(this);
     pgReport->setObjectName(QStringLiteral("pgReport"));
@@ -74,6 +77,13 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         pgReport->addTab(page, t.tabCaption);
         m_pages << page;
         grids << &page->grid()->cells();
+        const QString &id = t.identifier;
+        // 表一, 表二, 表三 and 表十一 let the user size rows; 表一's and 表三's rows grow with long texts.
+        ReportGrid *g = page->grid();
+        g->setRowSizing(id == QLatin1String("BalanceSheet") || id == QLatin1String("IncomeExpenditure")
+                        || id == QLatin1String("ExpertCosts") || id == QLatin1String("JointReview"));
+        g->setRowsGrowWithText(id == QLatin1String("BalanceSheet") || id == QLatin1String("ExpertCosts"));
+        g->setScrollBarsAlwaysShown(id == QLatin1String("ExpertCosts"));
         if (t.identifier == QLatin1String("ExpertCosts") || t.identifier == QLatin1String("SoftwareProgramme")
             || t.identifier == QLatin1String("CisProgramme") || t.identifier == QLatin1String("ThousandTalents"))
             connectFrozenColumnSwitch(page->grid());
@@ -349,8 +359,12 @@ void TfrmInReport::AdvbnDelRowClick()
         return;
     ReportGrid *g = grid(tab);
     g->commitOpenEditor();
-    if (!ListTableRows(m_tables->table(tab), g->cells()).remove(g->currentRow()))
+    const int row = g->currentRow();
+    const int column = g->currentColumn();
+    if (!ListTableRows(m_tables->table(tab), g->cells()).remove(row))
         AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
+    // The current cell stays on its row, which now holds the next line, or on the new last line.
+    g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
     // The totals no longer count the removed line; those written before an unreadable text keep their values.
     try {
         RecalcActiveTable();

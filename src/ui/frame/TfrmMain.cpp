@@ -150,21 +150,40 @@ void TfrmMain::createToolBar()
     button("tlbnExit", QStringLiteral("   退出   "), QStringLiteral("exit"), &TfrmMain::miExitClick);
 }
 
+namespace {
+// Panels 1 to 4 are at least this wide; panel 5 takes the rest of the bar.
+constexpr int panelWidths[] = {175, 300, 200, 240, 50};
+} // namespace
+
 void TfrmMain::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
-    const int widths[] = {175, 300, 200, 240, 50};
     const QStringList texts = MainStatusTexts::design();
     for (int i = 0; i < 5; ++i) {
-        auto *panel = new QLabel(texts[i], bar);
+        auto *panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        panel->setFixedWidth(widths[i]);
-        bar->addWidget(panel);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken); // the lines between the panels
+        panel->setIndent(2);
+        bar->addWidget(panel, i == 4 ? 1 : 0);
         m_panels[i] = panel;
+        showPanelText(i, texts[i]);
     }
+}
+
+void TfrmMain::showPanelText(int panel, const QString &text)
+{
+    QLabel *label = m_panels[panel];
+    label->setText(text);
+    // A cut text would show a wrong year, unit or interval: the panel grows to fit it.
+    const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 2 * label->indent() + 2;
+    const int width = std::max(panelWidths[panel], needed);
+    if (panel == 4)
+        label->setMinimumWidth(width);
+    else
+        label->setFixedWidth(width);
 }
 
 // Runs inside the command wrapper: a missing year database or a failing statement ends it early, the window
@@ -176,21 +195,21 @@ void TfrmMain::FormCreate()
     } catch (const YearStart::DatabaseMissing &e) {
         AbortWithHint(e.text());
     }
-    m_panels[0]->setText(MainStatusTexts::year());
+    showPanelText(0, MainStatusTexts::year());
     showUnitPanel();
     showIntervalPanel();
-    m_panels[3]->setText(MainStatusTexts::support());
+    showPanelText(3, MainStatusTexts::support());
     gsCurrency = QStringLiteral("元");
 }
 
 void TfrmMain::showUnitPanel()
 {
-    m_panels[1]->setText(MainStatusTexts::unit());
+    showPanelText(1, MainStatusTexts::unit());
 }
 
 void TfrmMain::showIntervalPanel()
 {
-    m_panels[2]->setText(MainStatusTexts::interval());
+    showPanelText(2, MainStatusTexts::interval());
 }
 
 void TfrmMain::miTransYearDataClick()

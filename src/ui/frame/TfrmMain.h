@@ -25,6 +25,7 @@ private:
     void createMenu();
     void createToolBar();
     void createStatusBar();
+    void showPanelText(int panel, const QString &text);
     void FormCreate();
 
     void miTransYearDataClick();

@@ -3,6 +3,7 @@
 #include "core/data/TfrmDM.h"
 #include "core/frame/ProgramValues.h"
 #include "core/frame/YearOptions.h"
+#include "ui/common/ClampingSpinBox.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/MessageBoxes.h"
 
@@ -18,7 +19,7 @@ TfrmOptions::TfrmOptions(QWidget *parent) : QDialog(parent)
 
     auto *group = new QGroupBox(QStringLiteral("自动保存时间间隔："), this);
     group->setGeometry(48, 24, 233, 73);
-    speSaveTime = new QSpinBox(group);
+    speSaveTime = new ClampingSpinBox(group);
     speSaveTime->setObjectName(QStringLiteral("speSaveTime"));
     speSaveTime->setGeometry(24, 24, 73, 22);
     speSaveTime->setRange(YearOptions::minInterval, YearOptions::maxInterval);

@@ -144,6 +144,9 @@ void TfrmlogIn::agbnManageYearClick()
         manager.exec();
     }
     LoadYearList();
+    // Typing goes on into the password field, as when the dialog opened.
+    activateWindow();
+    edpassword->setFocus();
 }
 
 bool ShowLoginDialog()
