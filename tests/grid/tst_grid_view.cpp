@@ -361,6 +361,13 @@ private slots:
         QVERIFY(paneAt(belowHeader) && paneAt(belowHeader)->edge() == ReportGridPane::Edge::Left);
         QVERIFY(paneAt(rightOfColumns) && paneAt(rightOfColumns)->edge() == ReportGridPane::Edge::Top);
         QCOMPARE(paneAt(topLeft)->geometry().size(), QSize(64 * 3, 22));
+        // The grid scrolls column by column: at any position, the last one included, a whole column starts at the
+        // frozen edge and none is cut under it.
+        for (int value : {grid.horizontalScrollBar()->maximum(), 100, 130, 20}) {
+            grid.horizontalScrollBar()->setValue(value);
+            QCOMPARE(grid.columnViewportPosition(grid.columnAt(64 * 3)), 64 * 3);
+        }
+        grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
 
         // Moving to a cell that lies under a frozen part brings it out below and right of it.
         const int row = grid.rowAt(5);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -66,7 +67,10 @@ ReportGrid::ReportGrid(QWidget *parent)
         if (m_rowsGrow)
             growRowToText(row);
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[0]->followGrid(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        alignScrolledColumn();
+        m_panes[0]->followGrid();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[1]->followGrid(); });
 }
 
@@ -303,7 +307,45 @@ void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 void ReportGrid::updateGeometries()
 {
     QTableView::updateGeometries();
+    if (m_cells->fixedColumns() > 0 && !m_aligningColumns) {
+        // The last position puts a column edge at the frozen columns too, leaving room at the right end.
+        QScrollBar *bar = horizontalScrollBar();
+        const int frozen = frozenWidth();
+        if (bar->maximum() > 0)
+            bar->setMaximum(nearestColumnEdge(bar->maximum() + frozen, true) - frozen);
+    }
     layOutPanes();
+}
+
+int ReportGrid::nearestColumnEdge(int x, bool atOrAfter) const
+{
+    const QHeaderView *header = horizontalHeader();
+    for (int c = m_cells->fixedColumns(); c < m_cells->columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int left = header->sectionPosition(c);
+        const int right = left + columnWidth(c);
+        if (x > right)
+            continue;
+        if (atOrAfter)
+            return x <= left ? left : right;
+        return x - left <= right - x ? left : right;
+    }
+    return header->length();
+}
+
+void ReportGrid::alignScrolledColumn()
+{
+    if (m_aligningColumns || m_cells->fixedColumns() == 0)
+        return;
+    QScrollBar *bar = horizontalScrollBar();
+    const int frozen = frozenWidth();
+    const int aligned = std::clamp(nearestColumnEdge(bar->value() + frozen, false) - frozen, 0, bar->maximum());
+    if (aligned == bar->value())
+        return;
+    m_aligningColumns = true;
+    bar->setValue(aligned);
+    m_aligningColumns = false;
 }
 
 void ReportGrid::resizeEvent(QResizeEvent *event)

@@ -68,11 +68,16 @@ private:
     // The row whose lower border lies under y of the viewport (within a few pixels), or -1.
     int rowBorderAt(int y) const;
     void growRowToText(int row);
+    // Keeps the first scrolled column whole at the frozen columns' edge, as the grid scrolls column by column.
+    void alignScrolledColumn();
+    // The left edge of the column boundary nearest to x (content coordinates) right of the frozen columns.
+    int nearestColumnEdge(int x, bool atOrAfter) const;
 
     ReportGridModel *m_cells;
     ReportGridDelegate *m_delegate;
     QList<ReportGridPane *> m_panes;
     bool m_takingWidths = false;
+    bool m_aligningColumns = false;
     bool m_rowSizing = false;
     bool m_rowsGrow = false;
     int m_sizedRow = -1;

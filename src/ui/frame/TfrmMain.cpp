@@ -159,7 +159,6 @@ void TfrmMain::createStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setFixedHeight(19);
     bar->setSizeGripEnabled(false);
     const QStringList texts = MainStatusTexts::design();
     for (int i = 0; i < 5; ++i) {
@@ -171,6 +170,8 @@ void TfrmMain::createStatusBar()
         m_panels[i] = panel;
         showPanelText(i, texts[i]);
     }
+    // 19 pixels, or what the panels' font needs so that no line is cut at the bottom.
+    bar->setFixedHeight(std::max(19, m_panels[0]->sizeHint().height() + 2));
 }
 
 void TfrmMain::showPanelText(int panel, const QString &text)
