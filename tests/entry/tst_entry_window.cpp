@@ -92,6 +92,8 @@ private slots:
     {
         EntryWindow w;
         QCOMPARE(w.window->windowTitle(), "报表录入");
+        // The window manager fits it, frame included, into the screen's work area.
+        QVERIFY(TfrmInReport().windowState() & Qt::WindowMaximized);
         const QStringList captions{"    表一    ", "    表二    ", "    表三    ", "    表四    ", "    表五    ",
                                    "    表六    ", "    表七    ", "    表八    ", "    表九    ", "    表十    ",
                                    "  表十一  ", "合法提示"};
