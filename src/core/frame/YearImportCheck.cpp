@@ -54,9 +54,9 @@ QString missingParts(const DbConnection &db)
 }
 } // namespace
 
-void YearImportCheck::prove(const QString &path)
+void YearImportCheck::prove(const QString &path, const QString &shownAs)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = QDir::toNativeSeparators(shownAs);
     DbConnection db(QStringLiteral("YearImportCheck"));
     try {
         db.open(path);

@@ -10,5 +10,6 @@ class YearImportCheck
 public:
     // Throws QzError saying what is wrong or missing. Leaves the file in rollback-journal mode: the program's
     // copies of live year databases must never meet a write-ahead log.
-    static void prove(const QString &path);
+    // The messages name the file as shownAs (the file the user picked, not its staged copy).
+    static void prove(const QString &path, const QString &shownAs);
 };
