@@ -1,7 +1,9 @@
 // Start-up: the data module first (it opens the system database), then the login and the main window.
 #include "core/common/AppTexts.h"
 #include "core/data/TfrmDM.h"
+#include "core/frame/InstanceLock.h"
 #include "platform/archive/LibArchiveReader.h"
+#include "platform/process/TerminationSignals.h"
 #include "platform/settings/SettingsPasswordStore.h"
 #include "platform/shell/DesktopShell.h"
 #include "platform/uno/UnoSpreadsheet.h"
@@ -17,6 +19,12 @@ int main(int argc, char **argv)
     EnsureUtf8Locale();
     QApplication app(argc, argv);
     SetUpApplication(app);
+    TerminationSignals terminationSignals;
+    InstanceLock instanceLock;
+    if (const QString refused = instanceLock.take(); !refused.isEmpty()) {
+        ShowMessageBox(AppTexts::appTitle, refused, QMessageBox::Warning);
+        return 1;
+    }
 
     LibArchiveReader archive;
     Archive::install(&archive);

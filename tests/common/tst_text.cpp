@@ -103,11 +103,33 @@ private slots:
         QCOMPARE(after, before);
     }
 
+    void fileNameCleaner_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cleaned");
+        const QString chinese300 = QString(300, QChar(0x9752)); // 青, three bytes each
+        QTest::newRow("slash and NUL") << QStringLiteral("QZ2014a/b") + QChar(0) + QStringLiteral("c.mdb")
+                                       << QStringLiteral("QZ2014a_b_c.mdb");
+        QTest::newRow("dots stay") << QStringLiteral("单位..名") << QStringLiteral("单位..名");
+        QTest::newRow("newline, tab, DEL") << QStringLiteral("QZ2014青\n禾\t分\x7f署.mdb")
+                                           << QStringLiteral("QZ2014青_禾_分_署.mdb");
+        // 81 characters (243 bytes) fit beside the 10 bytes of "QZ2014" and ".mdb".
+        QTest::newRow("cut in the unit's part") << QStringLiteral("QZ2014") + chinese300 + QStringLiteral(".mdb")
+                                                << QStringLiteral("QZ2014") + QString(81, QChar(0x9752)) + QStringLiteral(".mdb");
+        QTest::newRow("exactly 255 bytes") << QStringLiteral("QZ2014") + QString(245, u'a') + QStringLiteral(".mdb")
+                                           << QStringLiteral("QZ2014") + QString(245, u'a') + QStringLiteral(".mdb");
+        QTest::newRow("256 bytes") << QStringLiteral("QZ2014") + QString(246, u'a') + QStringLiteral(".mdb")
+                                   << QStringLiteral("QZ2014") + QString(245, u'a') + QStringLiteral(".mdb");
+        // A four-byte character is never split: 6 + 244 + 4 + 4 bytes leave the 244 letters.
+        QTest::newRow("whole characters") << QStringLiteral("QZ2014") + QString(244, u'a') + QStringLiteral("😀.mdb")
+                                          << QStringLiteral("QZ2014") + QString(244, u'a') + QStringLiteral(".mdb");
+    }
     void fileNameCleaner()
     {
-        QCOMPARE(FileNames::clean(QStringLiteral("QZ2014a/b") + QChar(0) + QStringLiteral("c.mdb")),
-                 QStringLiteral("QZ2014a_b_c.mdb"));
-        QCOMPARE(FileNames::clean(QStringLiteral("单位..名")), QStringLiteral("单位..名"));
+        QFETCH(QString, name);
+        QFETCH(QString, cleaned);
+        QCOMPARE(FileNames::clean(name), cleaned);
+        QVERIFY(FileNames::clean(name).toUtf8().size() <= FileNames::maxNameBytes);
     }
 };
 

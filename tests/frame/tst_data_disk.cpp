@@ -2,11 +2,14 @@
 
 #include "core/common/AppTexts.h"
 #include "core/frame/DataDisk.h"
+#include "support/DatabaseRows.h"
 #include "support/TestFiles.h"
 #include "ui/frame/DataDiskCommand.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +36,7 @@ private slots:
         QTest::newRow("no separator") << "/media/disk" << "001" << "青禾分部" << "/media/disk/QZ2015001青禾分部.mdb";
         QTest::newRow("slash in name") << "/media/disk" << "0/1" << "青禾/分部" << "/media/disk/QZ20150_1青禾_分部.mdb";
         QTest::newRow("no code, no name") << "/media/disk" << "" << "" << "/media/disk/QZ2015.mdb";
+        QTest::newRow("newline in name") << "/media/disk" << "001" << "青禾\n分部" << "/media/disk/QZ2015001青禾_分部.mdb";
     }
 
     void targetName()
@@ -82,7 +86,7 @@ private slots:
         miOutputDataClick(nullptr);
         QCOMPARE(f.shown(), QStringList{"报盘成功!\n\r文件在\"" + target + "\"\n\r中请查看"});
         QCOMPARE(entries(disk.path()), (QStringList{"QZ2014001青禾_分部.rar", "QZ2015001青禾_分部.mdb"}));
-        QCOMPARE(readFile(target), readFile(f.yearDatabase()));
+        QCOMPARE(databaseRows(target), databaseRows(f.yearDatabase()));
 
         // A second run replaces the first copy without a question.
         f.sql("update tblUnitInfo set sUnitName = '第二次'");
@@ -93,6 +97,50 @@ private slots:
         QVERIFY(f.shown().first().startsWith("报盘成功!"));
         QCOMPARE(entries(disk.path()).size(), 2);
         QVERIFY(readFile(target).contains("第二次"));
+    }
+
+    // A unit name of 300 characters would make a name no file system takes: the name is cut in the unit's part.
+    void longUnitNameFits()
+    {
+        YearFixture f;
+        QTemporaryDir disk;
+        const QString target =
+            DataDisk::write(f.yearDatabase(), disk.path(), "2015", "001", QString(300, QChar(0x9752)));
+        const QString name = QFileInfo(target).fileName();
+        QVERIFY(name.startsWith("QZ2015001青"));
+        QVERIFY(name.endsWith(".mdb"));
+        QVERIFY(name.toUtf8().size() <= 255);
+        QCOMPARE(entries(disk.path()), QStringList{name});
+        QCOMPARE(databaseRows(target), databaseRows(f.yearDatabase()));
+    }
+
+    // Another program commits to the year database again and again while data disks are taken: every copy is a
+    // whole committed state (all rows of tblLoad written by the same transaction) and passes quick_check.
+    void copyWhileAnotherProgramWrites()
+    {
+        YearFixture f;
+        f.dm->ADOConYear.close();
+        QProcess writer;
+        writer.start(QStringLiteral(DB_WRITER), {f.yearDatabase()});
+        QVERIFY(writer.waitForReadyRead(20000));
+        QCOMPARE(writer.readLine().trimmed(), QByteArray("ready"));
+
+        QTemporaryDir disk;
+        QSet<int> states;
+        for (int i = 0; i < 20; ++i) {
+            const QString target = DataDisk::write(f.yearDatabase(), disk.path(), "2015", "001", "青禾");
+            DbConnection copy(QStringLiteral("copy"));
+            copy.open(target);
+            QCOMPARE(Query::scalar(copy, "pragma quick_check").toString(), QStringLiteral("ok"));
+            QCOMPARE(Query::scalar(copy, "select count(*) from tblLoad").toInt(), 10000);
+            QCOMPARE(Query::scalar(copy, "select count(distinct n) from tblLoad").toInt(), 1);
+            states.insert(Query::scalar(copy, "select n from tblLoad limit 1").toInt());
+            QTest::qWait(20);
+        }
+        writer.closeWriteChannel();
+        QVERIFY(writer.waitForFinished(20000));
+        QCOMPARE(writer.exitCode(), 0);
+        QVERIFY2(states.size() > 1, "the writer committed nothing between the copies");
     }
 
     void refusesTheYearDatabaseAsTarget()

@@ -34,6 +34,15 @@ T *child(QWidget &window, const char *name)
 }
 
 
+// Text as a Windows editor saves it in "Unicode": UTF-16LE with its byte order mark.
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes("\xff\xfe");
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    return bytes;
+}
+
 void addYears(const QList<int> &years)
 {
     for (int y : years)
@@ -150,6 +159,8 @@ private slots:
         const QByteArray hashed("<hash:ABC12>");
         QTest::newRow("no file, empty") << QByteArray("<none>") << "" << true << true;
         QTest::newRow("no file, text") << QByteArray("<none>") << "a" << false << false;
+        QTest::newRow("empty file, empty") << QByteArray() << "" << true << true;
+        QTest::newRow("only another group, empty") << QByteArray("[General]\nPASSWORD=ABC12\n") << "" << true << true;
         QTest::newRow("no key, empty") << noKey << "" << true << true;
         QTest::newRow("no key, text") << noKey << "abc12" << false << false;
         QTest::newRow("upper, typed lower") << upper << "abc12" << true << true;
@@ -260,6 +271,8 @@ private slots:
         QTest::addColumn<QByteArray>("file"); // "<dir>": a directory at the path
         QTest::newRow("directory") << QByteArray("<dir>");
         QTest::newRow("broken file") << QByteArray("[Login\nPASSWORD=\n");
+        QTest::newRow("binary bytes") << QByteArray::fromHex("00ff13fe0a5b4c6f67696e5d00");
+        QTest::newRow("UTF-16 text") << utf16("[Login]\r\nPASSWORD=ABC\r\n");
     }
 
     void unreadableStoreRefuses()

@@ -55,6 +55,10 @@ private slots:
         QTest::newRow("zero passes") << QStringLiteral("argon2id$m=65536,t=0$%1$%2").arg(salt, digest);
         QTest::newRow("memory too small") << QStringLiteral("argon2id$m=1,t=2$%1$%2").arg(salt, digest);
         QTest::newRow("memory absurd") << QStringLiteral("argon2id$m=99999999999,t=2$%1$%2").arg(salt, digest);
+        // Costs no value of the program names: checking them would stall the login or exhaust memory.
+        QTest::newRow("memory above 256 MiB") << QStringLiteral("argon2id$m=262145,t=2$%1$%2").arg(salt, digest);
+        QTest::newRow("memory 4 GiB") << QStringLiteral("argon2id$m=4194304,t=1$%1$%2").arg(salt, digest);
+        QTest::newRow("nine passes") << QStringLiteral("argon2id$m=65536,t=9$%1$%2").arg(salt, digest);
         QTest::newRow("short salt") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(QString(30, u'a'), digest);
         QTest::newRow("odd hex") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(salt, QString(63, u'b'));
         QTest::newRow("not hex") << QStringLiteral("argon2id$m=65536,t=2$%1$%2").arg(salt, QString(64, u'g'));
@@ -84,6 +88,13 @@ private slots:
         QTest::newRow("directory") << QByteArray("<dir>") << false << QVariant();
         QTest::newRow("broken section") << QByteArray("[Login\nPASSWORD=ABC\n") << false << QVariant();
         QTest::newRow("list value") << QByteArray("[Login]\nPASSWORD=A,B\n") << false << QVariant();
+        QTest::newRow("comments and blanks") << QByteArray("; kept\r\n\r\n# also\n[Login]\nPASSWORD=ABC\n") << true
+                                             << QVariant("ABC");
+        // Files that QSettings reads as holding nothing: each would be the empty password.
+        QTest::newRow("binary bytes") << QByteArray::fromHex("00ff13fe0a5b4c6f67696e5d00") << false << QVariant();
+        QTest::newRow("UTF-16 text") << QByteArray("\xff\xfe[\0L\0o\0g\0i\0n\0]\0\n\0", 18) << false << QVariant();
+        QTest::newRow("not UTF-8") << QByteArray("[Login]\nPASSWORD=\xe9t\xe9\n") << false << QVariant();
+        QTest::newRow("a line of no form") << QByteArray("[Login]\nPASSWORD=ABC\nstray words\n") << false << QVariant();
         QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
                                       << false << QVariant();
     }

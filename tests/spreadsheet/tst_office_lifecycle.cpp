@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/wait.h>
 
 namespace {
 
@@ -43,6 +45,22 @@ Started startOne()
 bool leftNothing(const Started &s)
 {
     return !OfficeProcesses::groupExists(s.group) && !QFileInfo::exists(s.profile);
+}
+
+// Waits until the office group is gone and its profile removed. Offices orphaned by a killed owner may come to
+// this process (it reaps the children of its own offices), so their remains are reaped here.
+bool endsWithin(pid_t group, const QString &profile, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        while (::waitpid(-group, nullptr, WNOHANG) > 0) {
+        }
+        if (!OfficeProcesses::groupExists(group) && !QFileInfo::exists(profile))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 } // namespace
@@ -111,6 +129,56 @@ private slots:
         }
         QVERIFY(leftNothing(s)); // cleaned up at the failure, before any quit
         s.sheet->quit();
+    }
+
+    // The office dies with the program that started it, however the program ends.
+    void theOfficeEndsWithItsOwner_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("cleanEnd"); // the owner ends its own work and exits
+        QTest::newRow("SIGKILL") << int(SIGKILL) << false;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+    }
+    void theOfficeEndsWithItsOwner()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, cleanEnd);
+        QProcess owner;
+        owner.start(QStringLiteral(OFFICE_OWNER));
+        QVERIFY(owner.waitForReadyRead(120000));
+        const QStringList said = QString::fromUtf8(owner.readLine()).trimmed().split(u' ');
+        QCOMPARE(said.size(), 2);
+        const pid_t group = said[0].toInt();
+        const QString profile = said[1];
+        QCOMPARE(OfficeProcesses::inGroup(group, QStringLiteral("soffice.bin")).size(), 1);
+        QVERIFY(QFileInfo(profile).isDir());
+
+        ::kill(pid_t(owner.processId()), signal);
+        QVERIFY(owner.waitForFinished(30000));
+        QCOMPARE(owner.exitStatus() == QProcess::NormalExit, cleanEnd);
+        if (cleanEnd)
+            QCOMPARE(owner.exitCode(), 128 + signal);
+        QVERIFY(endsWithin(group, profile, 5000));
+    }
+
+    // A profile whose owner is gone (both killed at once, the watchdog too) goes at the next start.
+    void staleProfilesGoAtTheNextStart()
+    {
+        QProcess gone;
+        gone.start(QStringLiteral("/bin/true"));
+        QVERIFY(gone.waitForStarted());
+        const qint64 deadPid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        const QDir temp = QDir::temp();
+        const QString stale = temp.filePath(QStringLiteral("qz-office-%1-Ab12Cd").arg(deadPid));
+        const QString live = temp.filePath(QStringLiteral("qz-office-%1-Ef34Gh").arg(QCoreApplication::applicationPid()));
+        QVERIFY(QDir().mkpath(stale + "/user"));
+        QVERIFY(QDir().mkpath(live));
+        UnoSpreadsheet::installStarter();
+        QVERIFY(!QFileInfo::exists(stale));
+        QVERIFY(QFileInfo::exists(live));
+        QVERIFY(QDir(live).removeRecursively());
     }
 
     void aHungCallIsEndedAfterTheTimeout()

@@ -15,10 +15,12 @@ void check(struct archive *a, int r, const char *what)
 } // namespace
 
 void ArchiveWriter::write(const QString &path, const char *format, const QList<Member> &members,
-                          const QByteArray &passphrase)
+                          const QByteArray &passphrase, const char *filter)
 {
     struct archive *a = archive_write_new();
     check(a, archive_write_set_format_by_name(a, format), "format");
+    if (filter)
+        check(a, archive_write_add_filter_by_name(a, filter), "filter");
     if (!passphrase.isEmpty()) {
         check(a, archive_write_set_options(a, "zip:encryption=zipcrypt"), "encryption");
         check(a, archive_write_set_passphrase(a, passphrase.constData()), "passphrase");
@@ -31,7 +33,10 @@ void ArchiveWriter::write(const QString &path, const char *format, const QList<M
         switch (m.kind) {
         case Member::File:
             archive_entry_set_filetype(e, AE_IFREG);
-            archive_entry_set_size(e, m.data.size());
+            if (!m.streamed)
+                archive_entry_set_size(e, m.sparseSize > 0 ? m.sparseSize : m.data.size());
+            if (m.sparseSize > 0)
+                archive_entry_sparse_add_entry(e, 0, m.data.size());
             break;
         case Member::Folder:
             archive_entry_set_filetype(e, AE_IFDIR);

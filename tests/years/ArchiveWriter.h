@@ -14,8 +14,12 @@ struct Member
     QByteArray data;     // File
     Kind kind = File;
     QString target = {}; // Symlink and Hardlink
+    qint64 sparseSize = 0; // File, pax only: data stands at the start of a sparse file of this size
+    bool streamed = false; // File, zip only: written without its size, which follows the data
 };
 
-// format: "zip", "7zip" or "pax". A passphrase encrypts the zip entries (traditional zip encryption).
-void write(const QString &path, const char *format, const QList<Member> &members, const QByteArray &passphrase = {});
+// format: "zip", "7zip" or "pax". A passphrase encrypts the zip entries (traditional zip encryption); filter
+// compresses the whole archive ("gzip").
+void write(const QString &path, const char *format, const QList<Member> &members, const QByteArray &passphrase = {},
+           const char *filter = nullptr);
 }

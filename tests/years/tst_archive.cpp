@@ -126,6 +126,36 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(names(dir.path()), QStringList{"QZ2012.rar"});
     }
+
+    // An entry whose header gives no size is counted as it unpacks: past the limit it stops, and nothing stays.
+    void entryPastTheLimitStopsWhileUnpacking()
+    {
+        QTemporaryDir dir;
+        const QString archive = dir.filePath("QZ2012.rar");
+        Member streamed{"QZ2012.mdb", QByteArray(3 << 20, 'z')};
+        streamed.streamed = true;
+        ArchiveWriter::write(archive, "zip", {streamed});
+        // Without its central directory a zip is read as a stream, and the entry's size comes after its data.
+        QByteArray bytes = readFile(archive);
+        const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02"));
+        QVERIFY(central > 0);
+        writeFile(archive, bytes.left(central));
+
+        const QString target = dir.filePath("QZ2012.mdb");
+        LibArchiveReader::setEntrySizeLimit(1 << 20);
+        QString refusal;
+        try {
+            LibArchiveReader().extractEntry(archive, "QZ2012.mdb", target);
+        } catch (const QzError &e) {
+            refusal = e.text();
+        }
+        LibArchiveReader::setEntrySizeLimit(0);
+        QVERIFY2(refusal.contains(QStringLiteral("超过 1 MB")), qPrintable(refusal));
+        QCOMPARE(names(dir.path()), QStringList{"QZ2012.rar"});
+        // Under the limit the same entry unpacks whole.
+        LibArchiveReader().extractEntry(archive, "QZ2012.mdb", target);
+        QCOMPARE(readFile(target).size(), 3 << 20);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArchive)

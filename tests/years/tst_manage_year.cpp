@@ -1,3 +1,4 @@
+#include "support/DatabaseRows.h"
 #include "support/TestFiles.h"
 #include "ArchiveWriter.h"
 #include "core/common/Clock.h"
@@ -24,17 +25,56 @@ using Member = ArchiveWriter::Member;
 namespace {
 
 
-// A year database as far as an import asks: tbl1 and tblAuditing, and a mark to tell it by.
-QByteArray yearDatabaseBytes(const QString &mark, bool withTbl1 = true)
+// A year database of this program (the template) with a mark to tell it by, changed by SQL first.
+QByteArray yearDatabaseBytes(const QString &mark, const QString &change = {})
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("y.mdb");
-    TestInstallation::runSql(path, QStringLiteral("%1create table tblAuditing (nLineID INTEGER, sRelation TEXT);\n"
-                                                  "create table tblMark (s TEXT);\n"
-                                                  "insert into tblMark (s) values ('%2');")
-                                       .arg(withTbl1 ? "create table tbl1 (nLineID INTEGER, E1 REAL);\n" : "", mark));
+    QFile::copy(ProgramFolder::templateDatabase(), path);
+    TestInstallation::runSql(path, QStringLiteral("create table tblMark (s TEXT);\n"
+                                                  "insert into tblMark (s) values ('%1');\n%2")
+                                       .arg(mark, change));
     return readFile(path);
 }
+
+// Only the two tables an earlier version of the import asked for.
+QByteArray twoTableDatabaseBytes()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("y.mdb");
+    TestInstallation::runSql(path, "create table tbl1 (nLineID INTEGER, E1 REAL);\n"
+                                   "create table tblAuditing (nLineID INTEGER, sRelation TEXT);");
+    return readFile(path);
+}
+
+// A year database whose b-tree page of tblAuditing is overwritten with garbage.
+QByteArray damagedDatabaseBytes()
+{
+    QByteArray bytes = yearDatabaseBytes("imported");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("y.mdb");
+    writeFile(path, bytes);
+    int page = 0, pageSize = 0;
+    {
+        DbConnection probe(QStringLiteral("damage"));
+        probe.open(path);
+        page = Query::scalar(probe, "select rootpage from sqlite_master where name = 'tblAuditing'").toInt();
+        pageSize = Query::scalar(probe, "pragma page_size").toInt();
+    }
+    bytes.replace(qsizetype(page - 1) * pageSize, pageSize, QByteArray(pageSize, '\xaa'));
+    return bytes;
+}
+
+// The columns that the upgrades add to an older year database, dropped from a copy of the template.
+const char *withoutUpgradeColumns =
+    "alter table tbl3 drop column ddateNum;\n"
+    "alter table tbl4 drop column ddateNum;\n alter table tbl5 drop column ddateNum;\n"
+    "alter table tbl10 drop column ddateNum;\n"
+    "alter table tbl4 drop column dExpertPocketMoney;\n alter table tbl5 drop column dExpertPocketMoney;\n"
+    "alter table tbl4 drop column dCityTraffic;\n alter table tbl5 drop column dCityTraffic;\n"
+    "alter table tbl10 drop column nExpertNum;\n alter table tbl10 drop column sProjectType;\n"
+    "alter table tbl9 drop column E34;\n alter table tbl9 drop column E35;\n"
+    "alter table tblAuditing drop column IID;";
 
 // The mark of a year's database; empty when it has none (the template).
 QString markOf(const QString &year)
@@ -217,6 +257,8 @@ private slots:
         QTest::newRow("missing file") << "nothing" << "删除年度帐套成功" << QStringList{"2011"};
         // Tests run as root, so only something that is no file resists its removal.
         QTest::newRow("folder in its place") << "folder" << "删除年度帐套失败" << QStringList{"2012", "2011"};
+        // Another connection holds the system database's write lock: the row cannot go, so the file stays.
+        QTest::newRow("system database locked") << "file, locked" << "删除年度帐套失败" << QStringList{"2012", "2011"};
     }
     void deleteYear()
     {
@@ -226,15 +268,35 @@ private slots:
         m_inst->addYear("2011");
         m_inst->addYear("2012");
         const QString database = ProgramFolder::yearDatabase("2012");
-        if (inPlace != "file")
+        if (!inPlace.startsWith("file"))
             QVERIFY(QFile::remove(database));
         if (inPlace == "folder")
             writeFile(database + "/inside.txt", "x");
+        const QByteArray before = readFile(database);
+        DbConnection other(QStringLiteral("otherWriter"));
+        if (inPlace == "file, locked") {
+            other.open(ProgramFolder::systemDatabase());
+            Query::exec(other, "begin immediate");
+        }
         TfrmManageYear dlg;
         select(dlg, "2012");
         seams().queueBoxAnswer(QMessageBox::Yes);
         click(dlg, "agbnSave");
-        QCOMPARE(seams().shownTexts(), (QStringList{"确定要删除的 2012 年度么？", message}));
+        other.close();
+        QStringList shown = seams().shownTexts();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.first(), QStringLiteral("确定要删除的 2012 年度么？"));
+        // A failure says why, and that the year is untouched.
+        QVERIFY2(shown.last().startsWith(message), qPrintable(shown.last()));
+        if (years.contains("2012")) {
+            QVERIFY2(shown.last().contains("年度 2012 仍在年度列表中，它的数据库没有改动"), qPrintable(shown.last()));
+            QCOMPARE(readFile(database), before);
+        } else {
+            QCOMPARE(shown.last(), message);
+            QVERIFY(!QFileInfo::exists(database));
+        }
+        QCOMPARE(QDir(ProgramFolder::yearFolder("2012")).entryList(QDir::Files | QDir::Hidden),
+                 inPlace == "file, locked" ? QStringList{"QZ2012.mdb"} : QStringList{});
         QCOMPARE(listed(), years);
         QCOMPARE(shownInList(dlg), years);
         QVERIFY(QFileInfo(ProgramFolder::receiveFolder("2012")).isDir());
@@ -266,35 +328,44 @@ private slots:
         QCOMPARE(listed(), anyListed ? QStringList{"2012"} : QStringList{});
     }
 
-    // An empty mark: the year's database must be left as it was.
+    // An empty mark: the year's database must be left as it was, byte for byte. A refusal names its reason.
     void importYear_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // the boxes, "|" between them
+        QTest::addColumn<QString>("reason");  // a part of the failure box's second line
         QTest::addColumn<QString>("mark");
         const QString ok = QStringLiteral("引入 2012 年度帐套成功");
         const QString failed = QStringLiteral("引入 2012 年度帐套失败");
-        QTest::newRow("database, longer name") << "database" << "QZ20121.mdb" << ok << "imported";
-        QTest::newRow("a copy of the template") << "template" << "QZ2012.mdb" << ok << "";
-        QTest::newRow("archive named .MDB") << "zip" << "QZ2012.MDB" << ok << "imported";
-        QTest::newRow("database named .MDB") << "database" << "QZ2012.MDB" << failed << "";
-        QTest::newRow("entry in a subfolder") << "7zip, subfolder" << "QZ2012.rar" << ok << "imported";
-        QTest::newRow("two entries of the name") << "zip, two" << "QZ2012.rar" << ok << "first";
-        QTest::newRow("no entry, stale staged file") << "zip, other entry" << "QZ2012.rar" << failed << "";
-        QTest::newRow("encrypted archive") << "zip, encrypted" << "QZ2012.rar" << failed << "";
-        QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "";
-        QTest::newRow("database of another program") << "sqlite without tbl1" << "QZ2012.mdb" << failed << "";
+        QTest::newRow("database, longer name") << "database" << "QZ20121.mdb" << ok << "" << "imported";
+        QTest::newRow("a copy of the template") << "template" << "QZ2012.mdb" << ok << "" << "";
+        QTest::newRow("without the columns upgrades add") << "older" << "QZ2012.mdb" << ok << "" << "imported";
+        QTest::newRow("archive named .MDB") << "zip" << "QZ2012.MDB" << ok << "" << "imported";
+        QTest::newRow("database named .MDB") << "database" << "QZ2012.MDB" << failed << "无法读取压缩文件" << "";
+        QTest::newRow("entry in a subfolder") << "7zip, subfolder" << "QZ2012.rar" << ok << "" << "imported";
+        QTest::newRow("two entries of the name") << "zip, two" << "QZ2012.rar" << ok << "" << "first";
+        QTest::newRow("no entry, stale staged file") << "zip, other entry" << "QZ2012.rar" << failed << "中没有 QZ2012.mdb" << "";
+        QTest::newRow("encrypted archive") << "zip, encrypted" << "QZ2012.rar" << failed << "已加密" << "";
+        QTest::newRow("3 GB entry") << "sparse tar.gz" << "QZ2012.tar.gz" << failed << "超过 1 MB" << "";
+        QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "不是年度数据库" << "";
+        QTest::newRow("only tbl1 and tblAuditing") << "two tables" << "QZ2012.mdb" << failed
+                                                   << "缺少数据表 tbl2、tbl3" << "";
+        QTest::newRow("damaged pages") << "damaged" << "QZ2012.mdb" << failed << "已损坏" << "";
+        QTest::newRow("trigger") << "trigger" << "QZ2012.mdb" << failed << "trigger trgOpening" << "";
+        QTest::newRow("view") << "view" << "QZ2012.mdb" << failed << "view vwLines" << "";
+        QTest::newRow("column no upgrade adds") << "no dTotal" << "QZ2012.mdb" << failed << "缺少字段 tbl3.dTotal" << "";
         QTest::newRow("named after another year")
             << "database" << "QZ2011.mdb"
-            << "选择要引入的文件 QZ2011.mdb 与要恢复的 QZ2012 不匹配，请重新选择正确的年度|" + failed << "";
-        QTest::newRow("dialog cancelled") << "database" << "" << failed << "";
+            << "选择要引入的文件 QZ2011.mdb 与要恢复的 QZ2012 不匹配，请重新选择正确的年度|" + failed << "" << "";
+        QTest::newRow("dialog cancelled") << "database" << "" << failed << "" << "";
     }
     void importYear()
     {
         QFETCH(QString, kind);
         QFETCH(QString, fileName);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         QFETCH(QString, mark);
         m_inst->addYear("2012");
         const QString staged = ProgramFolder::receiveFolder("2012") + "/QZ2012.mdb";
@@ -309,6 +380,8 @@ private slots:
             writeFile(source, database);
         else if (kind == "template")
             QVERIFY(QFile::copy(ProgramFolder::templateDatabase(), source));
+        else if (kind == "older")
+            writeFile(source, yearDatabaseBytes("imported", withoutUpgradeColumns));
         else if (kind == "zip")
             ArchiveWriter::write(source, "zip", {{"QZ2012.mdb", database}});
         else if (kind == "7zip, subfolder")
@@ -319,23 +392,47 @@ private slots:
             ArchiveWriter::write(source, "zip", {{"QZ2013.mdb", database}});
         else if (kind == "zip, encrypted")
             ArchiveWriter::write(source, "zip", {{"QZ2012.mdb", database}}, "secret");
-        else if (kind == "text")
+        else if (kind == "sparse tar.gz") {
+            // A few bytes of data in a 3 GB file of holes; the limit is lowered so the test writes 1 MB at most.
+            Member huge{"QZ2012.mdb", database.left(4096)};
+            huge.sparseSize = qint64(3) << 30;
+            ArchiveWriter::write(source, "pax", {huge}, {}, "gzip");
+            LibArchiveReader::setEntrySizeLimit(1 << 20);
+        } else if (kind == "text")
             writeFile(source, "Standard Jet DB, or anything else");
-        else if (kind == "sqlite without tbl1")
-            writeFile(source, yearDatabaseBytes("imported", false));
+        else if (kind == "two tables")
+            writeFile(source, twoTableDatabaseBytes());
+        else if (kind == "damaged")
+            writeFile(source, damagedDatabaseBytes());
+        else if (kind == "trigger")
+            writeFile(source, yearDatabaseBytes("imported", "create trigger trgOpening after insert on tbl7 begin "
+                                                            "update tbl1 set E1 = 999999; end;"));
+        else if (kind == "view")
+            writeFile(source, yearDatabaseBytes("imported", "create view vwLines as select * from tbl3;"));
+        else if (kind == "no dTotal")
+            writeFile(source, yearDatabaseBytes("imported", "alter table tbl3 drop column dTotal;"));
 
         TfrmManageYear dlg;
         select(dlg, "2012");
         seams().queueFileName(fileName.isEmpty() ? QString() : source);
         click(dlg, "AdvGlowButton3");
-        QCOMPARE(seams().shownTexts(), message.split('|'));
+        LibArchiveReader::setEntrySizeLimit(0);
+        QStringList shown = seams().shownTexts();
+        const QString failed = QStringLiteral("引入 2012 年度帐套失败");
+        if (!reason.isEmpty()) {
+            QVERIFY(!shown.isEmpty());
+            QVERIFY2(shown.last().startsWith(failed + u'\n') && shown.last().contains(reason), qPrintable(shown.last()));
+            shown.last() = failed;
+        }
+        QCOMPARE(shown, message.split('|'));
         if (mark.isEmpty())
             QCOMPARE(readFile(ProgramFolder::yearDatabase("2012")), before);
         else
             QCOMPARE(markOf("2012"), mark);
         QCOMPARE(listed(), QStringList{"2012"});
-        if (message == QStringLiteral("引入 2012 年度帐套失败") && kind.startsWith("zip"))
-            QVERIFY(!QFileInfo::exists(staged)); // the stale file was removed, nothing took its place
+        // A refused import leaves nothing in the staging folder: the stale file went first, then what it staged.
+        if (!reason.isEmpty())
+            QCOMPARE(QDir(ProgramFolder::receiveFolder("2012")).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void importedDatabaseKeepsNoJournalOrLog()
@@ -373,7 +470,7 @@ private slots:
         seams().queueFileName(out.filePath("typed by the user.mdb"));
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts(), QStringList{success});
-        QCOMPARE(readFile(target), readFile(ProgramFolder::yearDatabase("2012")));
+        QCOMPARE(databaseRows(target), databaseRows(ProgramFolder::yearDatabase("2012")));
         QCOMPARE(gsUnitID, QStringLiteral("110"));
         QCOMPARE(gsUnitName, QStringLiteral("青禾/分署"));
         QVERIFY(m_dm->ADOConYear.isOpen());
@@ -385,7 +482,8 @@ private slots:
         seams().queueFileName(out.filePath("again.mdb"));
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts(), QStringList{success});
-        QCOMPARE(readFile(target), readFile(ProgramFolder::yearDatabase("2012")));
+        QCOMPARE(databaseRows(target), databaseRows(ProgramFolder::yearDatabase("2012")));
+        QVERIFY(databaseRows(target).join(' ').contains("王"));
 
         // A year without a unit row keeps the unit of the earlier export in its name.
         seams().clearShown();
@@ -394,7 +492,7 @@ private slots:
         click(dlg, "AdvGlowButton2");
         QCOMPARE(seams().shownTexts().size(), 1);
         QVERIFY(seams().shownTexts().first().startsWith("输出 2013 年度帐套成功!"));
-        QCOMPARE(readFile(out.filePath("QZ2013110青禾_分署.mdb")), readFile(ProgramFolder::yearDatabase("2013")));
+        QCOMPARE(databaseRows(out.filePath("QZ2013110青禾_分署.mdb")), databaseRows(ProgramFolder::yearDatabase("2013")));
         QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2013"));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 2);
     }
@@ -404,7 +502,8 @@ private slots:
         QTest::addColumn<QString>("chosen"); // below the program folder; empty: cancelled
         QTest::addColumn<bool>("databaseThere");
         QTest::addColumn<QString>("message");
-        QTest::newRow("onto the year's own database") << "data/2012/QZ2012.mdb" << true << "输出 2012 年度帐套失败";
+        QTest::newRow("onto the year's own database")
+            << "data/2012/QZ2012.mdb" << true << "输出 2012 年度帐套失败\n不能把文件复制到它自身：%1";
         QTest::newRow("dialog cancelled") << "" << true << "输出 2012 年度帐套失败";
         QTest::newRow("database missing") << "x.mdb" << false << "请查看文件 %1 是否存在";
     }

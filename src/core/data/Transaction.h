@@ -6,7 +6,11 @@ class DbConnection;
 class Transaction
 {
 public:
-    explicit Transaction(const DbConnection &connection);
+    // Deferred takes its locks with the first statements; Immediate takes the write lock at once, so a database
+    // that cannot be written (locked by another process, read-only, damaged) fails before anything is done.
+    enum class Start { Deferred, Immediate };
+
+    explicit Transaction(const DbConnection &connection, Start start = Start::Deferred);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -3,11 +3,14 @@
 #include "core/common/FileCopy.h"
 #include "core/common/FileNames.h"
 #include "core/common/QzError.h"
+#include "core/data/DatabaseSnapshot.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/Query.h"
+#include "core/data/Transaction.h"
 #include "core/frame/ProgramValues.h"
 #include "core/frame/UnitInfo.h"
+#include "core/frame/YearImportCheck.h"
 #include "core/platform/Archive.h"
 
 #include <QDir>
@@ -40,34 +43,29 @@ bool sameFile(const QString &a, const QString &b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-// Only a database of this program may become a year's database. Older year databases lack columns and rows that
-// the start-up upgrade adds, so the test asks no more than the two tables every version has.
-void checkYearDatabase(const QString &path)
-{
-    bool holdsBoth = false;
-    try {
-        DbConnection probe(QStringLiteral("YearImportCheck"));
-        probe.open(path);
-        holdsBoth = Query::scalar(probe, QStringLiteral("select count(distinct lower(name)) from sqlite_master "
-                                                        "where type = 'table' and lower(name) in ('tbl1', 'tblauditing')"))
-                        .toInt() == 2;
-        // The program copies live year databases byte for byte, which a write-ahead log would escape.
-        if (holdsBoth)
-            Query::exec(probe, QStringLiteral("pragma journal_mode=delete"));
-    } catch (const DbError &) {
-        holdsBoth = false;
-    }
-    if (!holdsBoth)
-        throw QzError(QStringLiteral("文件 %1 不是年度数据库").arg(shown(path)));
-}
-
 // Puts a new file in place of a year's database. A journal left beside the old file by a crash belongs to that
 // file: SQLite would play it back into the new one, so it goes too.
 void replaceYearDatabase(const QString &source, const QString &target)
 {
     CopyFileByStream(source, target);
-    for (const char *suffix : {"-journal", "-wal", "-shm"})
-        removeFile(target + QLatin1String(suffix));
+    DatabaseSnapshot::removeJournals(target);
+}
+
+// Moves a year's database out of its name, so that taking it back stays possible until the row's deletion is
+// committed. Returns the new path; empty when there was no file.
+QString moveAside(const QString &database)
+{
+    const QFileInfo info(database);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        throw QzError(QStringLiteral("无法删除文件 %1：它不是一个文件").arg(shown(database)));
+    const QString aside = database + QStringLiteral(".deleted");
+    removeFile(aside);
+    QFile file(database);
+    if (!file.rename(aside))
+        throw QzError(QStringLiteral("无法删除文件 %1：%2").arg(shown(database), file.errorString()));
+    return aside;
 }
 } // namespace
 
@@ -109,10 +107,32 @@ void AccountYears::createYear(const QString &year) const
     Query::exec(m_system, QStringLiteral("insert into tblYear (nyear) values (?)"), {year.toInt()});
 }
 
-void AccountYears::deleteYear(const QString &year) const
+QString AccountYears::deleteYear(const QString &year) const
 {
-    removeFile(ProgramFolder::yearDatabase(year));
-    Query::exec(m_system, QStringLiteral("delete from tblYear where nyear = ?"), {year.toInt()});
+    const QString database = ProgramFolder::yearDatabase(year);
+    QString aside;
+    try {
+        Transaction write(m_system, Transaction::Start::Immediate);
+        Query::exec(m_system, QStringLiteral("delete from tblYear where nyear = ?"), {year.toInt()});
+        aside = moveAside(database);
+        try {
+            write.commit();
+        } catch (const QzError &) {
+            if (!aside.isEmpty())
+                QFile::rename(aside, database);
+            throw;
+        }
+    } catch (const QzError &e) {
+        throw QzError(QStringLiteral("%1\n年度 %2 仍在年度列表中，它的数据库没有改动。").arg(e.text(), year));
+    }
+    try {
+        if (!aside.isEmpty())
+            removeFile(aside);
+        DatabaseSnapshot::removeJournals(database);
+    } catch (const QzError &e) {
+        return QStringLiteral("年度 %1 已从年度列表中删除，但%2").arg(year, e.text());
+    }
+    return {};
 }
 
 bool AccountYears::importNameMatches(const QString &year, const QString &sourcePath)
@@ -126,7 +146,8 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
     const QString staged = QDir(ProgramFolder::receiveFolder(year)).filePath(entryName);
     makeFolder(ProgramFolder::receiveFolder(year));
     // A file picked from the Receive folder itself is already staged.
-    if (!sameFile(sourcePath, staged)) {
+    const bool stagedHere = !sameFile(sourcePath, staged);
+    if (stagedHere) {
         // Whatever an earlier import left there must never pass for this import's data.
         removeFile(staged);
         if (QFileInfo(sourcePath).fileName().endsWith(QStringLiteral(".mdb"))) {
@@ -137,8 +158,17 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
             archive->extractEntry(sourcePath, entryName, staged);
         }
     }
-    checkYearDatabase(staged);
-    replaceYearDatabase(staged, ProgramFolder::yearDatabase(year));
+    try {
+        YearImportCheck::prove(staged, sourcePath);
+        replaceYearDatabase(staged, ProgramFolder::yearDatabase(year));
+    } catch (const QzError &) {
+        // What this import staged goes; a file the user picked from the Receive folder stays.
+        if (stagedHere) {
+            QFile::remove(staged);
+            QFile::remove(staged + QStringLiteral("-journal"));
+        }
+        throw;
+    }
 }
 
 QString AccountYears::exportFileName(const QString &year, const QString &unitId, const QString &unitName)
@@ -160,6 +190,6 @@ QString AccountYears::exportYear(const QString &year, const QString &chosenPath,
 {
     const QString target =
         QDir(QFileInfo(chosenPath).absolutePath()).filePath(exportFileName(year, unitId, unitName));
-    CopyFileByStream(ProgramFolder::yearDatabase(year), target);
+    DatabaseSnapshot::copy(ProgramFolder::yearDatabase(year), target);
     return target;
 }

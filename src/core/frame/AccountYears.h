@@ -25,15 +25,18 @@ public:
     // The folders (kept when they exist), a copy of the template database (replacing a file left behind) and the
     // row. A failed copy leaves the year unlisted.
     void createYear(const QString &year) const;
-    // The year's database file, then its row; the folders stay. A missing file counts as removed; a file that
-    // cannot be removed keeps the row.
-    void deleteYear(const QString &year) const;
+    // The row, then the year's database file; the folders stay. The row's deletion runs in a write transaction
+    // taken first, and the file is moved out of its name before that commits: either both go or, when the system
+    // database cannot be written or the file cannot be moved, nothing changes (QzError says why). A missing file
+    // counts as removed. Returns what was left behind once the row went (empty when nothing was).
+    QString deleteYear(const QString &year) const;
 
     // The file to import must be named after the year: its name begins with "QZ" + year.
     static bool importNameMatches(const QString &year, const QString &sourcePath);
     // Makes the file the year's database. A name ending in ".mdb" (that letter case) is a database file, any other
-    // is an archive from which the entry QZ<year>.mdb is taken. Either is staged in the Receive folder, must hold
-    // a database of this program, and only then replaces the year's database; a failure leaves the year as it was.
+    // is an archive from which the entry QZ<year>.mdb is taken. Either is staged in the Receive folder, must pass
+    // YearImportCheck, and only then replaces the year's database. A failure leaves the year as it was and removes
+    // what this import staged; the QzError says why.
     static void importYear(const QString &year, const QString &sourcePath, Archive *archive);
 
     // The name of an exported copy: "QZ" + year + unit code + unit name + ".mdb", cleaned for the file system.
@@ -41,8 +44,8 @@ public:
     // Points the year connection at the year's database and takes the unit code and name from it into gsUnitID
     // and gsUnitName (left as they were when the year has no unit row). The connection stays open.
     static void openForExport(DbConnection &yearConnection, const QString &year);
-    // Copies the year's database into the folder of chosenPath under exportFileName(); returns the copy's path.
-    // A copy onto the year's own database is refused.
+    // Copies the year's database into the folder of chosenPath under exportFileName() as a checked snapshot
+    // (DatabaseSnapshot); returns the copy's path. A copy onto the year's own database is refused.
     static QString exportYear(const QString &year, const QString &chosenPath, const QString &unitId,
                               const QString &unitName);
 

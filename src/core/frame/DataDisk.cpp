@@ -1,7 +1,7 @@
 #include "core/frame/DataDisk.h"
 
-#include "core/common/FileCopy.h"
 #include "core/common/QzError.h"
+#include "core/data/DatabaseSnapshot.h"
 #include "core/frame/AccountYears.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ QString DataDisk::write(const QString &yearDatabase, const QString &folder, cons
 {
     const QString target = targetPath(folder, year, unitId, unitName);
     // The copy goes first: a refused or failed copy leaves the folder as it was.
-    CopyFileByStream(yearDatabase, target);
+    DatabaseSnapshot::copy(yearDatabase, target);
     const QString archive = oldArchivePath(folder, year, unitId, unitName);
     if (QFileInfo::exists(archive) && !QFile::remove(archive))
         throw QzError(QStringLiteral("报盘文件已写入，但无法删除旧的压缩文件 %1").arg(QDir::toNativeSeparators(archive)));

@@ -15,8 +15,8 @@ public:
                                   const QString &unitName);
 
     // Copies the year database into the folder, replacing an earlier copy, then removes the old archive.
-    // Returns the copy's path. The copy is complete or absent; a target that is the year database itself is
-    // refused. Throws QzError.
+    // Returns the copy's path. The copy is a checked snapshot (DatabaseSnapshot), complete or absent; a target
+    // that is the year database itself is refused. Throws QzError.
     static QString write(const QString &yearDatabase, const QString &folder, const QString &year,
                          const QString &unitId, const QString &unitName);
 };

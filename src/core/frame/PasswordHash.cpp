@@ -15,9 +15,9 @@ constexpr size_t newMemoryKiB = crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE / 10
 constexpr size_t digestBytes = 32;
 
 // Bounds a stored value must keep to be checked at all; beyond them it is damaged, not merely strong.
-constexpr unsigned long long maxPasses = 32;
+constexpr unsigned long long maxPasses = 8;
 constexpr size_t minMemoryKiB = crypto_pwhash_argon2id_MEMLIMIT_MIN / 1024;
-constexpr size_t maxMemoryKiB = size_t(4) * 1024 * 1024;
+constexpr size_t maxMemoryKiB = size_t(256) * 1024;
 constexpr size_t minDigestBytes = crypto_pwhash_argon2id_BYTES_MIN;
 constexpr size_t maxDigestBytes = 64;
 

@@ -2,7 +2,8 @@
 
 #include <archive.h>
 
-ArchiveEntryDevice::ArchiveEntryDevice(struct archive *reader) : m_reader(reader)
+ArchiveEntryDevice::ArchiveEntryDevice(struct archive *reader, qint64 sizeLimit, QString tooLargeText)
+    : m_reader(reader), m_sizeLimit(sizeLimit), m_tooLargeText(std::move(tooLargeText))
 {
     open(QIODevice::ReadOnly);
 }
@@ -13,6 +14,11 @@ qint64 ArchiveEntryDevice::readData(char *data, qint64 maxSize)
     if (n < 0) {
         const char *why = archive_error_string(m_reader);
         setErrorString(why ? QString::fromUtf8(why) : QStringLiteral("解压失败"));
+        return -1;
+    }
+    m_read += n;
+    if (m_read > m_sizeLimit) {
+        setErrorString(m_tooLargeText);
         return -1;
     }
     return n;

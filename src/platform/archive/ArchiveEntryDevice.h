@@ -5,11 +5,12 @@
 struct archive;
 
 // The data of the current entry of an open libarchive reader as a sequential read-only device, so that the
-// program's one file copy routine writes it. A decoding error of libarchive becomes a read error with its text.
+// program's one file copy routine writes it. A decoding error of libarchive becomes a read error with its text,
+// and so does data running past the size limit: an entry that would fill the disk stops while it unpacks.
 class ArchiveEntryDevice : public QIODevice
 {
 public:
-    explicit ArchiveEntryDevice(struct archive *reader);
+    ArchiveEntryDevice(struct archive *reader, qint64 sizeLimit, QString tooLargeText);
     bool isSequential() const override { return true; }
 
 protected:
@@ -18,4 +19,7 @@ protected:
 
 private:
     struct archive *m_reader;
+    qint64 m_sizeLimit;
+    qint64 m_read = 0;
+    QString m_tooLargeText;
 };

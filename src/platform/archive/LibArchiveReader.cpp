@@ -8,6 +8,7 @@
 #include <QFile>
 #include <archive.h>
 #include <archive_entry.h>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -31,12 +32,23 @@ QString entryBaseName(struct archive_entry *entry)
     return path.mid(cut + 1);
 }
 
+std::atomic<qint64> &sizeLimit()
+{
+    static std::atomic<qint64> limit{LibArchiveReader::defaultEntrySizeLimit};
+    return limit;
+}
+
 bool isPlainFile(struct archive_entry *entry)
 {
     return archive_entry_filetype(entry) == AE_IFREG && !archive_entry_hardlink(entry) &&
            !archive_entry_symlink(entry);
 }
 } // namespace
+
+void LibArchiveReader::setEntrySizeLimit(qint64 bytes)
+{
+    sizeLimit() = bytes > 0 ? bytes : defaultEntrySizeLimit;
+}
 
 void LibArchiveReader::extractEntry(const QString &archivePath, const QString &entryName, const QString &targetPath)
 {
@@ -61,7 +73,12 @@ void LibArchiveReader::extractEntry(const QString &archivePath, const QString &e
             continue;
         if (archive_entry_is_data_encrypted(entry))
             throw QzError(QStringLiteral("压缩文件 %1 中的 %2 已加密").arg(shownArchive, entryName));
-        ArchiveEntryDevice data(reader.get());
+        const qint64 limit = sizeLimit();
+        const QString tooLarge = QStringLiteral("压缩文件 %1 中的 %2 超过 %3 MB，不能解压")
+                                     .arg(shownArchive, entryName, QString::number(double(limit) / (1 << 20), 'g', 4));
+        if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > limit)
+            throw QzError(tooLarge);
+        ArchiveEntryDevice data(reader.get(), limit, tooLarge);
         FileCopy::copyDeviceToFile(data, targetPath);
         return;
     }

@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QStringDecoder>
 
 namespace {
 const QString passwordKey = QStringLiteral("Login/PASSWORD");
@@ -36,6 +38,32 @@ QHash<QString, BrokenFile> &brokenFiles()
     static QHash<QString, BrokenFile> files;
     return files;
 }
+
+// QSettings reads almost any bytes as an INI file with nothing in it, which would be the empty password. So the
+// file must be INI text first: UTF-8 without NUL bytes, each line a group, a key=value (which may go on after a
+// line ending in a backslash), a comment or blank.
+QString notIniText(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return QStringLiteral("文件不是文本（含有空字节）");
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return QStringLiteral("文件不是 UTF-8 文本");
+    bool continued = false;
+    int number = 0;
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        ++number;
+        const QStringView t = line.trimmed();
+        const bool partOfValue = continued;
+        continued = t.endsWith(u'\\');
+        if (partOfValue || t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#') || t.contains(u'=')
+            || (t.startsWith(u'[') && t.endsWith(u']')))
+            continue;
+        return QStringLiteral("第 %1 行不是设置文件的格式").arg(number);
+    }
+    return {};
+}
 } // namespace
 
 SettingsPasswordStore::SettingsPasswordStore(QString path) : m_path(std::move(path)) {}
@@ -58,6 +86,13 @@ std::optional<QString> SettingsPasswordStore::read() const
     if (broken != brokenFiles().cend() && broken->size == info.size() && broken->modified == info.lastModified())
         unreadable(m_path, broken->why);
     brokenFiles().remove(key);
+
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        unreadable(m_path, file.errorString());
+    if (const QString why = notIniText(file.readAll()); !why.isEmpty())
+        unreadable(m_path, why);
+    file.close();
 
     const QSettings settings(m_path, QSettings::IniFormat);
     const QVariant value = settings.value(passwordKey);

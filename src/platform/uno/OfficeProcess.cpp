@@ -76,6 +76,21 @@ bool groupExists(pid_t group)
     return ::kill(-group, 0) == 0 || errno != ESRCH;
 }
 
+// Private profiles are named qz-office-<owner pid>-<random>, so that one whose owner is gone can be told apart.
+const QString profilePrefix = QStringLiteral("qz-office-");
+
+// Ends the office's process group when the owner dies, however it dies: the owner holds the only write end of
+// the watchdog's standard input, and the kernel closes it with the owner. A normal end writes "done" first.
+// The watchdog runs in a session of its own and ignores the signals that end a terminal's programs; it removes
+// the profile once the group is gone (or after five seconds).
+const char watchdogScript[] = "trap '' HUP INT TERM QUIT\n"
+                              "read -r line\n"
+                              "[ \"$line\" = done ] && exit 0\n"
+                              "kill -9 -\"$1\" 2>/dev/null\n"
+                              "n=0\n"
+                              "while kill -0 -\"$1\" 2>/dev/null && [ $n -lt 50 ]; do sleep 0.1; n=$((n+1)); done\n"
+                              "rm -rf -- \"$2\"\n";
+
 } // namespace
 
 std::shared_ptr<OfficeProcess> OfficeProcess::start()
@@ -119,7 +134,8 @@ void OfficeProcess::launch()
     if (!QFileInfo(soffice).isExecutable())
         throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：找不到 %1。").arg(soffice));
 
-    m_profile = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("qz-office-XXXXXX")));
+    m_profile = std::make_unique<QTemporaryDir>(
+        QDir::temp().filePath(QStringLiteral("%1%2-XXXXXX").arg(profilePrefix).arg(::getpid())));
     if (!m_profile->isValid())
         throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：无法建立临时文件夹（%1）。")
                                    .arg(m_profile->errorString()));
@@ -174,7 +190,62 @@ void OfficeProcess::launch()
         m_pid = 0;
         throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(failed))));
     }
+    startDeathWatch();
     m_watchdog = std::thread([this] { watch(); });
+}
+
+void OfficeProcess::startDeathWatch()
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    const std::string group = std::to_string(m_pid);
+    const std::string profile = utf8(m_profilePath);
+    const char *argv[] = {"/bin/sh", "-c", watchdogScript, "qz-office-watch", group.c_str(), profile.c_str(), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, ends[0], 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    const int failed = posix_spawn(&m_watchPid, argv[0], &files, &attributes, const_cast<char **>(argv), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    ::close(ends[0]);
+    if (failed != 0) {
+        ::close(ends[1]);
+        m_watchPid = 0;
+        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(failed))));
+    }
+    m_watchPipe = ends[1];
+}
+
+void OfficeProcess::endDeathWatch() noexcept
+{
+    if (m_watchPipe >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(m_watchPipe, "done\n", 5);
+        ::close(m_watchPipe);
+        m_watchPipe = -1;
+    }
+    if (m_watchPid > 0) {
+        while (::waitpid(m_watchPid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_watchPid = 0;
+    }
+}
+
+void OfficeProcess::removeStaleProfiles()
+{
+    const QDir temp = QDir::temp();
+    for (const QString &name : temp.entryList({profilePrefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QStringList parts = name.mid(profilePrefix.size()).split(QLatin1Char('-'));
+        bool number = false;
+        const pid_t owner = parts.size() == 2 ? pid_t(parts[0].toInt(&number)) : 0;
+        if (number && owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH)
+            QDir(temp.filePath(name)).removeRecursively();
+    }
 }
 
 void OfficeProcess::connect()
@@ -357,6 +428,7 @@ void OfficeProcess::end() noexcept
             std::this_thread::sleep_for(20ms);
         killGroup();
     }
+    endDeathWatch();
     if (m_watchdog.joinable()) {
         {
             std::lock_guard lock(m_mutex);

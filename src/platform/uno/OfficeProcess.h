@@ -19,7 +19,7 @@
 // process group of its own, and reached over a pipe of a unique name, so that it is never a user's office.
 // Every call into it runs under a watchdog: a call that hangs past the call timeout gets the office killed.
 // Ending it (also from the destructor) asks the office to terminate, waits, kills whatever is left of its
-// process group and removes the profile.
+// process group and removes the profile. A watchdog process does the same when the owner dies without ending it.
 class OfficeProcess
 {
 public:
@@ -45,6 +45,8 @@ public:
     static std::chrono::milliseconds callTimeout();
     // The office program to start (tests start one that fails); an empty path restores the installed one.
     static void setProgram(const QString &path);
+    // Removes the private profiles whose owner process is gone (left by a program killed with its watchdog).
+    static void removeStaleProfiles();
 
 private:
     OfficeProcess() = default;
@@ -55,11 +57,15 @@ private:
     void disarm();
     void watch();
     void killGroup();
+    void startDeathWatch();
+    void endDeathWatch() noexcept;
 
     QString m_pipeName;
     QString m_profilePath;
     std::unique_ptr<QTemporaryDir> m_profile;
     pid_t m_pid = 0;
+    pid_t m_watchPid = 0;
+    int m_watchPipe = -1;
     mutable bool m_exited = false;
     bool m_ended = false;
     int m_depth = 0;

@@ -167,6 +167,7 @@ UnoSpreadsheet::~UnoSpreadsheet()
 
 void UnoSpreadsheet::installStarter()
 {
+    OfficeProcess::removeStaleProfiles();
     Spreadsheet::setStarter([] { return std::make_unique<UnoSpreadsheet>(OfficeProcess::start()); });
 }
 

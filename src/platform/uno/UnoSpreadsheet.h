@@ -23,7 +23,8 @@ public:
     explicit UnoSpreadsheet(std::shared_ptr<OfficeProcess> office);
     ~UnoSpreadsheet() override;
 
-    // Makes Spreadsheet::start() start an office of its own for every spreadsheet.
+    // Makes Spreadsheet::start() start an office of its own for every spreadsheet, and removes the profiles that
+    // offices of programs no longer running left behind.
     static void installStarter();
     // Replaces the preview window (tests look at the PDF instead); an empty shower restores the window.
     static void setPreviewShower(PreviewShower shower);

@@ -124,10 +124,10 @@ void TfrmManageYear::spnDelYearClick()
     if (ConfirmBox(QStringLiteral("确定要删除的 ") + year + QStringLiteral(" 年度么？"),
                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         try {
-            accountYears().deleteYear(year);
-            ShowHintBox(QStringLiteral("删除年度帐套成功"));
-        } catch (const QzError &) {
-            ShowHintBox(QStringLiteral("删除年度帐套失败"));
+            const QString left = accountYears().deleteYear(year);
+            ShowHintBox(QStringLiteral("删除年度帐套成功") + (left.isEmpty() ? QString() : u'\n' + left));
+        } catch (const QzError &e) {
+            ShowHintBox(QStringLiteral("删除年度帐套失败\n") + e.text());
         }
     }
     LoadYearList();
@@ -153,8 +153,8 @@ void TfrmManageYear::spnInputYearClick()
     }
     try {
         AccountYears::importYear(year, source, Archive::installed());
-    } catch (const QzError &) {
-        AbortWithHint(importFailed(year));
+    } catch (const QzError &e) {
+        AbortWithHint(importFailed(year) + u'\n' + e.text());
     }
     ShowHintBox(QStringLiteral("引入 ") + year + QStringLiteral(" 年度帐套成功"));
 }
@@ -180,8 +180,8 @@ void TfrmManageYear::spnOutputYearClick()
     QString target;
     try {
         target = AccountYears::exportYear(year, chosen, gsUnitID, gsUnitName);
-    } catch (const QzError &) {
-        AbortWithHint(exportFailed(year));
+    } catch (const QzError &e) {
+        AbortWithHint(exportFailed(year) + u'\n' + e.text());
     }
     ShowHintBox(QStringLiteral("输出 ") + year + QStringLiteral(" 年度帐套成功!\n\r文件在\"") +
                 QDir::toNativeSeparators(target) + QStringLiteral("\"\n\r中请查看"));

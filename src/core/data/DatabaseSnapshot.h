@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Copies of a live database. A byte copy can tear while another connection commits; SQLite's online backup reads
+// one consistent state under a shared lock. The copy goes to a temporary file beside the target, must pass
+// quick_check, and only then takes the target's name, so a failed copy leaves the target as it was.
+namespace DatabaseSnapshot {
+// Refuses a target that is the source itself. Throws QzError with the reason.
+void copy(const QString &sourcePath, const QString &targetPath);
+// Removes the journal, -wal and -shm files beside a database: left over from another file of that name, SQLite
+// would play them back into the new one.
+void removeJournals(const QString &databasePath);
+}
