@@ -1,7 +1,8 @@
 // Paints the pictures of the installation into the program folder's data/:
 //   make-pictures <data dir>
 // main_background.png fills the main window under its toolbar; tool_<name>.png are the 32 x 32 pictures of the
-// toolbar buttons, which the print dialogs use as well; About.jpg is the about box's background.
+// toolbar buttons, which the print dialogs use as well; audit16_<name>.png the 16 x 16 pictures of the audit
+// window's buttons; About.jpg is the about box's background.
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -110,6 +111,18 @@ QImage tool(const std::function<void(QPainter &)> &paint)
     return image;
 }
 
+// The same drawing at half size.
+QImage small(const std::function<void(QPainter &)> &paint)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(0.5, 0.5);
+    paint(p);
+    return image;
+}
+
 void sheet(QPainter &p)
 {
     p.setPen(QPen(kInk, 1.5));
@@ -148,6 +161,32 @@ void audit(QPainter &p)
     tick.lineTo(17, 24);
     tick.lineTo(28, 8);
     p.drawPath(tick);
+}
+
+// A sheet with an arrow leaving it.
+void output(QPainter &p)
+{
+    sheet(p);
+    p.setPen(QPen(kAccent, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(14, 18), QPointF(29, 18));
+    p.drawLine(QPointF(24, 12), QPointF(29, 18));
+    p.drawLine(QPointF(24, 24), QPointF(29, 18));
+}
+
+// Two sheets side by side.
+void compare(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(2.5, 5.5, 13, 22));
+    p.drawRect(QRectF(16.5, 5.5, 13, 22));
+    p.setPen(QPen(kInk, 1));
+    for (int y = 10; y <= 22; y += 4) {
+        p.drawLine(QPointF(5, y), QPointF(13, y));
+        p.drawLine(QPointF(19, y), QPointF(27, y));
+    }
+    p.setPen(QPen(kAccent, 2.5));
+    p.drawLine(QPointF(19, 18), QPointF(27, 18));
 }
 
 void disk(QPainter &p)
@@ -245,6 +284,9 @@ int main(int argc, char **argv)
                     && save(tool(sheet), dir, "tool_report.png") && save(tool(audit), dir, "tool_audit.png")
                     && save(tool(disk), dir, "tool_disk.png") && save(tool(print), dir, "tool_print.png")
                     && save(tool(options), dir, "tool_options.png") && save(tool(help), dir, "tool_help.png")
-                    && save(tool(exitDoor), dir, "tool_exit.png") && save(about(), dir, "About.jpg");
+                    && save(tool(exitDoor), dir, "tool_exit.png") && save(about(), dir, "About.jpg")
+                    && save(small(print), dir, "audit16_print.png") && save(small(output), dir, "audit16_output.png")
+                    && save(small(audit), dir, "audit16_check.png") && save(small(compare), dir, "audit16_compare.png")
+                    && save(small(help), dir, "audit16_help.png") && save(small(exitDoor), dir, "audit16_exit.png");
     return ok ? 0 : 1;
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/audit/AuditWindow.h"
 
-// Placeholder: carries the window's name and caption until the window itself is built.
-class TfrmAuditing : public QDialog
+// The audit window of the 2011-onward layout: 检查/审核 runs the rule set of the year (2011 to 2013, 2014, or from
+// 2015) behind a progress window.
+class TfrmAuditing : public AuditWindow
 {
     Q_OBJECT
 
 public:
     explicit TfrmAuditing(QWidget *parent = nullptr);
 
-    // Runs the audit of the current year over the stored tables and fills the list (the entry window's 审核 calls
-    // it before showing the window).
-    void AdvbnChickClick();
+    // Also called by the entry window's 审核 before it shows this window.
+    void AdvbnChickClick() override;
 };

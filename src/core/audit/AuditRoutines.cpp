@@ -1,0 +1,184 @@
+#include "core/audit/AuditRoutines.h"
+
+#include <QStringList>
+
+namespace {
+
+using Form = FigureRule::Form;
+
+// "E0,E1,…" for a run of numbered columns.
+QString columns(const QString &prefix, int from, int to)
+{
+    QStringList names;
+    for (int n = from; n <= to; ++n)
+        names << prefix + QString::number(n);
+    return names.join(QLatin1Char(','));
+}
+
+AuditSelection select(const QString &sql)
+{
+    return AuditSelection{sql, {}};
+}
+
+// The single records of the fixed forms, with every column the rules of a pair may read.
+AuditSelection tbl1()
+{
+    return select(QStringLiteral("select %1,%2 from tbl1").arg(columns("E", 0, 15), columns("A", 0, 9)));
+}
+AuditSelection tbl2ToE13()
+{
+    return select(QStringLiteral("select %1,%2 from tbl2").arg(columns("E", 0, 13), columns("A", 0, 5)));
+}
+AuditSelection tbl2All()
+{
+    return select(QStringLiteral("select %1,%2 from tbl2").arg(columns("E", 0, 17), columns("A", 0, 5)));
+}
+AuditSelection tbl11()
+{
+    return select(QStringLiteral("select %1,M1 from tbl11").arg(columns("E", 0, 43)));
+}
+// The stored total line of a list table.
+AuditSelection totalLine(const QString &table, const QString &columnList)
+{
+    return select(QStringLiteral("select %1 from %2 where nLineID = 2").arg(columnList, table));
+}
+
+FigureRule twoFigures(int rule, Form form, int selA, const QString &colA, int selB, const QString &colB)
+{
+    return FigureRule{rule, form, {selA, colA}, {selB, colB}};
+}
+FigureRule differ(int rule, int selA, const QString &colA, int selB, const QString &colB)
+{
+    return twoFigures(rule, Form::Differ, selA, colA, selB, colB);
+}
+
+// A step of rules sharing one reading, advancing 2 per rule in the run of 2011 to 2013.
+AuditStep reading(QList<AuditSelection> selections, QList<FigureRule> rules)
+{
+    const int advance = 2 * int(rules.size());
+    return AuditStep{FigureReading{std::move(selections), std::move(rules)}, advance};
+}
+
+// A place whose rules are not evaluated, with its advance.
+AuditStep nothing(int advance)
+{
+    return AuditStep{std::monostate{}, advance};
+}
+
+} // namespace
+
+std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &context)
+{
+    const AuditSelection tbl8Total =
+        totalLine("tbl8", "dYearBeginMoney1,dYearEndMoney1,dYearBeginMoney2,dYearEndMoney2");
+    std::vector<AuditStep> steps{
+        reading({tbl1()}, {differ(101, 0, "A2", 0, "A8"), differ(102, 0, "A3", 0, "A9")}),
+        reading({tbl1(), tbl2ToE13()}, {differ(103, 0, "E10", 1, "A0"), differ(104, 0, "E13", 1, "A5")}),
+        reading({tbl1(), totalLine("tbl7", "dYearBeginMoney,dYearEndMoney")},
+                {differ(105, 0, "E6", 1, "dYearBeginMoney"), differ(106, 0, "E7", 1, "dYearEndMoney")}),
+        reading({tbl1(), tbl8Total},
+                {differ(107, 0, "E2", 1, "dYearBeginMoney1"), differ(108, 0, "E5", 1, "dYearEndMoney1")}),
+        reading({tbl1(), tbl8Total},
+                {differ(109, 0, "E8", 1, "dYearBeginMoney2"), differ(110, 0, "E9", 1, "dYearEndMoney2")}),
+    };
+    // The carry-forward lines of the two programmes exist in 表二 from 2013; before, 111-114 stay as reset.
+    if (context.traits.newTbl2Lines) {
+        steps.push_back(
+            reading({tbl1(), tbl2All()}, {differ(111, 0, "E11", 1, "E0"), differ(112, 0, "E14", 1, "E16")}));
+        steps.push_back(
+            reading({tbl1(), tbl2All()}, {differ(113, 0, "E12", 1, "E1"), differ(114, 0, "E15", 1, "E17")}));
+    } else {
+        steps.push_back(nothing(4));
+        steps.push_back(nothing(4));
+    }
+    const auto anyRecord = [](int rule, const QString &sql) {
+        return reading({select(sql)}, {FigureRule{rule, Form::AnyRecord, {0, {}}, {}}});
+    };
+    steps.push_back(anyRecord(115, QStringLiteral("select nLineID from tbl1 where round(E5, 4) <> 0")));
+    steps.push_back(anyRecord(116, QStringLiteral("select nLineID from tbl1 where round(E9, 4) <> 0")));
+    return steps;
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &context)
+{
+    // Before 2013 表二's expenditure lines 1 to 4 are E4-E7, and its totals A2 (income), A3 (expenditure) and
+    // A5 (closing balance); from 2013 the lines are E8-E11 and the totals A3, A4 and A5.
+    const bool from2013 = context.traits.newTbl2Lines;
+    const QStringList lines = from2013 ? QStringList{"E8", "E9", "E10", "E11"} : QStringList{"E4", "E5", "E6", "E7"};
+    const QString balance =
+        from2013 ? QStringLiteral("round(A3 - A4 - A5, 4)") : QStringLiteral("round(A2 - A3 - A5, 4)");
+    return {
+        reading({tbl2ToE13(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")},
+                {differ(201, 0, lines[0], 1, "dTotal"), differ(202, 0, lines[1], 2, "dTotal")}),
+        reading({tbl2ToE13(), totalLine("tbl5", "dTotal"), totalLine("tbl6", "dPracticeMoney")},
+                {differ(203, 0, lines[2], 1, "dTotal"), differ(204, 0, lines[3], 2, "dPracticeMoney")}),
+        reading({tbl2ToE13(), totalLine("tbl10", "dTotal")}, {differ(205, 0, "E12", 1, "dTotal")}),
+        // An empty column leaves the difference empty, which counts as 0.
+        reading({select(QStringLiteral("select %1 as EE from tbl2").arg(balance))},
+                {FigureRule{206, Form::NotZero, {0, "EE"}, {}}}),
+    };
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2014(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2015(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2014(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2015(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2014(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2015(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl6Rules(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl10Rules(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl7Rules(const AuditRunContext &)
+{
+    return {};
+}
+
+std::vector<AuditStep> AuditRoutines::AuditTbl11Rules(const AuditRunContext &)
+{
+    // Rule numbers by category, in reading order: category 4 falls to 1111, categories 5 to 11 to 1104-1110.
+    // Plans are E0-E10, spending E28-E38, in category order.
+    const int rules[] = {1101, 1102, 1103, 1111, 1104, 1105, 1106, 1107, 1108, 1109, 1110};
+    const auto shortOfSpending = [&](int category) {
+        return twoFigures(rules[category], Form::Short, 0, QStringLiteral("E%1").arg(category), 0,
+                          QStringLiteral("E%1").arg(category + 28));
+    };
+    std::vector<AuditStep> steps;
+    for (int category = 0; category < 11; category += 2) {
+        QList<FigureRule> pair{shortOfSpending(category)};
+        if (category + 1 < 11)
+            pair << shortOfSpending(category + 1);
+        steps.push_back(reading({tbl11()}, pair));
+    }
+    return steps;
+}

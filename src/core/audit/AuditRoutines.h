@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/audit/AuditRunContext.h"
+#include "core/audit/AuditStep.h"
+
+#include <vector>
+
+// The rules of each report table as steps of an audit script. Each step carries the advance it has in the run of
+// 2011 to 2013 (4 after a pair of rules, 2 after a single one); the runs from 2014 advance once per routine.
+// The routines of 表三 to 表八 have no rules yet.
+class AuditRoutines
+{
+public:
+    // 表一 101-116; 111-114 only where 表二 has the lines of 2013 onward.
+    static std::vector<AuditStep> AuditTbl1Rules(const AuditRunContext &context);
+    // 表二 201-206, on the lines of the year's 表二.
+    static std::vector<AuditStep> AuditTbl2Rules(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl3Rules2014(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl3Rules2015(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl4Rules2014(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl4Rules2015(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl5Rules2014(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl5Rules2015(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl6Rules(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl10Rules(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl7Rules(const AuditRunContext &context);
+    // 表十一 1101-1111: no category's spending above its plan.
+    static std::vector<AuditStep> AuditTbl11Rules(const AuditRunContext &context);
+};

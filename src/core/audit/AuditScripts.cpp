@@ -1,0 +1,107 @@
+#include "core/audit/AuditScripts.h"
+
+#include "core/audit/AuditRoutines.h"
+#include "core/common/QzError.h"
+
+namespace {
+
+using R = AuditRoutines;
+using Routine = std::vector<AuditStep> (*)(const AuditRunContext &);
+
+void append(std::vector<AuditStep> &to, std::vector<AuditStep> steps)
+{
+    for (AuditStep &step : steps)
+        to.push_back(std::move(step));
+}
+
+// A place whose rules are still to come, with its advance in the run of 2011 to 2013.
+AuditStep place(int advance)
+{
+    return AuditStep{std::monostate{}, advance};
+}
+
+void dropAdvances(std::vector<AuditStep> &steps)
+{
+    for (AuditStep &step : steps) {
+        step.advance = 0;
+        if (auto *probe = std::get_if<TableProbe>(&step.decision))
+            dropAdvances(probe->guarded);
+    }
+}
+
+// The later runs: each routine's rules without advances of their own, then the routine's advance.
+AuditScript routines(const AuditRunContext &context, std::initializer_list<std::pair<Routine, int>> list)
+{
+    AuditScript script{50, false, {}};
+    for (const auto &[routine, advance] : list) {
+        std::vector<AuditStep> steps = routine(context);
+        dropAdvances(steps);
+        append(script.steps, std::move(steps));
+        script.steps.push_back(place(advance));
+    }
+    return script;
+}
+
+} // namespace
+
+AuditScript AuditScripts::of(const AuditRunContext &context)
+{
+    switch (context.traits.auditRules) {
+    case AuditRuleSet::AuditRules2011:
+        return RunAudit2011(context);
+    case AuditRuleSet::AuditRules2014:
+        return RunAudit2014(context);
+    case AuditRuleSet::AuditRules2015:
+        return RunAudit2015(context);
+    case AuditRuleSet::None:
+    case AuditRuleSet::AuditRules2010:
+        break;
+    }
+    throw QzError(QStringLiteral("本年度的数据不能用 2011 年起的审核规则审核"));
+}
+
+AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
+{
+    AuditScript script{106, true, {}};
+    append(script.steps, R::AuditTbl1Rules(context));
+    append(script.steps, R::AuditTbl2Rules(context));
+
+    // 表三: the probe guards 301-305, 307 and 308; 306 follows without an advance, then 309, 310 and 399.
+    TableProbe tbl3{QStringLiteral("tbl3"), {}};
+    for (int i = 0; i < 7; ++i)
+        tbl3.guarded.push_back(place(2));
+    script.steps.push_back(AuditStep{std::move(tbl3), 0});
+    script.steps.push_back(place(0));
+    // 309, 310, 399; 401, 402, 403, 499; 501, 502, 503, 599; 601, 699; 701, 702, 703, 799; 899.
+    for (int i = 0; i < 18; ++i)
+        script.steps.push_back(place(2));
+
+    append(script.steps, R::AuditTbl11Rules(context));
+    return script;
+}
+
+AuditScript AuditScripts::RunAudit2014(const AuditRunContext &context)
+{
+    return routines(context, {{R::AuditTbl1Rules, 6},
+                              {R::AuditTbl2Rules, 6},
+                              {R::AuditTbl3Rules2014, 6},
+                              {R::AuditTbl4Rules2014, 4},
+                              {R::AuditTbl5Rules2014, 4},
+                              {R::AuditTbl6Rules, 4},
+                              {R::AuditTbl10Rules, 4},
+                              {R::AuditTbl7Rules, 4},
+                              {R::AuditTbl11Rules, 4}});
+}
+
+AuditScript AuditScripts::RunAudit2015(const AuditRunContext &context)
+{
+    return routines(context, {{R::AuditTbl1Rules, 6},
+                              {R::AuditTbl2Rules, 6},
+                              {R::AuditTbl3Rules2015, 6},
+                              {R::AuditTbl4Rules2015, 4},
+                              {R::AuditTbl5Rules2015, 4},
+                              {R::AuditTbl6Rules, 4},
+                              {R::AuditTbl10Rules, 4},
+                              {R::AuditTbl7Rules, 4},
+                              {R::AuditTbl11Rules, 4}});
+}

@@ -1,0 +1,180 @@
+#include "ui/audit/AuditWindow.h"
+
+#include "core/audit/AuditListText.h"
+#include "core/audit/AuditResults.h"
+#include "core/data/ProgramFolder.h"
+#include "core/data/TfrmDM.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/frame/ProgramValues.h"
+#include "ui/common/CommandWrapper.h"
+#include "ui/common/FileDialogs.h"
+#include "ui/common/OpenHelpFile.h"
+#include "ui/common/ReportGrid.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont songTi()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    return font;
+}
+
+// The 16 x 16 pictures of the window's buttons, painted by the build into data/.
+QIcon ImageList16(const QString &name)
+{
+    return QIcon(ProgramFolder::dataFile(QStringLiteral("audit16_%1.png").arg(name)));
+}
+
+} // namespace
+
+AuditWindow::AuditWindow(const QString &className, QWidget *parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(className);
+    setWindowTitle(QStringLiteral("审核报表"));
+    setFont(songTi());
+    setWindowState(Qt::WindowMaximized);
+
+    auto *Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(49);
+    const auto button = [&](const char *name, const QString &caption, const QString &picture, int left, int width) {
+        auto *b = new QPushButton(ImageList16(picture), caption, Panel2);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(left, 4, width, 41);
+        b->setIconSize(QSize(16, 16));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AdvbnPrint = button("AdvbnPrint", QStringLiteral("打印"), QStringLiteral("print"), 6, 100);
+    AdvbnOutput = button("AdvbnOutput", QStringLiteral("输出"), QStringLiteral("output"), 110, 100);
+    AdvbnChick = button("AdvbnChick", QStringLiteral("检查/审核"), QStringLiteral("check"), 214, 114);
+    AdvbnChkPre = button("AdvbnChkPre", QStringLiteral("与上年数据比较"), QStringLiteral("compare"), 332, 177);
+    AdvbnHelp = button("AdvbnHelp", QStringLiteral("帮助"), QStringLiteral("help"), 513, 100);
+    AdvbnExit = button("AdvbnExit", QStringLiteral("退出"), QStringLiteral("exit"), 617, 100);
+    // The print of the list and the comparison with last year come with their own commands.
+    AdvbnPrint->setEnabled(false);
+    AdvbnChkPre->setEnabled(false);
+    const auto command = [this](QPushButton *b, void (AuditWindow::*handler)()) {
+        connect(b, &QPushButton::clicked, this, [this, handler] { RunCommand([&] { (this->*handler)(); }); });
+    };
+    command(AdvbnOutput, &AuditWindow::AdvbnOutputClick);
+    command(AdvbnChick, &AuditWindow::AdvbnChickClick);
+    command(AdvbnHelp, &AuditWindow::AdvbnHelpClick);
+    command(AdvbnExit, &AuditWindow::AdvbnExitClick);
+
+    sgerror = new ReportGrid(this);
+    sgerror->setObjectName(QStringLiteral("sgerror"));
+
+    auto *Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(19);
+    StatusBar1 = new QStatusBar(Panel1);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    const int widths[] = {200, 50};
+    for (int i = 0; i < 2; ++i) {
+        m_panels[i] = new QLabel(StatusBar1);
+        m_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
+        m_panels[i]->setFixedWidth(widths[i]);
+        StatusBar1->addWidget(m_panels[i]);
+    }
+    auto *bottom = new QVBoxLayout(Panel1);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(StatusBar1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel2);
+    layout->addWidget(sgerror, 1);
+    layout->addWidget(Panel1);
+
+    FormCreate();
+}
+
+QLabel *AuditWindow::statusPanel(int number) const
+{
+    return m_panels[number - 1];
+}
+
+// The list: three read-only columns under a caption row that scrolls with the others.
+void AuditWindow::FormCreate()
+{
+    ReportGridModel &list = sgerror->cells();
+    list.setColumnCount(3);
+    list.setRowCount(2);
+    const int widths[] = {40, 460, 200};
+    for (int c = 0; c < 3; ++c)
+        list.setColumnWidth(c, widths[c]);
+    list.setDefaultRowHeight(25);
+    list.setCellText(0, 0, QStringLiteral("序号"));
+    list.setCellText(1, 0, QStringLiteral("审核关系"));
+    list.setCellText(2, 0, QStringLiteral("出错位置"));
+    list.setEditorChoice([](int, int) { return CellEditor::readOnly(); });
+    list.setStyler([](int, int row, CellStyle &style) {
+        style.textColor = CellColors::Black;
+        style.bold = false;
+        style.align = row == 0 ? CellStyle::Align::Center : CellStyle::Align::Left;
+    });
+}
+
+void AuditWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunCommand([this] { FormShow(); });
+}
+
+void AuditWindow::FormShow()
+{
+    listFailedRules();
+}
+
+int AuditWindow::listFailedRules()
+{
+    const QList<AuditFinding> findings = AuditResults::failedRules(frmDM->ADOConYear);
+    ReportGridModel &list = sgerror->cells();
+    const int rows = std::max(2, int(findings.size()) + 1);
+    for (int row = rows; row < list.rowCount(); ++row)
+        list.clearGridRow(row);
+    list.setRowCount(rows);
+    if (findings.isEmpty())
+        list.clearGridRow(1);
+    for (int k = 1; k <= findings.size(); ++k) {
+        const AuditFinding &f = findings[k - 1];
+        list.setCellText(0, k, QString::number(k));
+        list.setCellText(1, k, f.relation);
+        list.setCellText(2, k, f.position);
+    }
+    return int(findings.size());
+}
+
+void AuditWindow::AdvbnOutputClick()
+{
+    const QString proposed = m_lastFileName.isEmpty() ? QDir::homePath() : m_lastFileName;
+    const QString name =
+        PickSaveFileName(this, gsCurYear + QStringLiteral("数据输出"), proposed, QStringLiteral("文件类型 (*.TxT)"));
+    if (name.isEmpty())
+        return;
+    m_lastFileName = name;
+    AuditListText::write(name, sgerror->cells());
+}
+
+void AuditWindow::AdvbnHelpClick()
+{
+    OpenHelpFile();
+}
+
+void AuditWindow::AdvbnExitClick()
+{
+    close();
+}

@@ -1,0 +1,1 @@
+update tbl1 set A2 = NULL, A8 = NULL;

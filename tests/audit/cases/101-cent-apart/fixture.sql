@@ -1,0 +1,1 @@
+update tbl1 set A2 = 1000.01, A8 = 1000;

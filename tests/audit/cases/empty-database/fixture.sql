@@ -1,0 +1,1 @@
+-- the template year as it is created: every amount 0, no list lines, no 表十一 record

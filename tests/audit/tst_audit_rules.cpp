@@ -1,0 +1,256 @@
+#include "core/audit/AuditResults.h"
+#include "core/audit/AuditRun.h"
+#include "core/audit/AuditScripts.h"
+#include "core/common/QzError.h"
+#include "core/data/DataVersion.h"
+#include "core/data/ProgramFolder.h"
+#include "core/data/Query.h"
+#include "core/data/TfrmDM.h"
+#include "core/data/YearBreakpoints.h"
+#include "support/QueryRows.h"
+#include "support/TestFiles.h"
+#include "support/TestInstallation.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <memory>
+#include <numeric>
+
+namespace {
+
+// A fresh year database of the installation, open on ADOConYear, and an audit run on it that records the
+// progress it reports.
+struct AuditYear
+{
+    explicit AuditYear(const QString &year) : yearText(year)
+    {
+        installation.addYear(year);
+        dm = std::make_unique<TfrmDM>();
+        dm->ADOConYear.open(ProgramFolder::yearDatabase(year));
+    }
+
+    const DbConnection &db() const { return dm->ADOConYear; }
+    void sql(const QString &text) const
+    {
+        QStringList statements;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            if (!line.trimmed().startsWith(QLatin1String("--")))
+                statements << line;
+        if (!statements.join(QString()).trimmed().isEmpty())
+            TestInstallation::runSql(ProgramFolder::yearDatabase(yearText), statements.join(QLatin1Char('\n')));
+    }
+    const ReportVariantTraits &traits() const
+    {
+        return YearBreakpoints::traits(YearBreakpoints::variantOf(DataVersion::newVersionText(), yearText));
+    }
+    AuditRunContext context()
+    {
+        const auto opened = [this](int maximum) {
+            // Whether the reset has run when the bar opens.
+            const bool reset = Query::scalar(db(), "select count(*) from tblAuditing where bError <> 0").toInt() == 0;
+            opening = QStringLiteral("%1 %2").arg(maximum).arg(reset ? "after reset" : "before reset");
+        };
+        return AuditRunContext{db(), traits(), yearText, opened, [this](int steps) { advances << steps; }};
+    }
+    void run() { AuditRun::run(context()); }
+    void run(const AuditScript &script) { AuditRun::run(context(), script); }
+
+    // Every row that is failed or carries positions: nLineID|bError|sPosition.
+    QStringList marked() const
+    {
+        return queryRows(db(), "select nLineID, bError, sPosition from tblAuditing "
+                               "where bError <> 0 or sPosition <> '' order by nLineID");
+    }
+    QStringList everything() const
+    {
+        return queryRows(db(), "select nLineID, sRelation, bError, sPosition, IID from tblAuditing order by rowid");
+    }
+    int advanced() const { return std::accumulate(advances.begin(), advances.end(), 0); }
+
+    QString yearText;
+    TestInstallation installation;
+    std::unique_ptr<TfrmDM> dm;
+    QString opening;
+    QList<int> advances;
+};
+
+// A script of one line rule over 表三's lines with 其他费用, guarded by the table's probe when told.
+AuditScript otherOutlayScript(bool probed)
+{
+    const LineRule rule{308, {QStringLiteral("select nLineID from tbl3 where nLineID <> 2 and dOtherOutlay <> 0 "
+                                             "order by nLineID"),
+                              {}}};
+    AuditStep step{rule, 2};
+    if (!probed)
+        return AuditScript{10, false, {step}};
+    TableProbe probe{QStringLiteral("tbl3"), {}};
+    probe.guarded.push_back(step);
+    return AuditScript{10, false, {AuditStep{std::move(probe), 0}, AuditStep{std::monostate{}, 1}}};
+}
+
+const char *kTbl3Lines = R"(
+insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (2, '合计', 0);
+insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (3, 'P-3', 10);
+insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (4, 'P-4', 0);
+insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (5, 'P-5', 2.5);
+insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (9, 'P-9', 1);
+)";
+
+QString readText(const QString &path)
+{
+    return QString::fromUtf8(readFile(path));
+}
+
+} // namespace
+
+class TestAuditRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each folder of cases/ holds a fixture over the template year (fixture.sql), the years it runs for
+    // (year.txt) and the rows of tblAuditing the run leaves failed or with positions (expected.txt, one
+    // nLineID|bError|sPosition a line); every other row must be passed and empty. Before the fixture every row
+    // is marked failed, so a rule the run does not decide shows as a reset row.
+    void goldenCases_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("year");
+        const QDir cases(QStringLiteral(QZ_AUDIT_CASES));
+        const QStringList folders = cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QVERIFY(!folders.isEmpty());
+        for (const QString &name : folders) {
+            const QString folder = cases.filePath(name);
+            const QStringList years =
+                readText(folder + "/year.txt").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            QVERIFY2(!years.isEmpty(), qPrintable(name));
+            for (const QString &year : years)
+                QTest::newRow(qPrintable(name + " " + year)) << folder << year;
+        }
+    }
+    void goldenCases()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, year);
+        AuditYear y(year);
+        y.sql("update tblAuditing set bError = 1, sPosition = ' 99';");
+        y.sql(readText(folder + "/fixture.sql"));
+        y.run();
+        const QStringList expected = readText(folder + "/expected.txt").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(y.marked(), expected);
+    }
+
+    // The bar opens before the reset for the run of 2011 to 2013, after it from 2014; the advances are those of
+    // the scripts (表三's probe adds 14 in the 2011 run when the table holds lines).
+    void progress_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<int>("advanced");
+        const QString lines = kTbl3Lines;
+        QTest::newRow("2012") << "2012" << QString() << "106 before reset" << 102;
+        QTest::newRow("2013 with 表三 lines") << "2013" << lines << "106 before reset" << 116;
+        QTest::newRow("2014") << "2014" << lines << "50 after reset" << 42;
+        QTest::newRow("2016") << "2016" << QString() << "50 after reset" << 42;
+    }
+    void progress()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, fixture);
+        QFETCH(QString, opening);
+        QFETCH(int, advanced);
+        AuditYear y(year);
+        y.sql("update tblAuditing set bError = 1;");
+        y.sql(fixture);
+        y.run();
+        QCOMPARE(y.opening, opening);
+        QCOMPARE(y.advanced(), advanced);
+        if (y.traits().auditRules != AuditRuleSet::AuditRules2011)
+            QCOMPARE(y.advances, (QList<int>{6, 6, 6, 4, 4, 4, 4, 4, 4}));
+    }
+
+    // Offending lines are appended in order after one blank each; the total line is not among them; a second
+    // run gives the same rows, and a line corrected in between drops out.
+    void lineRulePositions()
+    {
+        AuditYear y("2015");
+        y.sql(kTbl3Lines);
+        y.run(otherOutlayScript(false));
+        QCOMPARE(y.marked(), QStringList{"308|1| 3 5 9"});
+        const QStringList once = y.everything();
+        y.run(otherOutlayScript(false));
+        QCOMPARE(y.everything(), once);
+
+        y.sql("update tbl3 set dOtherOutlay = 0 where nLineID = 5;");
+        y.run(otherOutlayScript(false));
+        QCOMPARE(y.marked(), QStringList{"308|1| 3 9"});
+        y.sql("update tbl3 set dOtherOutlay = NULL;");
+        y.run(otherOutlayScript(false));
+        QCOMPARE(y.marked(), QStringList());
+    }
+
+    // The probe runs its group only when the table holds more than its total line; a skipped group leaves the
+    // reset values and advances nothing.
+    void tableProbe()
+    {
+        AuditYear y("2015");
+        y.sql("update tblAuditing set bError = 1, sPosition = ' 7' where nLineID = 308;");
+        y.sql("insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (2, '合计', 4);");
+        y.run(otherOutlayScript(true));
+        QCOMPARE(y.marked(), QStringList());
+        QCOMPARE(y.advances, QList<int>{1});
+
+        y.advances.clear();
+        y.sql("insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (3, 'P-3', 4);");
+        y.run(otherOutlayScript(true));
+        QCOMPARE(y.marked(), QStringList{"308|1| 3"});
+        QCOMPARE(y.advances, (QList<int>{2, 1}));
+    }
+
+    // A statement failing midway (a 2013 表二 without E16, read by 111/112 after 101-110 are decided) rolls the
+    // whole run back: the stored results stay exactly as they were.
+    void failingStatementKeepsStoredResults()
+    {
+        AuditYear y("2013");
+        y.sql("update tblAuditing set bError = 1, sPosition = ' 3 4' where nLineID in (102, 308);");
+        y.sql("update tbl1 set A2 = 5;");
+        y.sql("alter table tbl2 drop column E16;");
+        const QStringList before = y.everything();
+        QVERIFY_THROWS_EXCEPTION(DbError, y.run());
+        QCOMPARE(y.everything(), before);
+        // The connection is usable again: the transaction is gone.
+        y.sql("alter table tbl2 add column E16 REAL;");
+        y.run();
+        QCOMPARE(y.marked(), QStringList{"101|1|"});
+    }
+
+    // The listing: failed rules in rule-number order, an empty text as it is, rows that merely carry positions
+    // or are missing never listed.
+    void failedRules()
+    {
+        AuditYear y("2015");
+        y.sql("update tblAuditing set bError = 1 where nLineID in (1101, 102, 205);");
+        y.sql("update tblAuditing set sRelation = NULL, sPosition = ' 3' where nLineID = 205;");
+        y.sql("update tblAuditing set sPosition = ' 8' where nLineID = 308;");
+        QStringList listed;
+        for (const AuditFinding &f : AuditResults::failedRules(y.db()))
+            listed << QStringLiteral("%1|%2|%3").arg(f.rule).arg(f.relation, f.position);
+        QCOMPARE(listed, (QStringList{"102|【表1】资产部类总计年末数 = 负债部类总计年末数|", "205|| 3",
+                                      "1101|【表11】澜岳司普通专家经费支出数大于计划数|"}));
+    }
+
+    // Years whose rule set is not the 2011-onward one are refused before anything is changed.
+    void otherRuleSetsRefused()
+    {
+        AuditYear y("2010");
+        y.sql("update tblAuditing set bError = 1;");
+        const QStringList before = y.everything();
+        QVERIFY_THROWS_EXCEPTION(QzError, y.run());
+        QCOMPARE(y.everything(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuditRules)
+#include "tst_audit_rules.moc"

@@ -1,0 +1,254 @@
+#include "core/common/AppTexts.h"
+#include "core/entry/ReportGridModel.h"
+#include "frame/YearFixture.h"
+#include "support/QueryRows.h"
+#include "support/TestFiles.h"
+#include "ui/audit/TfrmAuditing.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/WindowFactory.h"
+#include "ui/entry/TfrmInReport.h"
+#include "ui/frame/TfrmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString kPassed = QStringLiteral("审核通过无出错记录");
+const QString kRule101 = QStringLiteral("【表1】资产部类总计年初数 = 负债部类总计年初数");
+const QString kRule1101 = QStringLiteral("【表11】澜岳司普通专家经费支出数大于计划数");
+const QByteArray kBlock = " \r\n----------------------------------------\r\n";
+
+// Stored results of an earlier audit that today's data would not give: three failed rules, one without a text.
+const char *kStoredResults = R"(
+update tblAuditing set bError = 1 where nLineID in (101, 205, 1101);
+update tblAuditing set sRelation = '' where nLineID = 205;
+update tblAuditing set sPosition = ' 3 4' where nLineID = 1101;
+)";
+
+QStringList listRows(const ReportGridModel &list)
+{
+    QStringList rows;
+    for (int r = 0; r < list.rowCount(); ++r)
+        rows << QStringList{list.cellText(0, r), list.cellText(1, r), list.cellText(2, r)}.join(QLatin1Char('|'));
+    return rows;
+}
+
+const QStringList kCaptionRow{"序号|审核关系|出错位置"};
+const QStringList kEmptyList = kCaptionRow + QStringList{"||"};
+
+// Runs the command; while the modal window it opens is up, reads that window's list and closes it. Empty when no
+// audit window opened. The progress window lets events through, so the window is looked for until it is there.
+QStringList openedList(const std::function<void()> &command, QStringList *boxesBefore = nullptr)
+{
+    QStringList rows;
+    bool opened = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *window = qobject_cast<TfrmAuditing *>(QApplication::activeModalWidget())) {
+            poll.stop();
+            opened = true;
+            rows = listRows(window->resultList()->cells());
+            if (boxesBefore)
+                *boxesBefore = UiSeams::instance().shownTexts();
+            window->findChild<QPushButton *>("AdvbnExit")->click();
+        }
+    });
+    poll.start();
+    command();
+    poll.stop();
+    return opened ? rows : QStringList{"no window"};
+}
+
+bool progressWindowLeft()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("ProgressWindow"))
+            return true;
+    return false;
+}
+
+// The audit window of a year, shown as a window of its own.
+struct AuditWindowFixture
+{
+    explicit AuditWindowFixture(const QString &year = QStringLiteral("2015"), const QString &stored = {}) : f(year)
+    {
+        if (!stored.isEmpty())
+            TestInstallation::runSql(f.yearDatabase(), stored);
+        window = std::make_unique<TfrmAuditing>();
+        window->show();
+    }
+    QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
+    QStringList list() const { return listRows(window->resultList()->cells()); }
+    QStringList stored() const { return queryRows(f.year(), "select * from tblAuditing order by rowid"); }
+    QByteArray output(const QString &path) const
+    {
+        UiSeams::instance().queueFileName(path);
+        button("AdvbnOutput")->click();
+        return readFile(path);
+    }
+
+    YearFixture f;
+    std::unique_ptr<TfrmAuditing> window;
+};
+
+} // namespace
+
+class TestAuditWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        AuditWindowFixture a;
+        TfrmAuditing &w = *a.window;
+        QCOMPARE(w.windowTitle(), QStringLiteral("审核报表"));
+        QVERIFY(w.windowState() & Qt::WindowMaximized);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        const QList<std::tuple<const char *, QString, int, int, bool>> buttons{
+            {"AdvbnPrint", "打印", 6, 100, false},        {"AdvbnOutput", "输出", 110, 100, true},
+            {"AdvbnChick", "检查/审核", 214, 114, true},  {"AdvbnChkPre", "与上年数据比较", 332, 177, false},
+            {"AdvbnHelp", "帮助", 513, 100, true},        {"AdvbnExit", "退出", 617, 100, true}};
+        for (const auto &[name, caption, left, width, enabled] : buttons) {
+            QPushButton *b = a.button(name);
+            QVERIFY2(b, name);
+            QCOMPARE(b->text(), caption);
+            QCOMPARE(b->geometry(), QRect(left, 4, width, 41));
+            QCOMPARE(b->isEnabled(), enabled);
+            QVERIFY2(!b->icon().isNull(), name);
+        }
+        const ReportGridModel &list = w.resultList()->cells();
+        QCOMPARE(list.fixedRows(), 0);
+        QCOMPARE(list.columnWidth(0), 40);
+        QCOMPARE(list.columnWidth(1), 460);
+        QCOMPARE(list.columnWidth(2), 200);
+        QCOMPARE(list.defaultRowHeight(), 25);
+        QVERIFY(!list.cellEditor(1, 1).editable);
+        QVERIFY(!(list.flags(list.index(1, 1)) & Qt::ItemIsEditable));
+        QCOMPARE(list.cellStyle(1, 0).align, CellStyle::Align::Center);
+        QCOMPARE(list.cellStyle(1, 1).align, CellStyle::Align::Left);
+        QCOMPARE(w.findChild<QLabel *>("StatusPanel1")->width(), 200);
+        QCOMPARE(w.findChild<QLabel *>("StatusPanel2")->width(), 50);
+    }
+
+    // The main window's 审核 lists what is stored without running the rules, numbered 1, 2, 3; an empty rule text
+    // is an empty cell. Nothing stored failed: the caption row and one empty row, no message.
+    void mainWindowListsStoredResults()
+    {
+        YearFixture f;
+        TestInstallation::runSql(f.yearDatabase(), kStoredResults);
+        const QStringList before = queryRows(f.year(), "select * from tblAuditing order by rowid");
+        TfrmMain main;
+        QAction *audit = main.findChild<QAction *>("miAuditing");
+        const QStringList listed = openedList([&] { audit->trigger(); });
+        const QStringList expected = kCaptionRow + QStringList{"1|" + kRule101 + "|", "2||", "3|" + kRule1101 + "| 3 4"};
+        QCOMPARE(listed, expected);
+        QCOMPARE(queryRows(f.year(), "select * from tblAuditing order by rowid"), before);
+
+        f.sql("update tblAuditing set bError = 0");
+        const QStringList none = openedList([&] { audit->trigger(); });
+        QCOMPARE(none, kEmptyList);
+        QCOMPARE(f.shown(), QStringList());
+    }
+
+    // The entry window's 审核 runs the rules first: a clean run says so before the window opens, which lists
+    // nothing; a failing run shows its error once and opens no window.
+    void entryWindowRunsFirst()
+    {
+        YearFixture f(QStringLiteral("2013"));
+        TestInstallation::runSql(f.yearDatabase(), kStoredResults);
+        TfrmInReport entry;
+        QPushButton *check = entry.findChild<QPushButton *>("AdvbnCheck");
+        QStringList boxes;
+        const QStringList listed = openedList([&] { check->click(); }, &boxes);
+        QCOMPARE(listed, kEmptyList);
+        QCOMPARE(boxes, QStringList{kPassed});
+        QVERIFY(!progressWindowLeft());
+
+        TestInstallation::runSql(f.yearDatabase(), kStoredResults);
+        f.sql("update tbl1 set A2 = 1");
+        f.sql("alter table tbl2 drop column E16");
+        const QStringList before = queryRows(f.year(), "select * from tblAuditing order by rowid");
+        UiSeams::instance().clearShown();
+        const QStringList failed = openedList([&] { check->click(); });
+        QCOMPARE(failed, QStringList{"no window"});
+        QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
+        QCOMPARE(UiSeams::instance().shownBoxes().first().title, AppTexts::appTitle);
+        QVERIFY(UiSeams::instance().shownBoxes().first().text.contains("E16"));
+        QVERIFY(!progressWindowLeft());
+        QCOMPARE(queryRows(f.year(), "select * from tblAuditing order by rowid"), before);
+    }
+
+    // 检查/审核 in the window: the list follows the run and the second panel is emptied; a failing run keeps
+    // both the stored results and the list.
+    void checkInTheWindow()
+    {
+        AuditWindowFixture a(QStringLiteral("2013"), kStoredResults);
+        a.f.sql("update tbl1 set A2 = 1");
+        a.window->findChild<QLabel *>("StatusPanel2")->setText("x");
+        a.button("AdvbnChick")->click();
+        QCOMPARE(a.list(), kCaptionRow + QStringList{"1|" + kRule101 + "|"});
+        QCOMPARE(a.f.shown(), QStringList());
+        QCOMPARE(a.window->findChild<QLabel *>("StatusPanel2")->text(), QString());
+
+        a.f.sql("alter table tbl2 drop column E16");
+        a.f.sql("update tblAuditing set bError = 1 where nLineID = 1101");
+        const QStringList stored = a.stored();
+        a.button("AdvbnChick")->click();
+        QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
+        QCOMPARE(a.list(), kCaptionRow + QStringList{"1|" + kRule101 + "|"});
+        QCOMPARE(a.stored(), stored);
+        QVERIFY(!progressWindowLeft());
+    }
+
+    // 输出: three lines per row in GBK with CR LF, the running number before "行：", no 出错位置.
+    void output_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("nothing failed") << QString() << QByteArray("\xd0\xd0\xa3\xba\r\n") + kBlock;
+        QTest::newRow("two rules") << QString("update tblAuditing set bError = 1, sRelation = '甲', sPosition = ' 3' "
+                                              "where nLineID = 102;\n"
+                                              "update tblAuditing set bError = 1, sRelation = 'B' where nLineID = 1110;")
+                                   << QByteArray("1\xd0\xd0\xa3\xba\xbc\xd7\r\n") + kBlock
+                                          + QByteArray("2\xd0\xd0\xa3\xba" "B\r\n") + kBlock;
+        QTest::newRow("outside GBK") << QString("update tblAuditing set bError = 1, sRelation = 'a😀b' "
+                                                "where nLineID = 101;")
+                                     << QByteArray("1\xd0\xd0\xa3\xba" "a?b\r\n") + kBlock;
+    }
+    void output()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, expected);
+        AuditWindowFixture a(QStringLiteral("2015"), stored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("审核结果");
+        writeFile(path, "an older list, longer than the new one\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+        QCOMPARE(a.output(path), expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"审核结果"});
+        QCOMPARE(a.f.shown(), QStringList());
+    }
+
+    // A target that is a folder: the error is shown and no file is left behind.
+    void outputOntoFolder()
+    {
+        AuditWindowFixture a;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("list.TxT"));
+        a.output(dir.filePath("list.TxT"));
+        QCOMPARE(a.f.shown().size(), 1);
+        QVERIFY(a.f.shown().first().contains("list.TxT"));
+        QVERIFY(QFileInfo(dir.filePath("list.TxT")).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+};
+
+QTEST_MAIN(TestAuditWindow)
+#include "tst_audit_window.moc"
