@@ -86,7 +86,7 @@ AuditScript otherOutlayScript(bool probed)
         return AuditScript{10, false, {step}};
     TableProbe probe{QStringLiteral("tbl3"), {}};
     probe.guarded.push_back(step);
-    return AuditScript{10, false, {AuditStep{std::move(probe), 0}, AuditStep{std::monostate{}, 1}}};
+    return AuditScript{10, false, {AuditStep{std::move(probe), 0}, AuditStep::advanceOnly(1)}};
 }
 
 const char *kTbl3Lines = R"(

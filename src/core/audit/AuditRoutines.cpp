@@ -59,12 +59,6 @@ AuditStep reading(QList<AuditSelection> selections, QList<FigureRule> rules)
     return AuditStep{FigureReading{std::move(selections), std::move(rules)}, advance};
 }
 
-// A place whose rules are not evaluated, with its advance.
-AuditStep nothing(int advance)
-{
-    return AuditStep{std::monostate{}, advance};
-}
-
 } // namespace
 
 std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &context)
@@ -88,8 +82,8 @@ std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &cont
         steps.push_back(
             reading({tbl1(), tbl2All()}, {differ(113, 0, "E12", 1, "E1"), differ(114, 0, "E15", 1, "E17")}));
     } else {
-        steps.push_back(nothing(4));
-        steps.push_back(nothing(4));
+        steps.push_back(AuditStep::advanceOnly(4));
+        steps.push_back(AuditStep::advanceOnly(4));
     }
     const auto anyRecord = [](int rule, const QString &sql) {
         return reading({select(sql)}, {FigureRule{rule, Form::AnyRecord, {0, {}}, {}}});

@@ -14,12 +14,6 @@ void append(std::vector<AuditStep> &to, std::vector<AuditStep> steps)
         to.push_back(std::move(step));
 }
 
-// A place whose rules are still to come, with its advance in the run of 2011 to 2013.
-AuditStep place(int advance)
-{
-    return AuditStep{std::monostate{}, advance};
-}
-
 void dropAdvances(std::vector<AuditStep> &steps)
 {
     for (AuditStep &step : steps) {
@@ -37,9 +31,23 @@ AuditScript routines(const AuditRunContext &context, std::initializer_list<std::
         std::vector<AuditStep> steps = routine(context);
         dropAdvances(steps);
         append(script.steps, std::move(steps));
-        script.steps.push_back(place(advance));
+        script.steps.push_back(AuditStep::advanceOnly(advance));
     }
     return script;
+}
+
+// The runs from 2014 differ only in the routines of 表三, 表四 and 表五.
+AuditScript laterRun(const AuditRunContext &context, Routine tbl3, Routine tbl4, Routine tbl5)
+{
+    return routines(context, {{R::AuditTbl1Rules, 6},
+                              {R::AuditTbl2Rules, 6},
+                              {tbl3, 6},
+                              {tbl4, 4},
+                              {tbl5, 4},
+                              {R::AuditTbl6Rules, 4},
+                              {R::AuditTbl10Rules, 4},
+                              {R::AuditTbl7Rules, 4},
+                              {R::AuditTbl11Rules, 4}});
 }
 
 } // namespace
@@ -66,15 +74,16 @@ AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
     append(script.steps, R::AuditTbl1Rules(context));
     append(script.steps, R::AuditTbl2Rules(context));
 
-    // 表三: the probe guards 301-305, 307 and 308; 306 follows without an advance, then 309, 310 and 399.
+    // The places of 表三 to 表八, which decide nothing yet. 表三's probe guards 301-305, 307 and 308; 306 follows
+    // without an advance, then 309, 310 and 399.
     TableProbe tbl3{QStringLiteral("tbl3"), {}};
     for (int i = 0; i < 7; ++i)
-        tbl3.guarded.push_back(place(2));
+        tbl3.guarded.push_back(AuditStep::advanceOnly(2));
     script.steps.push_back(AuditStep{std::move(tbl3), 0});
-    script.steps.push_back(place(0));
+    script.steps.push_back(AuditStep::advanceOnly(0));
     // 309, 310, 399; 401, 402, 403, 499; 501, 502, 503, 599; 601, 699; 701, 702, 703, 799; 899.
     for (int i = 0; i < 18; ++i)
-        script.steps.push_back(place(2));
+        script.steps.push_back(AuditStep::advanceOnly(2));
 
     append(script.steps, R::AuditTbl11Rules(context));
     return script;
@@ -82,26 +91,10 @@ AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
 
 AuditScript AuditScripts::RunAudit2014(const AuditRunContext &context)
 {
-    return routines(context, {{R::AuditTbl1Rules, 6},
-                              {R::AuditTbl2Rules, 6},
-                              {R::AuditTbl3Rules2014, 6},
-                              {R::AuditTbl4Rules2014, 4},
-                              {R::AuditTbl5Rules2014, 4},
-                              {R::AuditTbl6Rules, 4},
-                              {R::AuditTbl10Rules, 4},
-                              {R::AuditTbl7Rules, 4},
-                              {R::AuditTbl11Rules, 4}});
+    return laterRun(context, R::AuditTbl3Rules2014, R::AuditTbl4Rules2014, R::AuditTbl5Rules2014);
 }
 
 AuditScript AuditScripts::RunAudit2015(const AuditRunContext &context)
 {
-    return routines(context, {{R::AuditTbl1Rules, 6},
-                              {R::AuditTbl2Rules, 6},
-                              {R::AuditTbl3Rules2015, 6},
-                              {R::AuditTbl4Rules2015, 4},
-                              {R::AuditTbl5Rules2015, 4},
-                              {R::AuditTbl6Rules, 4},
-                              {R::AuditTbl10Rules, 4},
-                              {R::AuditTbl7Rules, 4},
-                              {R::AuditTbl11Rules, 4}});
+    return laterRun(context, R::AuditTbl3Rules2015, R::AuditTbl4Rules2015, R::AuditTbl5Rules2015);
 }

@@ -14,4 +14,7 @@ struct AuditStep
 
     Decision decision;
     int advance = 0;
+
+    // A place that decides nothing (no rule, or one still to come) and only moves the bar.
+    static AuditStep advanceOnly(int advance) { return AuditStep{std::monostate{}, advance}; }
 };
