@@ -6,6 +6,8 @@
 //   format <range> <format>          merge <range>      wrap <range>       bold <range>
 //   size <range> <points>            align <range> left|center|right       border <range>
 //   width <column> <mm>              height <row> <mm>
+//   header <text>                    footer <text>      landscape          (the sheet's pages; "&P" a page number)
+//   include <file>                   the directives of another file, named relative to this one
 // Cells and ranges are in A1 form; a token with spaces is written in double quotes; "#" starts a comment.
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
@@ -134,24 +136,28 @@ void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList 
     } else if (what == QLatin1String("height")) {
         need(2, 2);
         designer.setRowHeight(int(number(t[1])), number(t[2]));
+    } else if (what == QLatin1String("header")) {
+        need(1, 1);
+        designer.setPageHeader(t[1]);
+    } else if (what == QLatin1String("footer")) {
+        need(1, 1);
+        designer.setPageFooter(t[1]);
+    } else if (what == QLatin1String("landscape")) {
+        need(0, 0);
+        designer.setLandscape();
     } else {
         throw DescriptionError(QStringLiteral("unknown directive: %1").arg(what));
     }
 }
 
-// Builds one file; it appears under its name only when complete.
-void build(const std::shared_ptr<OfficeProcess> &office, const QString &description, const QDir &output)
+// Runs the directives of one description file; an include runs another file at that point.
+void applyFile(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QString &description, int depth = 0)
 {
+    if (depth > 8)
+        throw DescriptionError(QStringLiteral("%1: includes nested too deep").arg(description));
     QFile file(description);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         throw DescriptionError(QStringLiteral("%1: %2").arg(description, file.errorString()));
-    const QString name = QFileInfo(description).completeBaseName();
-    const QString target = output.filePath(name);
-    const QString partial = output.filePath(QStringLiteral("partial-") + name);
-
-    UnoSpreadsheet sheet(office);
-    UnoSheetDesigner designer(sheet);
-    sheet.newWorkbook();
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     int lineNumber = 0;
@@ -162,13 +168,33 @@ void build(const std::shared_ptr<OfficeProcess> &office, const QString &descript
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
             continue;
         try {
-            apply(sheet, designer, tokens(trimmed));
+            const QStringList t = tokens(trimmed);
+            if (t.first() == QLatin1String("include")) {
+                if (t.size() != 2)
+                    throw DescriptionError(QStringLiteral("wrong number of arguments for include"));
+                applyFile(sheet, designer, QFileInfo(description).absoluteDir().filePath(t[1]), depth + 1);
+            } else {
+                apply(sheet, designer, t);
+            }
         } catch (const DescriptionError &e) {
             throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
         } catch (const SpreadsheetError &e) {
             throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
         }
     }
+}
+
+// Builds one file; it appears under its name only when complete.
+void build(const std::shared_ptr<OfficeProcess> &office, const QString &description, const QDir &output)
+{
+    const QString name = QFileInfo(description).completeBaseName();
+    const QString target = output.filePath(name);
+    const QString partial = output.filePath(QStringLiteral("partial-") + name);
+
+    UnoSpreadsheet sheet(office);
+    UnoSheetDesigner designer(sheet);
+    sheet.newWorkbook();
+    applyFile(sheet, designer, description);
     QFile::remove(partial);
     try {
         sheet.saveAs(partial);

@@ -2,6 +2,8 @@
 
 #include "core/platform/SpreadsheetError.h"
 
+#include <QFile>
+
 std::shared_ptr<FakeSpreadsheet::Journal> FakeSpreadsheet::install()
 {
     auto journal = std::make_shared<Journal>();
@@ -46,7 +48,18 @@ void FakeSpreadsheet::insertRow(int row) { record(QStringLiteral("insert %1").ar
 void FakeSpreadsheet::deleteRow(int row) { record(QStringLiteral("delete %1").arg(row)); }
 void FakeSpreadsheet::printSheet(int sheet) { record(QStringLiteral("print %1").arg(sheet)); }
 void FakeSpreadsheet::previewSheet(int sheet) { record(QStringLiteral("preview %1").arg(sheet)); }
-void FakeSpreadsheet::saveAs(const QString &path) { record(QStringLiteral("saveAs ") + path); }
+void FakeSpreadsheet::saveAs(const QString &path)
+{
+    record(QStringLiteral("saveAs ") + path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(savedContent()) != savedContent().size())
+        throw SpreadsheetError(QStringLiteral("无法保存文件“%1”：%2").arg(path, file.errorString()));
+}
+
+QByteArray FakeSpreadsheet::savedContent()
+{
+    return QByteArrayLiteral("workbook saved by FakeSpreadsheet\n");
+}
 void FakeSpreadsheet::markSaved() { record(QStringLiteral("markSaved")); }
 void FakeSpreadsheet::close() { record(QStringLiteral("close")); }
 void FakeSpreadsheet::setVisible(bool visible) { record(QStringLiteral("visible %1").arg(visible ? 1 : 0)); }
@@ -58,5 +71,10 @@ void FakeSpreadsheet::quit()
 SheetArea FakeSpreadsheet::readWorksheet(const QString &path, const QString &sheetName)
 {
     record((QStringLiteral("read ") + path + QLatin1Char(' ') + sheetName).trimmed());
+    return m_journal->area;
+}
+SheetArea FakeSpreadsheet::readWorksheet(const QString &path, int sheet)
+{
+    record(QStringLiteral("read %1 #%2").arg(path).arg(sheet));
     return m_journal->area;
 }

@@ -11,6 +11,7 @@
 // "insert 7", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
 // does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
 // one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
+// saveAs writes a small file of its own at the path, so that what callers do with the file can be seen.
 class FakeSpreadsheet : public Spreadsheet
 {
 public:
@@ -28,6 +29,8 @@ public:
 
     static std::shared_ptr<Journal> install();
     static void uninstall();
+    // What saveAs writes.
+    static QByteArray savedContent();
 
     void openTemplate(const QString &path) override;
     void activateSheet(int sheet) override;
@@ -45,6 +48,7 @@ public:
     void setVisible(bool visible) override;
     void quit() override;
     SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) override;
+    SheetArea readWorksheet(const QString &path, int sheet) override;
 
 private:
     void record(const QString &call);

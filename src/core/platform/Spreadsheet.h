@@ -52,4 +52,6 @@ public:
     // Opens a workbook read-only, without running its macros, and returns the used area of the sheet named
     // (the first sheet when no name is given). The open workbook, if any, is left as it is.
     virtual SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) = 0;
+    // The same for the sheet at a position (from 1).
+    virtual SheetArea readWorksheet(const QString &path, int sheet) = 0;
 };

@@ -16,6 +16,13 @@
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
+#include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XHeaderFooterContent.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/text/XTextContent.hpp>
 
 using namespace css;
 
@@ -147,5 +154,84 @@ void UnoSheetDesigner::setRowHeight(int row, double millimetres)
         const uno::Reference<table::XColumnRowRange> range(m_spreadsheet.activeSheet(), uno::UNO_QUERY_THROW);
         uno::Reference<beans::XPropertySet>(range->getRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW)
             ->setPropertyValue(OUString("Height"), uno::Any(hundredths(millimetres)));
+    });
+}
+
+uno::Reference<beans::XPropertySet> UnoSheetDesigner::pageStyle()
+{
+    m_spreadsheet.flush();
+    uno::Reference<beans::XPropertySet> style;
+    m_spreadsheet.office().run(QStringLiteral("无法设置工作表的页面样式"), [&] {
+        const uno::Reference<sheet::XSpreadsheet> sheet = m_spreadsheet.activeSheet();
+        const OUString name = uno::Reference<container::XNamed>(sheet, uno::UNO_QUERY_THROW)->getName();
+        const uno::Reference<container::XNameContainer> styles(
+            uno::Reference<style::XStyleFamiliesSupplier>(m_spreadsheet.document(), uno::UNO_QUERY_THROW)
+                ->getStyleFamilies()
+                ->getByName(OUString("PageStyles")),
+            uno::UNO_QUERY_THROW);
+        if (!styles->hasByName(name)) {
+            const uno::Reference<uno::XInterface> created =
+                uno::Reference<lang::XMultiServiceFactory>(m_spreadsheet.document(), uno::UNO_QUERY_THROW)
+                    ->createInstance(OUString("com.sun.star.style.PageStyle"));
+            styles->insertByName(name, uno::Any(created));
+            uno::Reference<beans::XPropertySet>(sheet, uno::UNO_QUERY_THROW)->setPropertyValue(OUString("PageStyle"), uno::Any(name));
+        }
+        styles->getByName(name) >>= style;
+    });
+    return style;
+}
+
+void UnoSheetDesigner::setHeaderOrFooter(bool header, const QString &text)
+{
+    const uno::Reference<beans::XPropertySet> style = pageStyle();
+    m_spreadsheet.office().run(QStringLiteral("无法设置工作表的页眉页脚"), [&] {
+        style->setPropertyValue(OUString(header ? "HeaderIsOn" : "FooterIsOn"), uno::Any(!text.isEmpty()));
+        if (text.isEmpty())
+            return;
+        const uno::Reference<lang::XMultiServiceFactory> factory(m_spreadsheet.document(), uno::UNO_QUERY_THROW);
+        for (const char *side : {"Right", "Left"}) {
+            const OUString property = OUString::createFromAscii(side) + OUString(header ? "PageHeaderContent" : "PageFooterContent");
+            uno::Reference<sheet::XHeaderFooterContent> content;
+            style->getPropertyValue(property) >>= content;
+            for (const uno::Reference<text::XText> &part : {content->getLeftText(), content->getRightText()})
+                part->setString(OUString());
+            const uno::Reference<text::XText> centre = content->getCenterText();
+            centre->setString(OUString());
+            const QStringList pieces = text.split(QStringLiteral("&P"));
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0) {
+                    const uno::Reference<text::XTextContent> number(
+                        factory->createInstance(OUString("com.sun.star.text.TextField.PageNumber")), uno::UNO_QUERY_THROW);
+                    centre->insertTextContent(centre->getEnd(), number, false);
+                }
+                centre->insertString(centre->getEnd(), toOUString(pieces[i]), false);
+            }
+            style->setPropertyValue(property, uno::Any(content));
+        }
+    });
+}
+
+void UnoSheetDesigner::setPageHeader(const QString &text)
+{
+    setHeaderOrFooter(true, text);
+}
+
+void UnoSheetDesigner::setPageFooter(const QString &text)
+{
+    setHeaderOrFooter(false, text);
+}
+
+void UnoSheetDesigner::setLandscape()
+{
+    const uno::Reference<beans::XPropertySet> style = pageStyle();
+    m_spreadsheet.office().run(QStringLiteral("无法设置工作表的页面方向"), [&] {
+        bool landscape = false;
+        style->getPropertyValue(OUString("IsLandscape")) >>= landscape;
+        if (landscape)
+            return;
+        awt::Size size;
+        style->getPropertyValue(OUString("Size")) >>= size;
+        style->setPropertyValue(OUString("IsLandscape"), uno::Any(true));
+        style->setPropertyValue(OUString("Size"), uno::Any(awt::Size(size.Height, size.Width)));
     });
 }

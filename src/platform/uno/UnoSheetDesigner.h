@@ -1,5 +1,6 @@
 #pragma once
 
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/uno/Any.hxx>
 
 #include <QString>
@@ -26,8 +27,16 @@ public:
     void setBorders(const QString &range);
     void setColumnWidth(const QString &column, double millimetres);
     void setRowHeight(int row, double millimetres);
+    // The active sheet's pages get a page style of their own (named after the sheet): a centred header and
+    // footer, where "&P" stands for the page number, and the orientation. An empty text turns the part off.
+    void setPageHeader(const QString &text);
+    void setPageFooter(const QString &text);
+    void setLandscape();
 
 private:
+    // The active sheet's own page style, made on first use.
+    css::uno::Reference<css::beans::XPropertySet> pageStyle();
+    void setHeaderOrFooter(bool header, const QString &text);
     void setRangeProperty(const QString &range, const char *name, const css::uno::Any &value);
     UnoSpreadsheet &m_spreadsheet;
     int m_sheets = 0;

@@ -491,6 +491,37 @@ void UnoSpreadsheet::quit()
 
 SheetArea UnoSpreadsheet::readWorksheet(const QString &path, const QString &sheetName)
 {
+    return readPicked(path, [&](const uno::Reference<sheet::XSpreadsheetDocument> &document, const QString &lead) {
+        uno::Reference<sheet::XSpreadsheet> sheet;
+        if (sheetName.isEmpty()) {
+            const uno::Reference<container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+            sheets->getByIndex(0) >>= sheet;
+        } else {
+            const uno::Reference<container::XNameAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+            if (!sheets->hasByName(toOUString(sheetName)))
+                throw SpreadsheetError(lead + QStringLiteral("：没有名为“%1”的工作表。").arg(sheetName));
+            sheets->getByName(toOUString(sheetName)) >>= sheet;
+        }
+        return sheet;
+    });
+}
+
+SheetArea UnoSpreadsheet::readWorksheet(const QString &path, int position)
+{
+    return readPicked(path, [&](const uno::Reference<sheet::XSpreadsheetDocument> &document, const QString &lead) {
+        const uno::Reference<container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+        if (position < 1 || position > sheets->getCount())
+            throw SpreadsheetError(lead + QStringLiteral("：工作簿中没有第 %1 个工作表（共 %2 个）。")
+                                              .arg(position)
+                                              .arg(sheets->getCount()));
+        uno::Reference<sheet::XSpreadsheet> sheet;
+        sheets->getByIndex(position - 1) >>= sheet;
+        return sheet;
+    });
+}
+
+SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pick)
+{
     const QString lead = QStringLiteral("无法读取文件“%1”").arg(path);
     if (!QFileInfo(path).isFile())
         throw SpreadsheetError(QStringLiteral("找不到文件“%1”。").arg(path));
@@ -517,17 +548,7 @@ SheetArea UnoSpreadsheet::readWorksheet(const QString &path, const QString &shee
         const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
         if (!document.is())
             throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
-        uno::Reference<sheet::XSpreadsheet> sheet;
-        if (sheetName.isEmpty()) {
-            const uno::Reference<container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
-            sheets->getByIndex(0) >>= sheet;
-        } else {
-            const uno::Reference<container::XNameAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
-            if (!sheets->hasByName(toOUString(sheetName)))
-                throw SpreadsheetError(lead + QStringLiteral("：没有名为“%1”的工作表。").arg(sheetName));
-            sheets->getByName(toOUString(sheetName)) >>= sheet;
-        }
-        area = readUsedArea(document, sheet);
+        area = readUsedArea(document, pick(document, lead));
     });
     return area;
 }

@@ -45,6 +45,7 @@ public:
     void setVisible(bool visible) override;
     void quit() override;
     SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) override;
+    SheetArea readWorksheet(const QString &path, int sheet) override;
 
     // For the template generator: a new empty workbook of one sheet.
     void newWorkbook();
@@ -57,6 +58,10 @@ public:
 
 private:
     void load(const QString &url, bool asTemplate);
+    // Opens a workbook read-only, lets pick() choose a sheet of it and reads that sheet's used area.
+    using SheetPicker = std::function<css::uno::Reference<css::sheet::XSpreadsheet>(
+        const css::uno::Reference<css::sheet::XSpreadsheetDocument> &, const QString &lead)>;
+    SheetArea readPicked(const QString &path, const SheetPicker &pick);
     void put(int row, int column, WriteBatch::Write write);
     void run(const QString &failureLead, const std::function<void()> &calls);
     css::uno::Reference<css::sheet::XSpreadsheet> sheetAt(int sheet) const;

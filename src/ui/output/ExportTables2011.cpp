@@ -1,5 +1,8 @@
 #include "ui/output/ExportTables2011.h"
 
-void ExportTables2011(QWidget *)
+#include "ui/output/ExportReportTables.h"
+
+void ExportTables2011(QWidget *owner)
 {
+    ExportReportTables(owner);
 }

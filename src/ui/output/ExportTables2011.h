@@ -2,5 +2,5 @@
 
 class QWidget;
 
-// Placeholder: the spreadsheet export run by the main window's 输出EXCEL; it does nothing until it is built.
+// The spreadsheet export of the main window's 输出EXCEL for its years; the template comes with the year.
 void ExportTables2011(QWidget *owner);

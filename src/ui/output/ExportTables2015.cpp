@@ -1,5 +1,8 @@
 #include "ui/output/ExportTables2015.h"
 
-void ExportTables2015(QWidget *)
+#include "ui/output/ExportReportTables.h"
+
+void ExportTables2015(QWidget *owner)
 {
+    ExportReportTables(owner);
 }

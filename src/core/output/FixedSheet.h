@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/output/SheetHeading.h"
+#include "core/output/ValueForm.h"
+
+#include <QList>
+#include <QString>
+
+// One field of a one-record table and the cell it goes to ("C7": row 7, column C).
+struct FixedCell
+{
+    QString field;
+    QString cell;
+    ValueForm form;
+};
+
+// The sheet of a one-record table: heading, the select of its record (only the first row is used) and the
+// cells in the order they are written.
+struct FixedSheet
+{
+    int sheet;
+    SheetHeading heading;
+    QString query;
+    QList<FixedCell> cells;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/output/ValueForm.h"
+
+#include <QList>
+#include <QString>
+
+// One written column of a list sheet. A text longer than fitBytes GBK bytes makes its row fit its content,
+// before the cell is written or, with fitAfter, right after; 0 fits nothing.
+struct ListColumn
+{
+    int column;
+    QString field;
+    ValueForm form;
+    int fitBytes = 0;
+    bool fitAfter = false;
+};
+
+// One sheet of a list table. A line goes to row nLineID + rowBase; after each line a row is inserted at the
+// line's row + insertOffset; after the last line the trailingRows rows right below it are deleted.
+struct ListSheet
+{
+    int sheet;
+    int rowBase;
+    int insertOffset;
+    int trailingRows;
+    QList<ListColumn> columns;
+};
+
+// The sheets of a list table, all written from one select "order by nLineID". A table that is not headed when
+// empty leaves its sheets untouched when it has no line.
+struct ListSheets
+{
+    QString query;
+    bool headedWhenEmpty;
+    QList<ListSheet> sheets;
+};

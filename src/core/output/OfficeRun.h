@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class Spreadsheet;
+
+// One run of the output against a spreadsheet application of its own. An application that cannot be started
+// throws its error to the caller; any failure after it started quits it and ends the run with SilentAbort, as
+// nothing of a half-filled workbook is worth reporting. A run that ends well quits the application as well.
+namespace OfficeRun {
+void run(const std::function<void(Spreadsheet &)> &work);
+}

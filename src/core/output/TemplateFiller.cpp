@@ -1,0 +1,130 @@
+#include "core/output/TemplateFiller.h"
+
+#include "core/common/Gbk.h"
+#include "core/common/QzError.h"
+#include "core/data/Query.h"
+#include "core/platform/Spreadsheet.h"
+
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace {
+
+// "C7" as row 7, column 3.
+std::pair<int, int> cellPosition(const QString &cell)
+{
+    static const QRegularExpression form(QStringLiteral("^([A-Z]{1,3})([1-9][0-9]*)$"));
+    const QRegularExpressionMatch m = form.match(cell);
+    if (!m.hasMatch())
+        throw QzError(QStringLiteral("单元格地址“%1”无效。").arg(cell));
+    int column = 0;
+    for (const QChar ch : m.captured(1))
+        column = column * 26 + (ch.unicode() - 'A' + 1);
+    return {m.captured(2).toInt(), column};
+}
+
+void tell(const TemplateFiller::SheetDone &done, int sheet)
+{
+    if (done)
+        done(sheet);
+}
+
+} // namespace
+
+TemplateFiller::TemplateFiller(Spreadsheet &spreadsheet, const DbConnection &database, OutputValues values)
+    : m_spreadsheet(spreadsheet), m_database(database), m_values(std::move(values))
+{
+}
+
+void TemplateFiller::fill(const SheetFill &fill, const SheetDone &done)
+{
+    if (const auto *fixed = std::get_if<FixedSheet>(&fill)) {
+        FillFixedSheet(*fixed);
+        tell(done, fixed->sheet);
+    } else if (const auto *cover = std::get_if<CoverSheet>(&fill)) {
+        fillCover(*cover);
+        tell(done, cover->sheet);
+    } else {
+        FillListSheet(std::get<ListSheets>(fill), done);
+    }
+}
+
+void TemplateFiller::writeHeading(SheetHeading heading)
+{
+    switch (heading) {
+    case SheetHeading::UnitHeader:
+        m_spreadsheet.writeText(3, 1, QStringLiteral("单位：") + m_values.unitName);
+        break;
+    case SheetHeading::AuditTitle:
+        m_spreadsheet.writeText(1, 1, m_values.year + QStringLiteral("年") + m_values.unitName + QStringLiteral("决算汇审表"));
+        break;
+    case SheetHeading::None:
+        break;
+    }
+}
+
+void TemplateFiller::FillFixedSheet(const FixedSheet &sheet)
+{
+    m_spreadsheet.activateSheet(sheet.sheet);
+    writeHeading(sheet.heading);
+    Query record(m_database, sheet.query);
+    if (!record.next())
+        return;
+    for (const FixedCell &cell : sheet.cells) {
+        const auto [row, column] = cellPosition(cell.cell);
+        ValueForms::write(m_spreadsheet, row, column, cell.form, record.value(cell.field));
+    }
+}
+
+void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &done)
+{
+    QList<QSqlRecord> lines;
+    {
+        Query query(m_database, table.query);
+        while (query.next())
+            lines << query.raw().record();
+    }
+    if (lines.isEmpty() && !table.headedWhenEmpty) {
+        for (const ListSheet &sheet : table.sheets)
+            tell(done, sheet.sheet);
+        return;
+    }
+    for (const ListSheet &sheet : table.sheets) {
+        m_spreadsheet.activateSheet(sheet.sheet);
+        writeHeading(SheetHeading::UnitHeader);
+        if (lines.isEmpty()) {
+            tell(done, sheet.sheet);
+            continue;
+        }
+        int row = 0;
+        for (const QSqlRecord &line : lines) {
+            row = line.value(QStringLiteral("nLineID")).toInt() + sheet.rowBase;
+            for (const ListColumn &column : sheet.columns) {
+                const QVariant value = line.value(column.field);
+                const bool fits = column.fitBytes > 0 && Gbk::byteLength(value.toString()) > column.fitBytes;
+                if (fits && !column.fitAfter)
+                    m_spreadsheet.fitRow(row);
+                ValueForms::write(m_spreadsheet, row, column.column, column.form, value);
+                if (fits && column.fitAfter)
+                    m_spreadsheet.fitRow(row);
+            }
+            m_spreadsheet.insertRow(row + sheet.insertOffset);
+        }
+        for (int i = 0; i < sheet.trailingRows; ++i)
+            m_spreadsheet.deleteRow(row + 1);
+        tell(done, sheet.sheet);
+    }
+}
+
+void TemplateFiller::fillCover(const CoverSheet &cover)
+{
+    m_spreadsheet.activateSheet(cover.sheet);
+    const auto text = [this](int row, int column, const QString &value) {
+        ValueForms::write(m_spreadsheet, row, column, ValueForm::CellText, value);
+    };
+    text(4, 2, m_values.unitName + QLatin1Char(' ') + m_values.year + QStringLiteral("年度"));
+    text(20, 6, m_values.year + QStringLiteral("年12月31日"));
+    text(23, 5, m_values.unitMaster);
+    text(23, 10, m_values.financeMaster);
+    text(23, 14, m_values.lister);
+}

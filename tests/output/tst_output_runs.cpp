@@ -1,0 +1,204 @@
+// Printing, preview and export runs over the year's template on the fake spreadsheet.
+#include "OutputFixture.h"
+
+#include "core/common/QzError.h"
+#include "core/output/ExportRun.h"
+#include "core/output/OutputFileNames.h"
+#include "core/output/PrintRun.h"
+#include "core/platform/SpreadsheetError.h"
+#include "support/TestFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+const QString kPrint = QStringLiteral("print");
+
+QStringList printed(const OutputFixture &f)
+{
+    return f.callsOf({kPrint});
+}
+} // namespace
+
+class TestOutputRuns : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsTheTickedItemsSheetAfterSheet();
+    void failingQueryEndsThePrintSilentlyAfterWhatWasPrinted();
+    void emptyTableNotHeadedPrintsItsSheetsAsTheTemplateHasThem();
+    void auditTableOfAYearWithoutItPrintsNothing();
+    void previewSavesTheFileThenShowsTheListedSheets();
+    void previewFileName_data();
+    void previewFileName();
+    void exportPicksTemplateAndProgress_data();
+    void exportPicksTemplateAndProgress();
+    void exportReplacesAnExistingFile();
+    void failingSaveKeepsTheOldFile();
+    void officeThatCannotStartEndsWithItsError();
+};
+
+void TestOutputRuns::printsTheTickedItemsSheetAfterSheet()
+{
+    OutputFixture f;
+    PrintRun::run(f.database, f.traits(), f.values, {2, 0}, PrintRun::Mode::Print, {});
+    QCOMPARE(printed(f), (QStringList{QStringLiteral("print 1"), QStringLiteral("print 3"), QStringLiteral("print 4")}));
+    // Each sheet goes out right after its fill, before the next sheet is activated.
+    QCOMPARE(f.callsOf({QStringLiteral("activate"), kPrint}),
+             (QStringList{QStringLiteral("activate 1"), QStringLiteral("print 1"), QStringLiteral("activate 3"),
+                          QStringLiteral("print 3"), QStringLiteral("activate 4"), QStringLiteral("print 4")}));
+    QCOMPARE(f.calls().first(), QStringLiteral("open ") + ProgramFolder::dataFile(QStringLiteral("NModel2015.xlt")));
+    QCOMPARE(f.calls().mid(f.calls().size() - 3),
+             (QStringList{QStringLiteral("markSaved"), QStringLiteral("close"), QStringLiteral("quit")}));
+}
+
+void TestOutputRuns::failingQueryEndsThePrintSilentlyAfterWhatWasPrinted()
+{
+    OutputFixture f;
+    f.sql(QStringLiteral("drop table tbl3"));
+    QVERIFY_THROWS_EXCEPTION(SilentAbort,
+                             PrintRun::run(f.database, f.traits(), f.values, {0, 2}, PrintRun::Mode::Print, {}));
+    QCOMPARE(printed(f), QStringList{QStringLiteral("print 1")});
+    QCOMPARE(f.calls().last(), QStringLiteral("quit"));
+    QVERIFY(!f.calls().contains(QStringLiteral("activate 3")));
+}
+
+void TestOutputRuns::emptyTableNotHeadedPrintsItsSheetsAsTheTemplateHasThem()
+{
+    OutputFixture f;
+    PrintRun::run(f.database, f.traits(), f.values, {4}, PrintRun::Mode::Print, {});
+    QCOMPARE(f.calls().mid(1), (QStringList{QStringLiteral("print 7"), QStringLiteral("print 8"), QStringLiteral("markSaved"),
+                                            QStringLiteral("close"), QStringLiteral("quit")}));
+}
+
+void TestOutputRuns::auditTableOfAYearWithoutItPrintsNothing()
+{
+    OutputFixture f(QStringLiteral("2012"));
+    PrintRun::run(f.database, f.traits(), f.values, {10}, PrintRun::Mode::Print, {});
+    QCOMPARE(f.calls(), (QStringList{QStringLiteral("open ") + ProgramFolder::dataFile(QStringLiteral("NModel2011.xlt")),
+                                     QStringLiteral("markSaved"), QStringLiteral("close"), QStringLiteral("quit")}));
+}
+
+void TestOutputRuns::previewSavesTheFileThenShowsTheListedSheets()
+{
+    OutputFixture f;
+    QTemporaryDir home;
+    const QString file = OutputFileNames::previewFile(home.path(), QStringLiteral("甲/乙"), QDate(2016, 5, 6));
+    writeFile(file, "an earlier preview");
+    PrintRun::run(f.database, f.traits(), f.values, {9, 1}, PrintRun::Mode::View, file);
+    QCOMPARE(f.callsOf({QStringLiteral("activate"), QStringLiteral("preview"), QStringLiteral("visible"), kPrint}),
+             (QStringList{QStringLiteral("activate 2"), QStringLiteral("activate 14"), QStringLiteral("visible 1"),
+                          QStringLiteral("preview 2"), QStringLiteral("preview 14")}));
+    QCOMPARE(readFile(file), FakeSpreadsheet::savedContent());
+    QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+}
+
+void TestOutputRuns::previewFileName_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash cleaned") << "甲/乙" << "甲_乙决算报表_表12016-05-06.xls";
+    QTest::newRow("no unit") << "" << "决算报表_表12016-05-06.xls";
+    // 100 Chinese characters are 300 bytes: the unit's part is cut to whole characters, the rest stays.
+    QTest::newRow("too long for a file name") << QString(100, QChar(0x5355))
+                                              << QString(74, QChar(0x5355)) + "决算报表_表12016-05-06.xls";
+}
+
+void TestOutputRuns::previewFileName()
+{
+    QFETCH(QString, unit);
+    QFETCH(QString, name);
+    const QString path = OutputFileNames::previewFile(QStringLiteral("/home/u"), unit, QDate(2016, 5, 6));
+    QCOMPARE(path, QStringLiteral("/home/u/") + name);
+    QVERIFY(QFileInfo(path).fileName().toUtf8().size() <= 255);
+}
+
+void TestOutputRuns::exportPicksTemplateAndProgress_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("templateFile");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("cover");
+    QTest::newRow("2012") << "2012" << "NModel2011.xlt" << 100 << 15;
+    QTest::newRow("2013") << "2013" << "NModel2013.xlt" << 110 << 16;
+    QTest::newRow("2016") << "2016" << "NModel2015.xlt" << 110 << 16;
+}
+
+void TestOutputRuns::exportPicksTemplateAndProgress()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, templateFile);
+    QFETCH(int, maximum);
+    QFETCH(int, cover);
+    OutputFixture f(year);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("输出.xls"));
+    QList<int> positions;
+    ExportRun::run(f.database, f.traits(), f.values, target, [&](int position, int max) {
+        QCOMPARE(max, maximum);
+        positions << position;
+    });
+    QCOMPARE(f.calls().first(), QStringLiteral("open ") + ProgramFolder::dataFile(templateFile));
+    QList<int> expected;
+    for (int p = 0; p <= maximum; p += 10)
+        expected << p;
+    QCOMPARE(positions, expected);
+    const QStringList activated = f.callsOf({QStringLiteral("activate")});
+    QCOMPARE(activated.last(), QStringLiteral("activate %1").arg(cover));
+    QVERIFY(f.callsOf({kPrint, QStringLiteral("preview"), QStringLiteral("visible")}).isEmpty());
+    QCOMPARE(f.calls().mid(f.calls().size() - 2), (QStringList{QStringLiteral("close"), QStringLiteral("quit")}));
+    QCOMPARE(readFile(target), FakeSpreadsheet::savedContent());
+}
+
+void TestOutputRuns::exportReplacesAnExistingFile()
+{
+    OutputFixture f;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("old.xls"));
+    writeFile(target, "old");
+    ExportRun::run(f.database, f.traits(), f.values, target);
+    QCOMPARE(readFile(target), FakeSpreadsheet::savedContent());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xls")});
+}
+
+void TestOutputRuns::failingSaveKeepsTheOldFile()
+{
+    OutputFixture f;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("old.xls"));
+    writeFile(target, "old");
+    // A first run counts the calls up to the save; the second fails there.
+    ExportRun::run(f.database, f.traits(), f.values, out.filePath(QStringLiteral("count.xls")));
+    QFile::remove(out.filePath(QStringLiteral("count.xls")));
+    const int save = int(f.calls().indexOf(QRegularExpression(QStringLiteral("saveAs .*")))) + 1;
+    f.journal->calls.clear();
+    f.journal->failAt = save;
+    QVERIFY_THROWS_EXCEPTION(SilentAbort, ExportRun::run(f.database, f.traits(), f.values, target));
+    QCOMPARE(f.calls().last(), QStringLiteral("quit"));
+    QCOMPARE(readFile(target), QByteArray("old"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xls")});
+
+    // A rename that fails (the target is a folder with something in it) leaves no temporary file either.
+    f.journal->calls.clear();
+    f.journal->failAt = 0;
+    const QString folder = out.filePath(QStringLiteral("folder.xls"));
+    writeFile(QDir(folder).filePath(QStringLiteral("inside")), "x");
+    QVERIFY_THROWS_EXCEPTION(SilentAbort, ExportRun::run(f.database, f.traits(), f.values, folder));
+    QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("folder.xls"), QStringLiteral("old.xls")}));
+}
+
+void TestOutputRuns::officeThatCannotStartEndsWithItsError()
+{
+    OutputFixture f;
+    f.journal->refuseStart = true;
+    QVERIFY_THROWS_EXCEPTION(SpreadsheetError, ExportRun::run(f.database, f.traits(), f.values, QStringLiteral("/tmp/x.xls")));
+    QVERIFY_THROWS_EXCEPTION(SpreadsheetError,
+                             PrintRun::run(f.database, f.traits(), f.values, {0}, PrintRun::Mode::Print, {}));
+    QVERIFY(f.calls().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestOutputRuns)
+#include "tst_output_runs.moc"

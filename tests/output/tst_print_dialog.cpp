@@ -1,0 +1,195 @@
+// The print dialog and the export command as a user meets them, on the fake spreadsheet.
+#include "frame/YearFixture.h"
+#include "support/FakeSpreadsheet.h"
+#include "support/TestFiles.h"
+#include "ui/common/CommandWrapper.h"
+#include "ui/output/ExportTables2011.h"
+#include "ui/output/ExportTables2015.h"
+#include "ui/output/TfrmPrintRep.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QStringList ticked(TfrmPrintRep &dialog)
+{
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("chklb"));
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            items << list->item(i)->text();
+    return items;
+}
+
+void clickItem(TfrmPrintRep &dialog, int index)
+{
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("chklb"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+}
+
+template <class B>
+void click(TfrmPrintRep &dialog, const char *name)
+{
+    dialog.findChild<B *>(QString::fromLatin1(name))->click();
+}
+
+// A year open as the main window leaves it, with the fake spreadsheet and the home folder in a temporary place.
+struct DialogFixture : YearFixture
+{
+    explicit DialogFixture(const QString &year = QStringLiteral("2015")) : YearFixture(year)
+    {
+        journal = FakeSpreadsheet::install();
+        savedHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        gsUnitName = QStringLiteral("青禾/研究所");
+    }
+    ~DialogFixture()
+    {
+        qputenv("HOME", savedHome);
+        FakeSpreadsheet::uninstall();
+    }
+
+    QTemporaryDir home;
+    QByteArray savedHome;
+    std::shared_ptr<FakeSpreadsheet::Journal> journal;
+};
+
+} // namespace
+
+class TestPrintDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsWithItsItemTicked_data();
+    void showsWithItsItemTicked();
+    void clickTicksAndUnticks();
+    void nothingTickedPrintsNothingAndSaysNothing();
+    void previewWritesItsFileInTheHomeFolder();
+    void exportAsksForTheFile_data();
+    void exportAsksForTheFile();
+    void exportThatCannotStartTheOfficeShowsWhy();
+};
+
+void TestPrintDialog::showsWithItsItemTicked_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("main window") << -1 << "1、资产负债简表";
+    QTest::newRow("entry window on 表五") << 4 << "5、对独联体及东欧国家引智专项经费支出明细表";
+    QTest::newRow("entry window on 合法提示") << 11 << "12、封面";
+}
+
+void TestPrintDialog::showsWithItsItemTicked()
+{
+    QFETCH(int, index);
+    QFETCH(QString, item);
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    if (index >= 0)
+        dialog.nTableIndex = index;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("打印报表"));
+    QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("chklb"))->count(), 12);
+    dialog.show();
+    QCOMPARE(ticked(dialog), QStringList{item});
+}
+
+void TestPrintDialog::clickTicksAndUnticks()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    QCOMPARE(ticked(dialog), (QStringList{QStringLiteral("1、资产负债简表"), QStringLiteral("3、引进人才专家经费支出明细表")}));
+    clickItem(dialog, 0);
+    QCOMPARE(ticked(dialog), QStringList{QStringLiteral("3、引进人才专家经费支出明细表")});
+    click<QPushButton>(dialog, "AdvbnselAll");
+    QCOMPARE(ticked(dialog).size(), 12);
+}
+
+void TestPrintDialog::nothingTickedPrintsNothingAndSaysNothing()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.show();
+    click<QPushButton>(dialog, "AdvbnDelAll");
+    click<QToolButton>(dialog, "AdvbnPrintA");
+    QCOMPARE(f.journal->starts, 1);
+    QVERIFY(f.journal->calls.filter(QRegularExpression(QStringLiteral("^print "))).isEmpty());
+    QVERIFY(f.shown().isEmpty());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(ticked(dialog).isEmpty());
+}
+
+void TestPrintDialog::previewWritesItsFileInTheHomeFolder()
+{
+    DialogFixture f;
+    Clock::setSource([] { return QDateTime(QDate(2016, 5, 6), QTime(9, 0)); });
+    TfrmPrintRep dialog;
+    dialog.nTableIndex = 1;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 9);
+    click<QToolButton>(dialog, "AdvbnPrintView");
+    const QString file = QDir(f.home.path()).filePath(QStringLiteral("青禾_研究所决算报表_表12016-05-06.xls"));
+    QVERIFY2(QFileInfo::exists(file), qPrintable(f.journal->calls.join(QLatin1Char('\n'))));
+    // Saved through a temporary file beside it, which is gone.
+    const QStringList saves = f.journal->calls.filter(QRegularExpression(QStringLiteral("^saveAs ")));
+    QCOMPARE(saves.size(), 1);
+    QCOMPARE(QFileInfo(saves.first().mid(7)).absolutePath(), f.home.path());
+    QCOMPARE(QDir(f.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+    const QStringList previews = f.journal->calls.filter(QRegularExpression(QStringLiteral("^preview ")));
+    QCOMPARE(previews, (QStringList{QStringLiteral("preview 2"), QStringLiteral("preview 14")}));
+    QVERIFY(f.shown().isEmpty());
+}
+
+void TestPrintDialog::exportAsksForTheFile_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("answer"); // relative to the home folder; "-" cancels
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cancel") << "2013" << "-" << 0 << "";
+    QTest::newRow("no file name") << "2013" << "某文件夹/" << 0 << "没有录入的文件名称，请录入文件名称";
+    QTest::newRow("2013 saved") << "2013" << "输出 2013.xls" << 1 << "输出完成！\n\r文件在\"%1\"\n\r中请查看";
+    QTest::newRow("2016 saved") << "2016" << "b.xls" << 1 << "输出完成！\n\r文件在\"%1\"\n\r中请查看";
+}
+
+void TestPrintDialog::exportAsksForTheFile()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, answer);
+    QFETCH(int, starts);
+    QFETCH(QString, message);
+    DialogFixture f(year);
+    const QString path = answer == QLatin1String("-") ? QString() : QDir(f.home.path()).filePath(answer);
+    UiSeams::instance().queueFileName(path);
+    RunCommand([] {
+        if (gsCurYear.toInt() < 2014)
+            ExportTables2011(nullptr);
+        else
+            ExportTables2015(nullptr);
+    });
+    QCOMPARE(f.journal->starts, starts);
+    QCOMPARE(f.shown(), message.isEmpty() ? QStringList()
+                                           : QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
+    if (starts)
+        QCOMPARE(readFile(path), FakeSpreadsheet::savedContent());
+}
+
+void TestPrintDialog::exportThatCannotStartTheOfficeShowsWhy()
+{
+    DialogFixture f;
+    f.journal->refuseStart = true;
+    UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QStringLiteral("a.xls")));
+    RunCommand([] { ExportTables2015(nullptr); });
+    QCOMPARE(f.shown(), QStringList{QStringLiteral("无法启动电子表格程序：测试中拒绝启动。")});
+}
+
+QTEST_MAIN(TestPrintDialog)
+#include "tst_print_dialog.moc"
