@@ -11,19 +11,26 @@
 #include <QUuid>
 #include <memory>
 
-// An installation with one year database open and the fake spreadsheet installed: what every output run
-// needs without an office.
+// An installation with one year database open and, unless the test brings its own spreadsheet, the fake one
+// installed: what every output run needs.
 struct OutputFixture
 {
-    explicit OutputFixture(const QString &year = QStringLiteral("2015"))
+    enum class Sheets { Fake, Installed };
+
+    explicit OutputFixture(const QString &year = QStringLiteral("2015"), Sheets sheets = Sheets::Fake)
         : yearText(year), database(QUuid::createUuid().toString())
     {
         installation.addYear(year);
         database.open(ProgramFolder::yearDatabase(year));
-        journal = FakeSpreadsheet::install();
+        if (sheets == Sheets::Fake)
+            journal = FakeSpreadsheet::install();
         values = {year, QStringLiteral("测试单位"), {}, {}, {}};
     }
-    ~OutputFixture() { FakeSpreadsheet::uninstall(); }
+    ~OutputFixture()
+    {
+        if (journal)
+            FakeSpreadsheet::uninstall();
+    }
 
     const ReportVariantTraits &traits() const
     {

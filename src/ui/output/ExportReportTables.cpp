@@ -10,7 +10,9 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ProgressWindow.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 
 #include <memory>
@@ -25,6 +27,10 @@ void ExportReportTables(QWidget *owner)
     if (QFileInfo(path).fileName().isEmpty())
         AbortWithHint(QStringLiteral("没有录入的文件名称，请录入文件名称"));
 
+    // The dialog's place is painted over before the office starts, which takes a few seconds.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     // The window shows once the template is open and goes with the run, also when the run fails.
     std::unique_ptr<ProgressWindow> progress;
     ExportRun::run(frmDM->ADOConYear, YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear)),
@@ -34,5 +40,7 @@ void ExportReportTables(QWidget *owner)
                        progress->step(position - progress->bar()->value());
                    });
     progress.reset();
+    restore.dismiss();
+    QApplication::restoreOverrideCursor();
     ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + path + QStringLiteral("\"\n\r中请查看"));
 }

@@ -9,7 +9,9 @@
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/ToolPictures.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -33,6 +35,7 @@ TfrmPrintRep::TfrmPrintRep(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmPrintRep"));
     setWindowTitle(QStringLiteral("打印报表"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(440, 347);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
@@ -40,13 +43,13 @@ TfrmPrintRep::TfrmPrintRep(QWidget *parent) : QDialog(parent)
     chklb->setObjectName(QStringLiteral("chklb"));
     chklb->setGeometry(16, 16, 305, 321);
     chklb->setSelectionMode(QAbstractItemView::NoSelection);
-    chklb->setUniformItemSizes(true);
+    chklb->setTextElideMode(Qt::ElideNone); // the long item texts scroll instead of losing their ends
     for (const QString &text : ReportCatalog::printItems(ReportLayout::Layout2011)) {
         auto *item = new QListWidgetItem(text, chklb);
         // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(0, 28));
+        item->setSizeHint(QSize(chklb->fontMetrics().horizontalAdvance(text) + 32, 28));
     }
     connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -100,6 +103,9 @@ void TfrmPrintRep::PrintTables(PrintRun::Mode mode)
     for (int i = 0; i < chklb->count(); ++i)
         if (chklb->item(i)->checkState() == Qt::Checked)
             ticked << i;
+    // The office takes a few seconds to start, and the run holds the window until it ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     PrintRun::run(frmDM->ADOConYear, YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear)),
                   OutputValues::fromProgramValues(), ticked, mode, previewFile);
 }
