@@ -9,6 +9,8 @@
 //   header <text>                    footer <text>      landscape          (the sheet's pages; "&P" a page number)
 //   include <file>                   the directives of another file, named relative to this one
 // Cells and ranges are in A1 form; a token with spaces is written in double quotes; "#" starts a comment.
+#include "core/output/CellAddress.h"
+#include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/UnoSheetDesigner.h"
@@ -18,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cstdio>
@@ -68,14 +69,9 @@ QStringList tokens(const QString &line)
 
 std::pair<int, int> cellPosition(const QString &cell)
 {
-    static const QRegularExpression form(QStringLiteral("^([A-Z]{1,3})([1-9][0-9]*)$"));
-    const QRegularExpressionMatch m = form.match(cell);
-    if (!m.hasMatch())
-        throw DescriptionError(QStringLiteral("not a cell: %1").arg(cell));
-    int column = 0;
-    for (const QChar ch : m.captured(1))
-        column = column * 26 + (ch.unicode() - 'A' + 1);
-    return {m.captured(2).toInt(), column};
+    if (const auto position = CellAddress::parse(cell))
+        return *position;
+    throw DescriptionError(QStringLiteral("not a cell: %1").arg(cell));
 }
 
 double number(const QString &text)
@@ -187,25 +183,12 @@ void applyFile(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QString 
 // Builds one file; it appears under its name only when complete.
 void build(const std::shared_ptr<OfficeProcess> &office, const QString &description, const QDir &output)
 {
-    const QString name = QFileInfo(description).completeBaseName();
-    const QString target = output.filePath(name);
-    const QString partial = output.filePath(QStringLiteral("partial-") + name);
-
     UnoSpreadsheet sheet(office);
     UnoSheetDesigner designer(sheet);
     sheet.newWorkbook();
     applyFile(sheet, designer, description);
-    QFile::remove(partial);
-    try {
-        sheet.saveAs(partial);
-    } catch (...) {
-        QFile::remove(partial);
-        throw;
-    }
+    WorkbookSave::save(sheet, output.filePath(QFileInfo(description).completeBaseName()));
     sheet.close();
-    QFile::remove(target);
-    if (!QFile::rename(partial, target))
-        throw DescriptionError(QStringLiteral("cannot write %1").arg(target));
 }
 
 } // namespace

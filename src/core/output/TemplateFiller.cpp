@@ -3,9 +3,9 @@
 #include "core/common/Gbk.h"
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
+#include "core/output/CellAddress.h"
 #include "core/platform/Spreadsheet.h"
 
-#include <QRegularExpression>
 #include <QSqlRecord>
 
 namespace {
@@ -13,14 +13,9 @@ namespace {
 // "C7" as row 7, column 3.
 std::pair<int, int> cellPosition(const QString &cell)
 {
-    static const QRegularExpression form(QStringLiteral("^([A-Z]{1,3})([1-9][0-9]*)$"));
-    const QRegularExpressionMatch m = form.match(cell);
-    if (!m.hasMatch())
-        throw QzError(QStringLiteral("单元格地址“%1”无效。").arg(cell));
-    int column = 0;
-    for (const QChar ch : m.captured(1))
-        column = column * 26 + (ch.unicode() - 'A' + 1);
-    return {m.captured(2).toInt(), column};
+    if (const auto position = CellAddress::parse(cell))
+        return *position;
+    throw QzError(QStringLiteral("单元格地址“%1”无效。").arg(cell));
 }
 
 void tell(const TemplateFiller::SheetDone &done, int sheet)
