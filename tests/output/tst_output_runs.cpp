@@ -101,6 +101,7 @@ void TestOutputRuns::previewFileName_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("slash cleaned") << "甲/乙" << "甲_乙决算报表_表12016-05-06.xls";
     QTest::newRow("no unit") << "" << "决算报表_表12016-05-06.xls";
+    QTest::newRow("newline cleaned") << "甲\n乙" << "甲_乙决算报表_表12016-05-06.xls";
     // 100 Chinese characters are 300 bytes: the unit's part is cut to whole characters, the rest stays.
     QTest::newRow("too long for a file name") << QString(100, QChar(0x5355))
                                               << QString(74, QChar(0x5355)) + "决算报表_表12016-05-06.xls";

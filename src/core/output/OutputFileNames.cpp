@@ -4,21 +4,12 @@
 #include "core/common/FileNames.h"
 
 #include <QDir>
-#include <QFile>
-
-namespace {
-constexpr qsizetype maxNameBytes = 255;
-
-qsizetype nameBytes(const QString &name)
-{
-    return QFile::encodeName(name).size();
-}
-} // namespace
 
 QString OutputFileNames::fitted(const QString &head, const QString &unitName, const QString &tail)
 {
+    // The cleaner cuts a long name just before its extension; here the cut must fall on the unit's part.
     QString unit = FileNames::clean(unitName);
-    while (!unit.isEmpty() && nameBytes(head + unit + tail) > maxNameBytes) {
+    while (!unit.isEmpty() && (head + unit + tail).toUtf8().size() > FileNames::maxNameBytes) {
         unit.chop(1);
         if (!unit.isEmpty() && unit.back().isHighSurrogate())
             unit.chop(1);

@@ -10,6 +10,6 @@ namespace OutputFileNames {
 QString previewFile(const QString &home, const QString &unitName, const QDate &today);
 // <home>/<year><unit>.xls, the name the export proposes
 QString exportProposal(const QString &home, const QString &year, const QString &unitName);
-// head + the cleaned unit name + tail, the unit name cut so the whole stays within 255 bytes
+// head + the cleaned unit name + tail, the unit name cut so the whole fits a file name
 QString fitted(const QString &head, const QString &unitName, const QString &tail);
 }
