@@ -32,20 +32,56 @@ void FakeSpreadsheet::record(const QString &call)
     m_journal->calls << call;
 }
 
-void FakeSpreadsheet::openTemplate(const QString &path) { record(QStringLiteral("open ") + path); }
-void FakeSpreadsheet::activateSheet(int sheet) { record(QStringLiteral("activate %1").arg(sheet)); }
+void FakeSpreadsheet::openTemplate(const QString &path)
+{
+    record(QStringLiteral("open ") + path);
+    m_journal->sheets.reset();
+}
+void FakeSpreadsheet::activateSheet(int sheet)
+{
+    record(QStringLiteral("activate %1").arg(sheet));
+    m_journal->sheets.activate(sheet);
+}
 void FakeSpreadsheet::writeText(int row, int column, const QString &text)
 {
     record(QStringLiteral("text %1 %2 %3").arg(row).arg(column).arg(text));
+    m_journal->sheets.write(row, column, text.isEmpty() ? QVariant() : QVariant(text));
 }
 void FakeSpreadsheet::writeNumber(int row, int column, double value, const QString &format)
 {
     record(QStringLiteral("number %1 %2 %3 %4").arg(row).arg(column).arg(value, 0, 'g', 17).arg(format).trimmed());
+    m_journal->sheets.write(row, column, value);
 }
-void FakeSpreadsheet::clearCell(int row, int column) { record(QStringLiteral("clear %1 %2").arg(row).arg(column)); }
-void FakeSpreadsheet::fitRow(int row) { record(QStringLiteral("fit %1").arg(row)); }
-void FakeSpreadsheet::insertRow(int row) { record(QStringLiteral("insert %1").arg(row)); }
-void FakeSpreadsheet::deleteRow(int row) { record(QStringLiteral("delete %1").arg(row)); }
+void FakeSpreadsheet::clearCell(int row, int column)
+{
+    record(QStringLiteral("clear %1 %2").arg(row).arg(column));
+    m_journal->sheets.write(row, column, QVariant());
+}
+void FakeSpreadsheet::fitRow(int row)
+{
+    record(QStringLiteral("fit %1").arg(row));
+    m_journal->sheets.fit(row);
+}
+void FakeSpreadsheet::insertRow(int row)
+{
+    record(QStringLiteral("insert %1").arg(row));
+    m_journal->sheets.insertRows(row, 1);
+}
+void FakeSpreadsheet::deleteRow(int row)
+{
+    record(QStringLiteral("delete %1").arg(row));
+    m_journal->sheets.deleteRows(row, 1);
+}
+void FakeSpreadsheet::insertRows(int row, int count)
+{
+    record(QStringLiteral("insertRows %1 %2").arg(row).arg(count));
+    m_journal->sheets.insertRows(row, count);
+}
+void FakeSpreadsheet::deleteRows(int row, int count)
+{
+    record(QStringLiteral("deleteRows %1 %2").arg(row).arg(count));
+    m_journal->sheets.deleteRows(row, count);
+}
 void FakeSpreadsheet::printSheet(int sheet) { record(QStringLiteral("print %1").arg(sheet)); }
 void FakeSpreadsheet::previewSheet(int sheet) { record(QStringLiteral("preview %1").arg(sheet)); }
 void FakeSpreadsheet::saveAs(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/Spreadsheet.h"
+#include "support/FakeSheetModel.h"
 
 #include <QStringList>
 
@@ -8,10 +9,12 @@
 
 // A spreadsheet that only records what it is asked, for tests of the routines that fill and read workbooks.
 // Every call is appended to the shared journal as one line ("text 3 1 单位：x", "number 6 2 1234.5 #,##0.00",
-// "insert 7", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
+// "insert 7", "deleteRows 7 2", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
 // does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
 // one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
 // saveAs writes a small file of its own at the path, so that what callers do with the file can be seen.
+// Besides the journal, the calls that were done are applied to a sheet model of the open workbook, so that
+// tests can see where lines and template rows end up.
 class FakeSpreadsheet : public Spreadsheet
 {
 public:
@@ -23,6 +26,7 @@ public:
         bool refuseStart = false;
         int starts = 0;
         SheetArea area; // what readWorksheet returns
+        FakeSheetModel sheets;
     };
 
     explicit FakeSpreadsheet(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
@@ -40,6 +44,8 @@ public:
     void fitRow(int row) override;
     void insertRow(int row) override;
     void deleteRow(int row) override;
+    void insertRows(int row, int count) override;
+    void deleteRows(int row, int count) override;
     void printSheet(int sheet) override;
     void previewSheet(int sheet) override;
     void saveAs(const QString &path) override;

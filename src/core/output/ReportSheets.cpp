@@ -34,9 +34,160 @@ FixedSheet fixedFrame(int sheet, SheetHeading heading, const QString &table)
     return {sheet, heading, QStringLiteral("select nLineID from %1").arg(table), {}};
 }
 
-ListSheets listFrame(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets)
+// A list sheet whose columns are written from A on without a gap, in the order given.
+ListSheet listSheet(int sheet, int rowBase, int insertOffset, int trailingRows, QList<ListColumn> columns)
 {
-    return {QStringLiteral("select nLineID from %1 order by nLineID").arg(table), headedWhenEmpty, std::move(sheets)};
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        columns[i].column = int(i + 1);
+    return {sheet, rowBase, insertOffset, trailingRows, std::move(columns)};
+}
+
+ListColumn field(const char *name, ValueForm form, int fitBytes = 0, bool fitAfter = false)
+{
+    return {0, QString::fromLatin1(name), form, fitBytes, fitAfter};
+}
+
+QString select(const QStringList &fields, const QString &table)
+{
+    return QStringLiteral("select %1 from %2 order by nLineID").arg(fields.join(QLatin1Char(',')), table);
+}
+
+// The template from 2014 shows the expert days after the dates, and on 表四 and 表五 the pocket money after
+// the living costs.
+bool withDays(const ReportVariantTraits &traits)
+{
+    return traits.reportTemplate == QLatin1String("NModel2015.xlt");
+}
+
+// 表三: projects, dates and experts on sheet 3, costs on sheet 4; both write the line number as stored.
+ListSheets tbl3Sheets(const ReportVariantTraits &traits)
+{
+    const bool days = withDays(traits);
+    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
+                       QStringLiteral("sProjectType"), QStringLiteral("sDLTExpert"), QStringLiteral("dateBegin"),
+                       QStringLiteral("dateEnd")};
+    if (days)
+        fields << QStringLiteral("ddateNum");
+    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry")
+           << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum") << QStringLiteral("dExpertPocketMoney")
+           << QStringLiteral("dRBTraffic") << QStringLiteral("dCityTraffic") << QStringLiteral("dOtherOutlay")
+           << QStringLiteral("dTotal");
+    QList<ListColumn> experts{field("nLineID", CellText), field("sProjectID", CellText),
+                              field("sProjectName", CellText, 24), field("sProjectType", CellText),
+                              field("dateBegin", CellDate), field("dateEnd", CellDate)};
+    if (days)
+        experts << field("ddateNum", CellInt);
+    experts << field("nExpertNumber", CellInt)
+            << field("sExpertName", CellText, 26) << field("sExpertCountry", CellText, 16);
+    const QList<ListColumn> costs{field("nLineID", CellText),        field("sProjectID", CellText),
+                                  field("dExpertPay", CellMoney),    field("dIntViaticum", CellMoney),
+                                  field("dExpertPocketMoney", CellMoney), field("dRBTraffic", CellMoney),
+                                  field("dCityTraffic", CellMoney),  field("dOtherOutlay", CellMoney),
+                                  field("dTotal", CellMoney)};
+    return {select(fields, QStringLiteral("tbl3")), true,
+            {listSheet(3, 4, 2, 3, experts), listSheet(4, 4, 1, 2, costs)}};
+}
+
+// 表四 (tbl4, sheets 5 and 6) and 表五 (tbl5, sheets 7 and 8): the same sheets but for the plan column read
+// and not written and the fit limits of the first sheet.
+ListSheets programmeSheets(const ReportVariantTraits &traits, const QString &table, int firstSheet,
+                           const char *unwritten, int nameFit, int expertFit)
+{
+    const bool days = withDays(traits);
+    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
+                       QStringLiteral("dateBegin"), QStringLiteral("dateEnd")};
+    if (days)
+        fields << QStringLiteral("ddateNum");
+    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry");
+    if (days)
+        fields << QStringLiteral("dExpertPocketMoney");
+    fields << QStringLiteral("dPlanPay") << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum")
+           << QStringLiteral("dExpertAlimony") << QString::fromLatin1(unwritten) << QStringLiteral("dCityTraffic")
+           << QStringLiteral("dOtherOutlay") << QStringLiteral("dTotal");
+    QList<ListColumn> experts{field("nLineID", CellLineNo), field("sProjectID", CellText),
+                              field("sProjectName", CellText, nameFit), field("dateBegin", CellDate),
+                              field("dateEnd", CellDate)};
+    if (days)
+        experts << field("ddateNum", CellInt);
+    experts << field("nExpertNumber", CellInt)
+            << field("sExpertName", CellText, expertFit) << field("sExpertCountry", CellText, 22);
+    QList<ListColumn> costs{field("nLineID", CellLineNo),     field("sProjectID", CellText),
+                            field("dPlanPay", CellMoney),     field("dExpertPay", CellMoney),
+                            field("dIntViaticum", CellMoney), field("dExpertAlimony", CellMoney)};
+    if (days)
+        costs << field("dExpertPocketMoney", CellMoney);
+    costs << field("dCityTraffic", CellMoney)
+          << field("dOtherOutlay", CellMoney) << field("dTotal", CellMoney);
+    return {select(fields, table), false,
+            {listSheet(firstSheet, 4, 2, 3, experts), listSheet(firstSheet + 1, 4, 1, 2, costs)}};
+}
+
+// 表六 on sheet 9.
+ListSheets tbl6Sheet()
+{
+    return {QStringLiteral("select nLineID,sProjectID,sProjectName,dateActualizeBegin,dateActualizeEnd,"
+                           "sProjectContent,dPlanMoney,dPracticeMoney from tbl6 order by nLineID"),
+            true,
+            {listSheet(9, 4, 2, 3,
+                       {field("nLineID", CellLineNo), field("sProjectID", CellText), field("sProjectName", CellText, 22),
+                        field("dateActualizeBegin", CellDate), field("dateActualizeEnd", CellDate),
+                        field("sProjectContent", CellText, 24), field("dPlanMoney", CellMoney),
+                        field("dPracticeMoney", CellMoney)})}};
+}
+
+// 表七 (tbl10): projects and experts on sheet 10, plan and costs on sheet 11.
+ListSheets tbl10Sheets(const ReportVariantTraits &traits)
+{
+    const bool days = withDays(traits);
+    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
+                       QStringLiteral("sProjectType"), QStringLiteral("dateBegin"), QStringLiteral("dateEnd")};
+    if (days)
+        fields << QStringLiteral("ddateNum");
+    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry")
+           << QStringLiteral("dPlanPay") << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum")
+           << QStringLiteral("dExpertAlimony") << QStringLiteral("dOfferupEnc") << QStringLiteral("dCityTraffic")
+           << QStringLiteral("dOtherOutlay") << QStringLiteral("dTotal");
+    QList<ListColumn> experts{field("nLineID", CellLineNo), field("sProjectID", CellText),
+                              field("sProjectName", CellText, 28), field("sProjectType", CellText),
+                              field("dateBegin", CellDate), field("dateEnd", CellDate)};
+    if (days)
+        experts << field("ddateNum", CellInt);
+    experts << field("nExpertNumber", CellInt)
+            << field("sExpertName", CellText, 18) << field("sExpertCountry", CellText, 22);
+    const QList<ListColumn> costs{field("nLineID", CellLineNo),      field("sProjectID", CellText),
+                                  field("dPlanPay", CellMoney),      field("dExpertPay", CellMoney),
+                                  field("dIntViaticum", CellMoney),  field("dExpertAlimony", CellMoney),
+                                  field("dCityTraffic", CellMoney),  field("dOtherOutlay", CellMoney),
+                                  field("dTotal", CellMoney)};
+    return {select(fields, QStringLiteral("tbl10")), false,
+            {listSheet(10, 4, 2, 3, experts), listSheet(11, 4, 1, 2, costs)}};
+}
+
+// 表八 (tbl7) on sheet 12.
+ListSheets tbl7Sheet()
+{
+    return {QStringLiteral("select nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,dYearEndMoney "
+                           "from tbl7 order by nLineID"),
+            true,
+            {listSheet(12, 4, 1, 3,
+                       {field("nLineID", CellLineNo), field("sProjectID", CellText), field("sProjectName", CellText, 34),
+                        field("sUnitName", CellText, 36), field("dYearBeginMoney", CellMoney),
+                        field("dYearEndMoney", CellMoney)})}};
+}
+
+// 表九 (tbl8) on sheet 13: both halves of a line in one row, each with the line number. The names and the
+// first reason fit their row after the write, the second reason before it.
+ListSheets tbl8Sheet()
+{
+    return {QStringLiteral("select nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,sName2,sReason2,"
+                           "dYearBeginMoney2,dYearEndMoney2 from tbl8 order by nLineID"),
+            true,
+            {listSheet(13, 5, 2, 3,
+                       {field("nLineID", CellLineNo), field("sName1", CellText, 14, true),
+                        field("sReason1", CellText, 17, true), field("dYearBeginMoney1", CellMoney),
+                        field("dYearEndMoney1", CellMoney), field("nLineID", CellLineNo),
+                        field("sName2", CellText, 14, true), field("sReason2", CellText, 14),
+                        field("dYearBeginMoney2", CellMoney), field("dYearEndMoney2", CellMoney)})}};
 }
 
 } // namespace
@@ -49,19 +200,19 @@ std::optional<SheetFill> ReportSheets::item(const ReportVariantTraits &traits, i
     case 1:
         return fixedFrame(2, SheetHeading::UnitHeader, QStringLiteral("tbl2"));
     case 2:
-        return listFrame(QStringLiteral("tbl3"), true, {{3, 4, 2, 3, {}}, {4, 4, 1, 2, {}}});
+        return tbl3Sheets(traits);
     case 3:
-        return listFrame(QStringLiteral("tbl4"), false, {{5, 4, 2, 3, {}}, {6, 4, 1, 2, {}}});
+        return programmeSheets(traits, QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
     case 4:
-        return listFrame(QStringLiteral("tbl5"), false, {{7, 4, 2, 3, {}}, {8, 4, 1, 2, {}}});
+        return programmeSheets(traits, QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
     case 5:
-        return listFrame(QStringLiteral("tbl6"), true, {{9, 4, 2, 3, {}}});
+        return tbl6Sheet();
     case 6:
-        return listFrame(QStringLiteral("tbl10"), false, {{10, 4, 2, 3, {}}, {11, 4, 1, 2, {}}});
+        return tbl10Sheets(traits);
     case 7:
-        return listFrame(QStringLiteral("tbl7"), true, {{12, 4, 1, 3, {}}});
+        return tbl7Sheet();
     case 8:
-        return listFrame(QStringLiteral("tbl8"), true, {{13, 5, 2, 3, {}}});
+        return tbl8Sheet();
     case 9:
         return fixedFrame(14, SheetHeading::UnitHeader, QStringLiteral("tbl9"));
     case tbl11Item:

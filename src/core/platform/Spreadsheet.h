@@ -36,6 +36,9 @@ public:
     // Inserts an empty row at row; the rows from there move down, formulas and merged cells follow them.
     virtual void insertRow(int row) = 0;
     virtual void deleteRow(int row) = 0;
+    // The same for count rows at once, as count single inserts at row or deletes of row.
+    virtual void insertRows(int row, int count) = 0;
+    virtual void deleteRows(int row, int count) = 0;
     // Prints one sheet on the default printer and returns when the job was handed over.
     virtual void printSheet(int sheet) = 0;
     // Shows the pages of one sheet in the program's preview window and returns when the window is closed.

@@ -358,19 +358,29 @@ void UnoSpreadsheet::fitRow(int row)
 
 void UnoSpreadsheet::insertRow(int row)
 {
-    flush();
-    run(QStringLiteral("无法在第 %1 行插入行").arg(row), [&] {
-        requireWorkbook();
-        activeRows()->insertByIndex(row - 1, 1);
-    });
+    insertRows(row, 1);
 }
 
 void UnoSpreadsheet::deleteRow(int row)
 {
+    deleteRows(row, 1);
+}
+
+void UnoSpreadsheet::insertRows(int row, int count)
+{
+    flush();
+    run(QStringLiteral("无法在第 %1 行插入行").arg(row), [&] {
+        requireWorkbook();
+        activeRows()->insertByIndex(row - 1, count);
+    });
+}
+
+void UnoSpreadsheet::deleteRows(int row, int count)
+{
     flush();
     run(QStringLiteral("无法删除第 %1 行").arg(row), [&] {
         requireWorkbook();
-        activeRows()->removeByIndex(row - 1, 1);
+        activeRows()->removeByIndex(row - 1, count);
     });
 }
 

@@ -37,6 +37,8 @@ public:
     void fitRow(int row) override;
     void insertRow(int row) override;
     void deleteRow(int row) override;
+    void insertRows(int row, int count) override;
+    void deleteRows(int row, int count) override;
     void printSheet(int sheet) override;
     void previewSheet(int sheet) override;
     void saveAs(const QString &path) override;
