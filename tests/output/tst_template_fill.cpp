@@ -148,32 +148,28 @@ void TestTemplateFill::listSheet_data()
     const QString thirteen = twelve + QStringLiteral("丙");
     const QStringList head{QStringLiteral("activate 9"), QStringLiteral("text 3 1 单位：测试单位")};
     QTest::newRow("no line, headed") << QStringList() << false << head;
+    // The row steps go out first, as block deletes and inserts; then the lines are written where they end.
     QTest::newRow("total line only")
         << QStringList{line(2, QStringLiteral("合计"), 10)} << false
-        << head + QStringList{QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 合计"),
-                              QStringLiteral("number 6 3 10 #,##0.00"), QStringLiteral("insert 8"),
-                              QStringLiteral("delete 7"), QStringLiteral("delete 7"), QStringLiteral("delete 7")};
+        << head + QStringList{QStringLiteral("deleteRows 7 2"), QStringLiteral("number 6 1 2 0"),
+                              QStringLiteral("text 6 2 合计"), QStringLiteral("number 6 3 10 #,##0.00")};
     QTest::newRow("lines 2, 3, 5")
         << QStringList{line(2, QStringLiteral("合计"), 0), line(3, QStringLiteral("甲"), 0), line(5, QStringLiteral("乙"), 0)}
         << false
-        << head + QStringList{QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 合计"), QStringLiteral("clear 6 3"),
-                              QStringLiteral("insert 8"),
+        << head + QStringList{QStringLiteral("deleteRows 8 2"), QStringLiteral("insertRows 8 2"),
+                              QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 合计"), QStringLiteral("clear 6 3"),
                               QStringLiteral("number 7 1 3 0"), QStringLiteral("text 7 2 甲"), QStringLiteral("clear 7 3"),
-                              QStringLiteral("insert 9"),
-                              QStringLiteral("number 9 1 5 0"), QStringLiteral("text 9 2 乙"), QStringLiteral("clear 9 3"),
-                              QStringLiteral("insert 11"),
-                              QStringLiteral("delete 10"), QStringLiteral("delete 10"), QStringLiteral("delete 10")};
-    const QStringList tail{QStringLiteral("clear 6 3"), QStringLiteral("insert 8"), QStringLiteral("delete 7"),
-                           QStringLiteral("delete 7"), QStringLiteral("delete 7")};
+                              QStringLiteral("number 9 1 5 0"), QStringLiteral("text 9 2 乙"), QStringLiteral("clear 9 3")};
+    const QStringList total{QStringLiteral("deleteRows 7 2"), QStringLiteral("number 6 1 2 0")};
     QTest::newRow("twelve characters, 24 bytes, not fitted")
         << QStringList{line(2, twelve, 0)} << false
-        << head + QStringList{QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 ") + twelve} + tail;
+        << head + total + QStringList{QStringLiteral("text 6 2 ") + twelve, QStringLiteral("clear 6 3")};
     QTest::newRow("thirteen characters fitted before the write")
         << QStringList{line(2, thirteen, 0)} << false
-        << head + QStringList{QStringLiteral("number 6 1 2 0"), QStringLiteral("fit 6"), QStringLiteral("text 6 2 ") + thirteen} + tail;
+        << head + total + QStringList{QStringLiteral("fit 6"), QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("clear 6 3")};
     QTest::newRow("thirteen characters fitted after the write")
         << QStringList{line(2, thirteen, 0)} << true
-        << head + QStringList{QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("fit 6")} + tail;
+        << head + total + QStringList{QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("fit 6"), QStringLiteral("clear 6 3")};
 }
 
 void TestTemplateFill::listSheet()

@@ -4,6 +4,7 @@
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
 #include "core/output/CellAddress.h"
+#include "core/output/ListRowPlan.h"
 #include "core/platform/Spreadsheet.h"
 
 #include <QSqlRecord>
@@ -91,11 +92,22 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
             tell(done, sheet.sheet);
             continue;
         }
-        int row = 0;
-        for (const QSqlRecord &line : lines) {
-            row = line.value(QStringLiteral("nLineID")).toInt() + sheet.rowBase;
+        // The row steps of all lines are worked out first and sent as a few block deletes and inserts; each
+        // line then goes into the row where the steps leave it, so the writes travel in bulk.
+        QList<int> lineRows;
+        for (const QSqlRecord &line : lines)
+            lineRows << line.value(QStringLiteral("nLineID")).toInt() + sheet.rowBase;
+        const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows);
+        for (const ListRowPlan::Block &block : plan.deletes())
+            m_spreadsheet.deleteRows(block.row, block.count);
+        for (const ListRowPlan::Block &block : plan.inserts())
+            m_spreadsheet.insertRows(block.row, block.count);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int row = plan.finalRow(int(i));
+            if (row == 0)
+                continue; // deleted again below a later line
             for (const ListColumn &column : sheet.columns) {
-                const QVariant value = line.value(column.field);
+                const QVariant value = lines[i].value(column.field);
                 const bool fits = column.fitBytes > 0 && Gbk::byteLength(value.toString()) > column.fitBytes;
                 if (fits && !column.fitAfter)
                     m_spreadsheet.fitRow(row);
@@ -103,10 +115,7 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
                 if (fits && column.fitAfter)
                     m_spreadsheet.fitRow(row);
             }
-            m_spreadsheet.insertRow(row + sheet.insertOffset);
         }
-        for (int i = 0; i < sheet.trailingRows; ++i)
-            m_spreadsheet.deleteRow(row + 1);
         tell(done, sheet.sheet);
     }
 }
