@@ -47,147 +47,121 @@ ListColumn field(const char *name, ValueForm form, int fitBytes = 0, bool fitAft
     return {0, QString::fromLatin1(name), form, fitBytes, fitAfter};
 }
 
-QString select(const QStringList &fields, const QString &table)
+// A list table's sheets and its select: every field its sheets write, then those read and never written.
+ListSheets listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets, const QStringList &unwritten = {})
 {
-    return QStringLiteral("select %1 from %2 order by nLineID").arg(fields.join(QLatin1Char(',')), table);
+    QStringList fields;
+    for (const ListSheet &sheet : sheets)
+        for (const ListColumn &column : sheet.columns)
+            if (!fields.contains(column.field))
+                fields << column.field;
+    fields << unwritten;
+    return {QStringLiteral("select %1 from %2 order by nLineID").arg(fields.join(QLatin1Char(',')), table), headedWhenEmpty,
+            std::move(sheets)};
 }
 
 // The template from 2014 shows the expert days after the dates, and on 表四 and 表五 the pocket money after
 // the living costs.
-bool withDays(const ReportVariantTraits &traits)
+bool hasTemplate2015Columns(const ReportVariantTraits &traits)
 {
     return traits.reportTemplate == QLatin1String("NModel2015.xlt");
+}
+
+// The first sheet of 表三, 表四, 表五 and 表七: line, project, its type where the table has one, dates, the
+// days where the template has them, experts; with each table's fit limits of the name, experts and country.
+QList<ListColumn> expertColumns(ValueForm lineForm, bool projectType, bool days, int nameFit, int expertFit, int countryFit)
+{
+    QList<ListColumn> columns{field("nLineID", lineForm), field("sProjectID", CellText),
+                              field("sProjectName", CellText, nameFit)};
+    if (projectType)
+        columns << field("sProjectType", CellText);
+    columns << field("dateBegin", CellDate) << field("dateEnd", CellDate);
+    if (days)
+        columns << field("ddateNum", CellInt);
+    columns << field("nExpertNumber", CellInt) << field("sExpertName", CellText, expertFit)
+            << field("sExpertCountry", CellText, countryFit);
+    return columns;
+}
+
+// The second sheet of 表四, 表五 and 表七: plan and costs, the pocket money where the template has it.
+QList<ListColumn> planCostColumns(bool pocketMoney)
+{
+    QList<ListColumn> columns{field("nLineID", CellLineNo),     field("sProjectID", CellText),
+                              field("dPlanPay", CellMoney),     field("dExpertPay", CellMoney),
+                              field("dIntViaticum", CellMoney), field("dExpertAlimony", CellMoney)};
+    if (pocketMoney)
+        columns << field("dExpertPocketMoney", CellMoney);
+    columns << field("dCityTraffic", CellMoney) << field("dOtherOutlay", CellMoney) << field("dTotal", CellMoney);
+    return columns;
 }
 
 // 表三: projects, dates and experts on sheet 3, costs on sheet 4; both write the line number as stored.
 ListSheets tbl3Sheets(const ReportVariantTraits &traits)
 {
-    const bool days = withDays(traits);
-    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
-                       QStringLiteral("sProjectType"), QStringLiteral("sDLTExpert"), QStringLiteral("dateBegin"),
-                       QStringLiteral("dateEnd")};
-    if (days)
-        fields << QStringLiteral("ddateNum");
-    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry")
-           << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum") << QStringLiteral("dExpertPocketMoney")
-           << QStringLiteral("dRBTraffic") << QStringLiteral("dCityTraffic") << QStringLiteral("dOtherOutlay")
-           << QStringLiteral("dTotal");
-    QList<ListColumn> experts{field("nLineID", CellText), field("sProjectID", CellText),
-                              field("sProjectName", CellText, 24), field("sProjectType", CellText),
-                              field("dateBegin", CellDate), field("dateEnd", CellDate)};
-    if (days)
-        experts << field("ddateNum", CellInt);
-    experts << field("nExpertNumber", CellInt)
-            << field("sExpertName", CellText, 26) << field("sExpertCountry", CellText, 16);
-    const QList<ListColumn> costs{field("nLineID", CellText),        field("sProjectID", CellText),
-                                  field("dExpertPay", CellMoney),    field("dIntViaticum", CellMoney),
+    const QList<ListColumn> costs{field("nLineID", CellText),           field("sProjectID", CellText),
+                                  field("dExpertPay", CellMoney),       field("dIntViaticum", CellMoney),
                                   field("dExpertPocketMoney", CellMoney), field("dRBTraffic", CellMoney),
-                                  field("dCityTraffic", CellMoney),  field("dOtherOutlay", CellMoney),
+                                  field("dCityTraffic", CellMoney),     field("dOtherOutlay", CellMoney),
                                   field("dTotal", CellMoney)};
-    return {select(fields, QStringLiteral("tbl3")), true,
-            {listSheet(3, 4, 2, 3, experts), listSheet(4, 4, 1, 2, costs)}};
+    return listTable(QStringLiteral("tbl3"), true,
+                     {listSheet(3, 4, 2, 3, expertColumns(CellText, true, hasTemplate2015Columns(traits), 24, 26, 16)),
+                      listSheet(4, 4, 1, 2, costs)},
+                     {QStringLiteral("sDLTExpert")});
 }
 
 // 表四 (tbl4, sheets 5 and 6) and 表五 (tbl5, sheets 7 and 8): the same sheets but for the plan column read
 // and not written and the fit limits of the first sheet.
 ListSheets programmeSheets(const ReportVariantTraits &traits, const QString &table, int firstSheet,
-                           const char *unwritten, int nameFit, int expertFit)
+                           const QString &unwritten, int nameFit, int expertFit)
 {
-    const bool days = withDays(traits);
-    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
-                       QStringLiteral("dateBegin"), QStringLiteral("dateEnd")};
-    if (days)
-        fields << QStringLiteral("ddateNum");
-    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry");
-    if (days)
-        fields << QStringLiteral("dExpertPocketMoney");
-    fields << QStringLiteral("dPlanPay") << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum")
-           << QStringLiteral("dExpertAlimony") << QString::fromLatin1(unwritten) << QStringLiteral("dCityTraffic")
-           << QStringLiteral("dOtherOutlay") << QStringLiteral("dTotal");
-    QList<ListColumn> experts{field("nLineID", CellLineNo), field("sProjectID", CellText),
-                              field("sProjectName", CellText, nameFit), field("dateBegin", CellDate),
-                              field("dateEnd", CellDate)};
-    if (days)
-        experts << field("ddateNum", CellInt);
-    experts << field("nExpertNumber", CellInt)
-            << field("sExpertName", CellText, expertFit) << field("sExpertCountry", CellText, 22);
-    QList<ListColumn> costs{field("nLineID", CellLineNo),     field("sProjectID", CellText),
-                            field("dPlanPay", CellMoney),     field("dExpertPay", CellMoney),
-                            field("dIntViaticum", CellMoney), field("dExpertAlimony", CellMoney)};
-    if (days)
-        costs << field("dExpertPocketMoney", CellMoney);
-    costs << field("dCityTraffic", CellMoney)
-          << field("dOtherOutlay", CellMoney) << field("dTotal", CellMoney);
-    return {select(fields, table), false,
-            {listSheet(firstSheet, 4, 2, 3, experts), listSheet(firstSheet + 1, 4, 1, 2, costs)}};
+    const bool template2015 = hasTemplate2015Columns(traits);
+    return listTable(table, false,
+                     {listSheet(firstSheet, 4, 2, 3, expertColumns(CellLineNo, false, template2015, nameFit, expertFit, 22)),
+                      listSheet(firstSheet + 1, 4, 1, 2, planCostColumns(template2015))},
+                     {unwritten});
 }
 
 // 表六 on sheet 9.
 ListSheets tbl6Sheet()
 {
-    return {QStringLiteral("select nLineID,sProjectID,sProjectName,dateActualizeBegin,dateActualizeEnd,"
-                           "sProjectContent,dPlanMoney,dPracticeMoney from tbl6 order by nLineID"),
-            true,
-            {listSheet(9, 4, 2, 3,
-                       {field("nLineID", CellLineNo), field("sProjectID", CellText), field("sProjectName", CellText, 22),
-                        field("dateActualizeBegin", CellDate), field("dateActualizeEnd", CellDate),
-                        field("sProjectContent", CellText, 24), field("dPlanMoney", CellMoney),
-                        field("dPracticeMoney", CellMoney)})}};
+    return listTable(QStringLiteral("tbl6"), true,
+                     {listSheet(9, 4, 2, 3,
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                 field("sProjectName", CellText, 22), field("dateActualizeBegin", CellDate),
+                                 field("dateActualizeEnd", CellDate), field("sProjectContent", CellText, 24),
+                                 field("dPlanMoney", CellMoney), field("dPracticeMoney", CellMoney)})});
 }
 
 // 表七 (tbl10): projects and experts on sheet 10, plan and costs on sheet 11.
 ListSheets tbl10Sheets(const ReportVariantTraits &traits)
 {
-    const bool days = withDays(traits);
-    QStringList fields{QStringLiteral("nLineID"), QStringLiteral("sProjectID"), QStringLiteral("sProjectName"),
-                       QStringLiteral("sProjectType"), QStringLiteral("dateBegin"), QStringLiteral("dateEnd")};
-    if (days)
-        fields << QStringLiteral("ddateNum");
-    fields << QStringLiteral("nExpertNumber") << QStringLiteral("sExpertName") << QStringLiteral("sExpertCountry")
-           << QStringLiteral("dPlanPay") << QStringLiteral("dExpertPay") << QStringLiteral("dIntViaticum")
-           << QStringLiteral("dExpertAlimony") << QStringLiteral("dOfferupEnc") << QStringLiteral("dCityTraffic")
-           << QStringLiteral("dOtherOutlay") << QStringLiteral("dTotal");
-    QList<ListColumn> experts{field("nLineID", CellLineNo), field("sProjectID", CellText),
-                              field("sProjectName", CellText, 28), field("sProjectType", CellText),
-                              field("dateBegin", CellDate), field("dateEnd", CellDate)};
-    if (days)
-        experts << field("ddateNum", CellInt);
-    experts << field("nExpertNumber", CellInt)
-            << field("sExpertName", CellText, 18) << field("sExpertCountry", CellText, 22);
-    const QList<ListColumn> costs{field("nLineID", CellLineNo),      field("sProjectID", CellText),
-                                  field("dPlanPay", CellMoney),      field("dExpertPay", CellMoney),
-                                  field("dIntViaticum", CellMoney),  field("dExpertAlimony", CellMoney),
-                                  field("dCityTraffic", CellMoney),  field("dOtherOutlay", CellMoney),
-                                  field("dTotal", CellMoney)};
-    return {select(fields, QStringLiteral("tbl10")), false,
-            {listSheet(10, 4, 2, 3, experts), listSheet(11, 4, 1, 2, costs)}};
+    return listTable(QStringLiteral("tbl10"), false,
+                     {listSheet(10, 4, 2, 3, expertColumns(CellLineNo, true, hasTemplate2015Columns(traits), 28, 18, 22)),
+                      listSheet(11, 4, 1, 2, planCostColumns(false))},
+                     {QStringLiteral("dOfferupEnc")});
 }
 
 // 表八 (tbl7) on sheet 12.
 ListSheets tbl7Sheet()
 {
-    return {QStringLiteral("select nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,dYearEndMoney "
-                           "from tbl7 order by nLineID"),
-            true,
-            {listSheet(12, 4, 1, 3,
-                       {field("nLineID", CellLineNo), field("sProjectID", CellText), field("sProjectName", CellText, 34),
-                        field("sUnitName", CellText, 36), field("dYearBeginMoney", CellMoney),
-                        field("dYearEndMoney", CellMoney)})}};
+    return listTable(QStringLiteral("tbl7"), true,
+                     {listSheet(12, 4, 1, 3,
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                 field("sProjectName", CellText, 34), field("sUnitName", CellText, 36),
+                                 field("dYearBeginMoney", CellMoney), field("dYearEndMoney", CellMoney)})});
 }
 
 // 表九 (tbl8) on sheet 13: both halves of a line in one row, each with the line number. The names and the
 // first reason fit their row after the write, the second reason before it.
 ListSheets tbl8Sheet()
 {
-    return {QStringLiteral("select nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,sName2,sReason2,"
-                           "dYearBeginMoney2,dYearEndMoney2 from tbl8 order by nLineID"),
-            true,
-            {listSheet(13, 5, 2, 3,
-                       {field("nLineID", CellLineNo), field("sName1", CellText, 14, true),
-                        field("sReason1", CellText, 17, true), field("dYearBeginMoney1", CellMoney),
-                        field("dYearEndMoney1", CellMoney), field("nLineID", CellLineNo),
-                        field("sName2", CellText, 14, true), field("sReason2", CellText, 14),
-                        field("dYearBeginMoney2", CellMoney), field("dYearEndMoney2", CellMoney)})}};
+    return listTable(QStringLiteral("tbl8"), true,
+                     {listSheet(13, 5, 2, 3,
+                                {field("nLineID", CellLineNo), field("sName1", CellText, 14, true),
+                                 field("sReason1", CellText, 17, true), field("dYearBeginMoney1", CellMoney),
+                                 field("dYearEndMoney1", CellMoney), field("nLineID", CellLineNo),
+                                 field("sName2", CellText, 14, true), field("sReason2", CellText, 14),
+                                 field("dYearBeginMoney2", CellMoney), field("dYearEndMoney2", CellMoney)})});
 }
 
 } // namespace
@@ -202,9 +176,9 @@ std::optional<SheetFill> ReportSheets::item(const ReportVariantTraits &traits, i
     case 2:
         return tbl3Sheets(traits);
     case 3:
-        return programmeSheets(traits, QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
+        return programmeSheets(traits, QStringLiteral("tbl4"), 5, QStringLiteral("dAgencyService"), 24, 26);
     case 4:
-        return programmeSheets(traits, QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
+        return programmeSheets(traits, QStringLiteral("tbl5"), 7, QStringLiteral("dOfferupEnc"), 28, 18);
     case 5:
         return tbl6Sheet();
     case 6:

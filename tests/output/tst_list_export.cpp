@@ -1,0 +1,174 @@
+// The export of a year's list tables through the real office: a 2015 year with gaps in its line numbers and
+// long names, reopened and rendered sheet by sheet, its lines, shifted columns and list ends read back.
+#include "OutputFixture.h"
+
+#include "core/output/ExportRun.h"
+#include "platform/uno/OfficeProcess.h"
+#include "support/WorkbookRender.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestListExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void exportedListsReadBackByPosition();
+
+private:
+    std::shared_ptr<OfficeProcess> m_office;
+    QTemporaryDir m_out;
+};
+
+void TestListExport::initTestCase()
+{
+    QVERIFY(m_out.isValid());
+    m_office = OfficeProcess::start();
+    const std::shared_ptr<OfficeProcess> office = m_office;
+    Spreadsheet::setStarter([office] { return std::make_unique<UnoSpreadsheet>(office); });
+}
+
+void TestListExport::cleanupTestCase()
+{
+    Spreadsheet::setStarter({});
+    m_office.reset();
+}
+
+namespace {
+
+const QString longName = QStringLiteral("中外专家联合开展的集成电路设计人才培养与引进项目");
+
+void expectLine(const RenderedSheet &sheet, int row, const QVariant &lineNumber, const QString &projectId)
+{
+    const SheetCell &a = sheet.cell(row, 1);
+    if (lineNumber.typeId() == QMetaType::QString) {
+        QVERIFY2(a.isText() && a.text == lineNumber.toString(), qPrintable(QStringLiteral("sheet %1 A%2").arg(sheet.sheet).arg(row)));
+    } else {
+        QVERIFY2(a.isNumber() && a.number == lineNumber.toDouble(),
+                 qPrintable(QStringLiteral("sheet %1 A%2: %3").arg(sheet.sheet).arg(row).arg(a.text)));
+    }
+    QCOMPARE(sheet.cell(row, 2).text, projectId);
+}
+
+// Nothing after the list: the row below the last line is empty in every column of the sheet.
+void expectEndBelow(const RenderedSheet &sheet, int lastRow, int columns)
+{
+    for (int column = 1; column <= columns; ++column)
+        QVERIFY2(sheet.cell(lastRow + 1, column).isEmpty(),
+                 qPrintable(QStringLiteral("sheet %1 row %2 column %3").arg(sheet.sheet).arg(lastRow + 1).arg(column)));
+}
+
+} // namespace
+
+void TestListExport::exportedListsReadBackByPosition()
+{
+    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    // 表三 with a gap, 表四 full, 表五 empty, 表六, 表七 with days, 表八 carried from last year without
+    // its line 2, 表九 with a gap.
+    f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName, dateBegin, dateEnd, ddateNum, nExpertNumber, "
+                         "sExpertName, dExpertPay, dTotal) values "
+                         "(2, '合计', '', '1900-01-01', '1900-01-01', 30, 3, '', 3000, 3000), "
+                         "(3, 'R15001', '%1', '2015-03-01', '2015-03-20', 20, 2, '伊万', 2000, 2000), "
+                         "(5, 'R15002', '短名', '2015-05-01', '2015-05-10', 10, 1, '李', 1000, 1000)")
+              .arg(longName));
+    f.sql(QStringLiteral("insert into tbl4 (nLineID, sProjectID, sProjectName, ddateNum, nExpertNumber, dPlanPay, "
+                         "dExpertAlimony, dExpertPocketMoney, dCityTraffic, dTotal) values "
+                         "(2, '合计', '', 9, 3, 900, 90, 9.5, 19, 118.5), (3, 'S15001', '软件', 4, 1, 400, 40, 4.5, 9, 53.5), "
+                         "(4, 'S15002', '芯片', 5, 2, 500, 50, 5, 10, 65)"));
+    f.sql(QStringLiteral("insert into tbl6 (nLineID, sProjectID, sProjectName, dPlanMoney) values "
+                         "(2, '合计', '', 50), (3, 'T15001', '%1', 50)")
+              .arg(longName));
+    f.sql(QStringLiteral("insert into tbl10 (nLineID, sProjectID, sProjectType, ddateNum, nExpertNumber, sExpertName, dPlanPay) "
+                         "values (2, '合计', '', 12, 2, '', 80), (3, 'Q15001', '千人计划项目', 12, 2, '彼得', 80)"));
+    f.sql(QStringLiteral("insert into tbl7 (nLineID, sProjectID, sUnitName, dYearBeginMoney) values "
+                         "(3, 'B14001', '%1', 700), (4, 'B14002', '乙单位', 0), (6, 'B14003', '丙单位', 60)")
+              .arg(longName));
+    f.sql(QStringLiteral("insert into tbl8 (nLineID, sName1, dYearBeginMoney1, sName2) values "
+                         "(2, '合计', 100, '合计'), (3, '甲公司', 100, ''), (5, '乙公司', 0, '丙个人')"));
+    const QString target = m_out.filePath(QStringLiteral("2015列表.xls"));
+    ExportRun::run(f.database, f.traits(), f.values, target);
+
+    const QList<RenderedSheet> rendered = reopenAndRender(target, 16, m_out.filePath(QStringLiteral("render")));
+    QCOMPARE(rendered.size(), 16);
+    for (const RenderedSheet &sheet : rendered) {
+        QVERIFY2(sheet.pages > 0, qPrintable(QStringLiteral("sheet %1 has no page").arg(sheet.sheet)));
+        QVERIFY(!sheet.firstPage.isNull());
+    }
+    const auto sheet = [&](int n) -> const RenderedSheet & { return rendered[n - 1]; };
+
+    // 表三: the line number as stored text; line 4 missing leaves row 8 empty; days in G, experts in H.
+    for (int n : {3, 4}) {
+        QCOMPARE(sheet(n).cell(3, 1).text, QStringLiteral("单位：测试单位"));
+        expectLine(sheet(n), 6, QStringLiteral("2"), QStringLiteral("合计"));
+        expectLine(sheet(n), 7, QStringLiteral("3"), QStringLiteral("R15001"));
+        QVERIFY(sheet(n).cell(8, 1).isEmpty() && sheet(n).cell(8, 2).isEmpty());
+        expectLine(sheet(n), 9, QStringLiteral("5"), QStringLiteral("R15002"));
+    }
+    QCOMPARE(sheet(3).cell(7, 3).text, longName);
+    QCOMPARE(sheet(3).cell(7, 5).text, QStringLiteral("2015-03-01"));
+    QCOMPARE(sheet(3).cell(7, 7).number, 20.0);
+    QCOMPARE(sheet(3).cell(7, 8).number, 2.0);
+    QCOMPARE(sheet(3).cell(7, 9).text, QStringLiteral("伊万"));
+    QVERIFY(sheet(3).cell(6, 5).isEmpty()); // the empty date
+    QCOMPARE(sheet(4).cell(7, 3).text, QStringLiteral("2,000.00"));
+    QVERIFY(sheet(3).pdfText.contains(QStringLiteral("R15002")));
+    expectEndBelow(sheet(3), 9, 10);
+    expectEndBelow(sheet(4), 9, 9);
+
+    // 表四 from 2015: days in F, experts in G; pocket money in G of sheet 6, the costs after it.
+    for (int n : {5, 6}) {
+        expectLine(sheet(n), 6, 2.0, QStringLiteral("合计"));
+        expectLine(sheet(n), 8, 4.0, QStringLiteral("S15002"));
+        expectEndBelow(sheet(n), 8, n == 5 ? 9 : 10);
+    }
+    QCOMPARE(sheet(5).cell(7, 6).number, 4.0);
+    QCOMPARE(sheet(5).cell(7, 7).number, 1.0);
+    QCOMPARE(sheet(6).cell(7, 3).number, 400.0);
+    QCOMPARE(sheet(6).cell(7, 6).number, 40.0);
+    QCOMPARE(sheet(6).cell(7, 7).text, QStringLiteral("4.50"));
+    QCOMPARE(sheet(6).cell(7, 8).number, 9.0);
+    QCOMPARE(sheet(6).cell(7, 10).number, 53.5);
+
+    // 表五 without lines: both sheets as the template has them, its unit caption untouched.
+    for (int n : {7, 8}) {
+        QCOMPARE(sheet(n).cell(3, 1).text, QStringLiteral("单位："));
+        QVERIFY(sheet(n).cell(6, 1).isEmpty());
+    }
+
+    // 表六 and 表七.
+    expectLine(sheet(9), 7, 3.0, QStringLiteral("T15001"));
+    QCOMPARE(sheet(9).cell(7, 3).text, longName);
+    expectEndBelow(sheet(9), 7, 8);
+    expectLine(sheet(10), 7, 3.0, QStringLiteral("Q15001"));
+    QCOMPARE(sheet(10).cell(7, 4).text, QStringLiteral("千人计划项目"));
+    QCOMPARE(sheet(10).cell(7, 7).number, 12.0);
+    QCOMPARE(sheet(10).cell(7, 9).text, QStringLiteral("彼得"));
+    expectEndBelow(sheet(10), 7, 10);
+    QCOMPARE(sheet(11).cell(7, 3).number, 80.0);
+    expectEndBelow(sheet(11), 7, 9);
+
+    // 表八 carried without line 2: row 6 stays empty, lines in rows 7, 8 and 10, an empty 年初数 for 0.
+    QVERIFY(sheet(12).cell(6, 1).isEmpty());
+    expectLine(sheet(12), 7, 3.0, QStringLiteral("B14001"));
+    QCOMPARE(sheet(12).cell(7, 4).text, longName);
+    QVERIFY(sheet(12).cell(8, 5).isEmpty());
+    QVERIFY(sheet(12).cell(9, 1).isEmpty());
+    expectLine(sheet(12), 10, 6.0, QStringLiteral("B14003"));
+    expectEndBelow(sheet(12), 10, 6);
+
+    // 表九 from row 7, the line number in A and F.
+    QCOMPARE(sheet(13).cell(7, 1).number, 2.0);
+    QCOMPARE(sheet(13).cell(7, 6).number, 2.0);
+    QCOMPARE(sheet(13).cell(8, 2).text, QStringLiteral("甲公司"));
+    QVERIFY(sheet(13).cell(9, 1).isEmpty());
+    QCOMPARE(sheet(13).cell(10, 6).number, 5.0);
+    QCOMPARE(sheet(13).cell(10, 7).text, QStringLiteral("丙个人"));
+    QVERIFY(sheet(13).cell(10, 4).isEmpty());
+    expectEndBelow(sheet(13), 10, 10);
+}
+
+QTEST_MAIN(TestListExport)
+#include "tst_list_export.moc"
