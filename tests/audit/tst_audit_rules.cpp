@@ -84,7 +84,7 @@ AuditScript otherOutlayScript(bool probed)
     AuditStep step{rule, 2};
     if (!probed)
         return AuditScript{10, false, {step}};
-    TableProbe probe{QStringLiteral("tbl3"), {}};
+    TableProbe probe{QStringLiteral("tbl3"), {}, {}};
     probe.guarded.push_back(step);
     return AuditScript{10, false, {AuditStep{std::move(probe), 0}, AuditStep::advanceOnly(1)}};
 }

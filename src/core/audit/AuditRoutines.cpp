@@ -1,5 +1,9 @@
 #include "core/audit/AuditRoutines.h"
 
+#include "core/audit/AuditRulesTbl3.h"
+#include "core/audit/AuditRulesTbl4Tbl5.h"
+#include "core/audit/AuditRulesTbl6To8.h"
+
 #include <QStringList>
 
 namespace {
@@ -113,49 +117,49 @@ std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &cont
     };
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2014(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2014(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl3::steps(AuditRuleSet::AuditRules2014, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2015(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2015(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl3::steps(AuditRuleSet::AuditRules2015, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2014(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2014(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), AuditRuleSet::AuditRules2014, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2015(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2015(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), AuditRuleSet::AuditRules2015, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2014(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2014(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), AuditRuleSet::AuditRules2014, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2015(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2015(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), AuditRuleSet::AuditRules2015, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl6Rules(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl6Rules(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl6To8::tbl6(AuditRuleSet::AuditRules2014, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl10Rules(const AuditRunContext &)
+std::vector<AuditStep> AuditRoutines::AuditTbl10Rules(const AuditRunContext &context)
 {
-    return {};
+    return AuditRulesTbl6To8::tbl10(AuditRuleSet::AuditRules2014, context.yearText);
 }
 
 std::vector<AuditStep> AuditRoutines::AuditTbl7Rules(const AuditRunContext &)
 {
-    return {};
+    return AuditRulesTbl6To8::tbl7();
 }
 
 std::vector<AuditStep> AuditRoutines::AuditTbl11Rules(const AuditRunContext &)

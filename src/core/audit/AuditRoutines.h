@@ -7,7 +7,6 @@
 
 // The rules of each report table as steps of an audit script. Each step carries the advance it has in the run of
 // 2011 to 2013 (4 after a pair of rules, 2 after a single one); the runs from 2014 advance once per routine.
-// The routines of 表三 to 表八 have no rules yet.
 class AuditRoutines
 {
 public:

@@ -129,9 +129,18 @@ void AuditRun::decide(const AuditRunContext &context, const LineRule &rule)
 
 void AuditRun::decide(const AuditRunContext &context, const TableProbe &probe)
 {
-    const QVariant records = Query::scalar(context.year, QStringLiteral("select count(*) from %1").arg(probe.table));
+    const QString source = probe.columns.isEmpty()
+                               ? probe.table
+                               : QStringLiteral("(select %1 from %2)").arg(probe.columns, probe.table);
+    const QVariant records = Query::scalar(context.year, QStringLiteral("select count(*) from %1").arg(source));
     if (records.toLongLong() > 1)
         runSteps(context, probe.guarded);
+}
+
+void AuditRun::decide(const AuditRunContext &context, const RuleText &text)
+{
+    Query::exec(context.year, QStringLiteral("update tblAuditing set sRelation = ? where nLineID = ?"),
+                {text.text, text.rule});
 }
 
 void AuditRun::record(const AuditRunContext &context, int rule, bool failed)

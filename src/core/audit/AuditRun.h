@@ -19,5 +19,6 @@ private:
     static void decide(const AuditRunContext &context, const FigureReading &reading);
     static void decide(const AuditRunContext &context, const LineRule &rule);
     static void decide(const AuditRunContext &context, const TableProbe &probe);
+    static void decide(const AuditRunContext &context, const RuleText &text);
     static void record(const AuditRunContext &context, int rule, bool failed);
 };

@@ -1,6 +1,9 @@
 #include "core/audit/AuditScripts.h"
 
 #include "core/audit/AuditRoutines.h"
+#include "core/audit/AuditRulesTbl3.h"
+#include "core/audit/AuditRulesTbl4Tbl5.h"
+#include "core/audit/AuditRulesTbl6To8.h"
 #include "core/common/QzError.h"
 
 namespace {
@@ -74,16 +77,14 @@ AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
     append(script.steps, R::AuditTbl1Rules(context));
     append(script.steps, R::AuditTbl2Rules(context));
 
-    // The places of 表三 to 表八, which decide nothing yet. 表三's probe guards 301-305, 307 and 308; 306 follows
-    // without an advance, then 309, 310 and 399.
-    TableProbe tbl3{QStringLiteral("tbl3"), {}};
-    for (int i = 0; i < 7; ++i)
-        tbl3.guarded.push_back(AuditStep::advanceOnly(2));
-    script.steps.push_back(AuditStep{std::move(tbl3), 0});
-    script.steps.push_back(AuditStep::advanceOnly(0));
-    // 309, 310, 399; 401, 402, 403, 499; 501, 502, 503, 599; 601, 699; 701, 702, 703, 799; 899.
-    for (int i = 0; i < 18; ++i)
-        script.steps.push_back(AuditStep::advanceOnly(2));
+    // 表三 to 表八 with the rules and conditions of 2011 to 2013, in their places.
+    const AuditRuleSet set = AuditRuleSet::AuditRules2011;
+    append(script.steps, AuditRulesTbl3::steps(set, context.yearText));
+    append(script.steps, AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), set, context.yearText));
+    append(script.steps, AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), set, context.yearText));
+    append(script.steps, AuditRulesTbl6To8::tbl6(set, context.yearText));
+    append(script.steps, AuditRulesTbl6To8::tbl10(set, context.yearText));
+    append(script.steps, AuditRulesTbl6To8::tbl7());
 
     append(script.steps, R::AuditTbl11Rules(context));
     return script;

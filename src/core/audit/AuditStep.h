@@ -2,6 +2,7 @@
 
 #include "core/audit/FigureReading.h"
 #include "core/audit/LineRule.h"
+#include "core/audit/RuleText.h"
 #include "core/audit/TableProbe.h"
 
 #include <variant>
@@ -10,7 +11,7 @@
 // many steps the progress bar moves on.
 struct AuditStep
 {
-    using Decision = std::variant<std::monostate, FigureReading, LineRule, TableProbe>;
+    using Decision = std::variant<std::monostate, FigureReading, LineRule, TableProbe, RuleText>;
 
     Decision decision;
     int advance = 0;

@@ -11,4 +11,6 @@ struct TableProbe
 {
     QString table;
     std::vector<AuditStep> guarded;
+    // The columns the probe's selection names, so a table lacking one ends the run; empty: the records only.
+    QString columns;
 };

@@ -1,0 +1,145 @@
+#include "core/audit/AuditRulesTbl3.h"
+
+#include "core/audit/ListRuleSql.h"
+
+namespace {
+
+using S = ListRuleSql;
+
+const QString kTable = QStringLiteral("tbl3");
+const QString kColumns =
+    QStringLiteral("nLineID,sProjectID,sProjectName,sProjectType,sDLTExpert,dateBegin,dateEnd,nExpertNumber,"
+                   "sExpertName,sExpertCountry,dExpertPay,dIntViaticum,dExpertPocketMoney,dRBTraffic,dCityTraffic,"
+                   "dOtherOutlay,dTotal");
+const QString kType = S::text(QStringLiteral("sProjectType"));
+const QString kPocket = QStringLiteral("dExpertPocketMoney");
+const QString kLiving = QStringLiteral("dRBTraffic");
+
+AuditStep rule(int number, const QString &condition, const QVariantList &params = {})
+{
+    return S::lines(number, kTable, kColumns, condition, params);
+}
+
+QString isType(const char *type)
+{
+    return QStringLiteral("%1 = '%2'").arg(kType, QString::fromUtf8(type));
+}
+QString isNotType(const char *type)
+{
+    return QStringLiteral("%1 <> '%2'").arg(kType, QString::fromUtf8(type));
+}
+QString neitherKeyNorSpecial()
+{
+    return QStringLiteral("%1 not in ('重点项目', '特殊项目')").arg(kType);
+}
+
+// Over a cap per visit for more than 30 days per visit, or over a cap per expert-day for 30 days or fewer;
+// perDay is how the rule computes the amount per expert-day.
+QString visitOrDayCap(const QString &amount, int perVisit, const QString &perDay, int perDayCap)
+{
+    const QString days = S::daysPerExpert();
+    return QStringLiteral("(%1 > %2 and %3 > 30) or (%3 <= 30 and %4 > %5)")
+        .arg(S::perExpert(amount), QString::number(perVisit), days, perDay, QString::number(perDayCap));
+}
+
+// The same caps on the stay, as the rules of 2011 to 2013 have them.
+QString visitOrStayDayCap(const QString &amount, int perVisit, int perDayCap)
+{
+    const QString stay = S::stay();
+    return QStringLiteral("(%1 > %2 and %3 > 30) or (%3 <= 30 and %4 > %5)")
+        .arg(S::perExpert(amount), QString::number(perVisit), stay, S::perExpertStayDay(amount),
+             QString::number(perDayCap));
+}
+
+AuditStep rule302(AuditRuleSet set)
+{
+    const QString capped = visitOrDayCap(kPocket, 9000, S::perExpertDay(kPocket), 300);
+    switch (set) {
+    case AuditRuleSet::AuditRules2014:
+        return rule(302, QStringLiteral("%1 and (%2)").arg(isNotType("重点项目"), capped));
+    case AuditRuleSet::AuditRules2015: {
+        const QString longStay =
+            QStringLiteral("%1 > 9000 and %2 > 30").arg(S::perExpert(kPocket), S::daysPerExpert());
+        return rule(302, QStringLiteral("(%1 and %2) or (%3 and (%4))")
+                             .arg(isNotType("特殊项目"), longStay, isType("特殊项目"), capped));
+    }
+    default:
+        return rule(302, visitOrStayDayCap(kPocket, 9000, 300));
+    }
+}
+
+AuditStep rule303(AuditRuleSet set)
+{
+    if (set == AuditRuleSet::AuditRules2011)
+        return rule(303, visitOrStayDayCap(kLiving, 18000, 600));
+    const QString perDay = S::perDay(kLiving);
+    return rule(303, QStringLiteral("(%1 and (%2)) or (%3 and %4 > 600) or (%5 and (%6))")
+                         .arg(neitherKeyNorSpecial(), visitOrDayCap(kLiving, 18000, perDay, 600),
+                              isType("重点项目"), perDay, isType("特殊项目"),
+                              visitOrDayCap(kLiving, 30000, perDay, 1000)));
+}
+
+AuditStep rule305(AuditRuleSet set)
+{
+    const QString sum = QStringLiteral("(coalesce(dIntViaticum, 0) + coalesce(dExpertPocketMoney, 0) + "
+                                       "coalesce(dRBTraffic, 0) + coalesce(dCityTraffic, 0) + "
+                                       "coalesce(dOtherOutlay, 0))");
+    const QString over = QStringLiteral("%1 > 45000").arg(S::perExpert(sum));
+    if (set == AuditRuleSet::AuditRules2011)
+        return rule(305, over);
+    return rule(305, QStringLiteral("%1 and %2").arg(over, neitherKeyNorSpecial()));
+}
+
+// Project IDs of the year: B and the year's last two digits for 特殊项目, W and the year for 文教项目, the year
+// for every other type, an empty one included.
+AuditStep rule311(const QString &year)
+{
+    const QString id = QStringLiteral("sProjectID");
+    const QString condition = QStringLiteral("(%1 and %2) or (%3 and %2) or (%4 not in ('文教项目', '特殊项目') and %2)")
+                                  .arg(isType("特殊项目"), S::notLike(id), isType("文教项目"), kType);
+    return S::lines(311, kTable, QStringLiteral("nLineID"), condition,
+                    {S::prefixPattern("B" + year.right(2)), S::prefixPattern("W" + year), S::prefixPattern(year)});
+}
+
+} // namespace
+
+std::vector<AuditStep> AuditRulesTbl3::steps(AuditRuleSet set, const QString &yearText)
+{
+    const bool to2013 = set == AuditRuleSet::AuditRules2011;
+    std::vector<AuditStep> costs{
+        rule(301, S::perExpert("dIntViaticum") + " > 15000"),
+        rule302(set),
+        rule303(set),
+        rule(304, S::perExpert("dCityTraffic") + " > 3000"),
+        rule305(set),
+        rule(307, S::money("dExpertPay") + " <> 0 and " + S::money(kPocket) + " <> 0"),
+        rule(308, S::money("dOtherOutlay") + " <> 0"),
+    };
+    std::vector<AuditStep> rest{
+        S::expertCount(306, kTable, kColumns + ",sOrganizeExpert,dOfferupEnc", "E1", 0),
+        rule(309, S::money("dExpertPay") + " <> 0 and " + neitherKeyNorSpecial()),
+        rule(310, isNotType("特殊项目") + " and " + S::text("sProjectName") + " like '%*%' and " +
+                      S::text("sExpertName") + " like '%*%'"),
+    };
+    if (!to2013) {
+        rest.push_back(rule311(yearText));
+        rest.push_back(S::lines(312, kTable, QStringLiteral("nLineID"), S::stay() + " < " + S::daysPerExpert()));
+    }
+    rest.push_back(rule(399, QStringList{S::emptyText("sProjectID"), S::emptyText("sProjectName"),
+                                         S::number("nExpertNumber") + " <= 0", S::emptyText("sProjectType"),
+                                         S::emptyDate("dateBegin"), S::emptyDate("dateEnd"),
+                                         S::emptyText("sExpertName"), S::emptyText("sExpertCountry")}
+                                 .join(" or ")));
+
+    std::vector<AuditStep> steps;
+    if (to2013) {
+        steps.push_back(S::probed(kTable, kColumns, std::move(costs)));
+        for (AuditStep &step : rest)
+            steps.push_back(std::move(step));
+        return steps;
+    }
+    for (AuditStep &step : rest)
+        costs.push_back(std::move(step));
+    steps.push_back(S::probed(kTable, kColumns, std::move(costs)));
+    return steps;
+}

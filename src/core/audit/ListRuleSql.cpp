@@ -1,0 +1,126 @@
+#include "core/audit/ListRuleSql.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString kVisits = QStringLiteral("NULLIF(coalesce(nExpertNumber, 0), 0)");
+
+QString quotient(const QString &dividend, const QString &divisor)
+{
+    return QStringLiteral("(CAST(%1 AS REAL) / %2)").arg(dividend, divisor);
+}
+
+QString rounded(const QString &term)
+{
+    return QStringLiteral("round(%1, 4)").arg(term);
+}
+
+AuditStep lineRule(int rule, const QString &table, const QString &columns, const QString &where,
+                   const QVariantList &params)
+{
+    const QString sql = QStringLiteral("select %1 from %2 where %3 order by nLineID").arg(columns, table, where);
+    return AuditStep{LineRule{rule, {sql, params}}, 2};
+}
+
+} // namespace
+
+AuditStep ListRuleSql::lines(int rule, const QString &table, const QString &columns, const QString &condition,
+                             const QVariantList &params)
+{
+    return lineRule(rule, table, columns, QStringLiteral("nLineID <> 2 and (%1)").arg(condition), params);
+}
+
+AuditStep ListRuleSql::everyLine(int rule, const QString &table, const QString &columns, const QString &condition)
+{
+    return lineRule(rule, table, columns, condition, {});
+}
+
+AuditStep ListRuleSql::expertCount(int rule, const QString &table, const QString &columns,
+                                   const QString &tbl9Column, int advance)
+{
+    QStringList tbl9Columns{QStringLiteral("nLineID")};
+    for (int n = 0; n <= 33; ++n)
+        tbl9Columns << QStringLiteral("E%1").arg(n);
+    const AuditSelection first{QStringLiteral("select %1 from %2 order by nLineID limit 1").arg(columns, table), {}};
+    const AuditSelection tbl9{QStringLiteral("select %1 from tbl9").arg(tbl9Columns.join(QLatin1Char(','))), {}};
+    const FigureRule differ{rule, FigureRule::Form::Differ, {0, QStringLiteral("nExpertNumber")}, {1, tbl9Column}};
+    return AuditStep{FigureReading{{first, tbl9}, {differ}}, advance};
+}
+
+AuditStep ListRuleSql::probed(const QString &table, const QString &columns, std::vector<AuditStep> guarded)
+{
+    return AuditStep{TableProbe{table, std::move(guarded), columns}, 0};
+}
+
+QString ListRuleSql::money(const QString &column)
+{
+    return rounded(QStringLiteral("coalesce(%1, 0)").arg(column));
+}
+
+QString ListRuleSql::number(const QString &column)
+{
+    return QStringLiteral("coalesce(%1, 0)").arg(column);
+}
+
+QString ListRuleSql::text(const QString &column)
+{
+    return QStringLiteral("coalesce(%1, '')").arg(column);
+}
+
+QString ListRuleSql::emptyText(const QString &column)
+{
+    return text(column) + QStringLiteral(" = ''");
+}
+
+QString ListRuleSql::emptyDate(const QString &column)
+{
+    return QStringLiteral("date(coalesce(%1, '1900-01-01')) = '1900-01-01'").arg(column);
+}
+
+QString ListRuleSql::like(const QString &column)
+{
+    return text(column) + QStringLiteral(" like ?");
+}
+
+QString ListRuleSql::notLike(const QString &column)
+{
+    return text(column) + QStringLiteral(" not like ?");
+}
+
+QString ListRuleSql::prefixPattern(const QString &prefix)
+{
+    return prefix + QLatin1Char('%');
+}
+
+QString ListRuleSql::perExpert(const QString &amount)
+{
+    return rounded(quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits));
+}
+
+QString ListRuleSql::daysPerExpert()
+{
+    return quotient(QStringLiteral("coalesce(ddateNum, 0)"), kVisits);
+}
+
+QString ListRuleSql::perExpertDay(const QString &amount)
+{
+    const QString perVisit = quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits);
+    return rounded(QStringLiteral("(%1 / NULLIF(%2, 0))").arg(perVisit, daysPerExpert()));
+}
+
+QString ListRuleSql::perDay(const QString &amount)
+{
+    return rounded(quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), QStringLiteral("NULLIF(coalesce(ddateNum, 0), 0)")));
+}
+
+QString ListRuleSql::stay()
+{
+    return QStringLiteral("(julianday(coalesce(dateEnd, '1900-01-01')) - julianday(coalesce(dateBegin, '1900-01-01')) + 1)");
+}
+
+QString ListRuleSql::perExpertStayDay(const QString &amount)
+{
+    const QString perVisit = quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits);
+    return rounded(QStringLiteral("(%1 / NULLIF(%2, 0))").arg(perVisit, stay()));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/audit/AuditStep.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The selections of the rules on list tables and the SQL terms their conditions share. Every term reads NULL as
+// the column's empty value (0, the empty text, 1900-01-01), and a quotient whose divisor is 0 is NULL, so no
+// comparison on it holds for the line. Amounts are compared rounded to four decimals, quotients divide as reals.
+class ListRuleSql
+{
+public:
+    // A LineRule step over every line of table but the stored total line 2, in ascending nLineID; the selection
+    // names columns (nLineID first) and binds params into condition. It advances 2 in the run of 2011 to 2013.
+    static AuditStep lines(int rule, const QString &table, const QString &columns, const QString &condition,
+                           const QVariantList &params = {});
+    // The same over every stored line, the total line included.
+    static AuditStep everyLine(int rule, const QString &table, const QString &columns, const QString &condition);
+    // A FigureRule step: nExpertNumber of the table's first stored line by nLineID against a head count of 表十,
+    // both read as currency values; advance as given.
+    static AuditStep expertCount(int rule, const QString &table, const QString &columns, const QString &tbl9Column,
+                                 int advance);
+    // A group of steps that runs only when table holds more than its total line.
+    static AuditStep probed(const QString &table, const QString &columns, std::vector<AuditStep> guarded);
+
+    static QString money(const QString &column);
+    static QString number(const QString &column);
+    static QString text(const QString &column);
+    static QString emptyText(const QString &column);
+    static QString emptyDate(const QString &column);
+    // A LIKE test of the column against one bound pattern (prefixPattern gives it).
+    static QString like(const QString &column);
+    static QString notLike(const QString &column);
+    static QString prefixPattern(const QString &prefix);
+
+    // An amount term per expert visit (nExpertNumber), rounded.
+    static QString perExpert(const QString &amount);
+    // ddateNum per expert visit.
+    static QString daysPerExpert();
+    // An amount per expert visit and day: (amount / visits) / (days / visits), rounded.
+    static QString perExpertDay(const QString &amount);
+    // An amount per expert-day: amount / ddateNum, rounded.
+    static QString perDay(const QString &amount);
+    // The calendar days from dateBegin to dateEnd, both counted.
+    static QString stay();
+    // An amount per expert visit and stay day, rounded.
+    static QString perExpertStayDay(const QString &amount);
+};
