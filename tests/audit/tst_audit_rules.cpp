@@ -97,6 +97,17 @@ insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (5, 'P-5', 2.5);
 insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (9, 'P-9', 1);
 )";
 
+const char *kTbl10Total = "insert into tbl10 (nLineID, sProjectID) values (2, '合计');";
+const char *kTbl10Line =
+    "insert into tbl10 (nLineID, sProjectID, sProjectName, sProjectType, dateBegin, dateEnd, ddateNum, nExpertNumber, "
+    "nExpertNum, sExpertName, sExpertCountry) values (3, 'XK-3', '配套项目', '千人计划项目', '2014-03-01', "
+    "'2014-04-30', 40, 1, 1, '汉斯', '德国');";
+
+QString rule710(const AuditYear &y)
+{
+    return Query::scalar(y.db(), "select sRelation from tblAuditing where nLineID = 710").toString();
+}
+
 QString readText(const QString &path)
 {
     return QString::fromUtf8(readFile(path));
@@ -109,8 +120,9 @@ class TestAuditRules : public QObject
     Q_OBJECT
 
 private slots:
-    // Each folder of cases/ holds a fixture over the template year (fixture.sql), the years it runs for
-    // (year.txt) and the rows of tblAuditing the run leaves failed or with positions (expected.txt, one
+    // Each folder of cases/ holds a fixture over the template year (fixture.sql, where {year} and {yy} stand for
+    // the year and its last two digits), the years it runs for (year.txt) and the rows of tblAuditing the run
+    // leaves failed or with positions (expected.txt, or expected-<year>.txt for a year that differs; one
     // nLineID|bError|sPosition a line); every other row must be passed and empty. Before the fixture every row
     // is marked failed, so a rule the run does not decide shows as a reset row.
     void goldenCases_data()
@@ -135,9 +147,11 @@ private slots:
         QFETCH(QString, year);
         AuditYear y(year);
         y.sql("update tblAuditing set bError = 1, sPosition = ' 99';");
-        y.sql(readText(folder + "/fixture.sql"));
+        y.sql(readText(folder + "/fixture.sql").replace("{year}", year).replace("{yy}", year.right(2)));
         y.run();
-        const QStringList expected = readText(folder + "/expected.txt").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString forYear = folder + "/expected-" + year + ".txt";
+        const QString expectedFile = QFile::exists(forYear) ? forYear : folder + "/expected.txt";
+        const QStringList expected = readText(expectedFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(y.marked(), expected);
     }
 
@@ -224,6 +238,61 @@ private slots:
         y.sql("alter table tbl2 add column E16 REAL;");
         y.run();
         QCOMPARE(y.marked(), QStringList{"101|1|"});
+    }
+
+    // From 2014 the rules of 表七 give rule 710 its present text whenever they run, and only then.
+    void rule710Text_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("dataLine");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("2014 with a line") << "2014" << true << true;
+        QTest::newRow("2015 with a line") << "2015" << true << true;
+        QTest::newRow("2014 total line alone") << "2014" << false << false;
+        QTest::newRow("2013 with a line") << "2013" << true << false;
+    }
+    void rule710Text()
+    {
+        QFETCH(QString, year);
+        QFETCH(bool, dataLine);
+        QFETCH(bool, rewritten);
+        AuditYear y(year);
+        const QString before = rule710(y);
+        y.sql(kTbl10Total);
+        if (dataLine)
+            y.sql(kTbl10Line);
+        y.run();
+        QCOMPARE(rule710(y), rewritten ? QStringLiteral("【表7】专家来华天数小于30天或千人计划<180天") : before);
+    }
+
+    // A run that fails after the text is written (表八 lacks a column 899 names) takes the text back too.
+    void rule710TextRolledBack()
+    {
+        AuditYear y("2014");
+        y.sql(kTbl10Total);
+        y.sql(kTbl10Line);
+        y.sql("alter table tbl7 drop column sUnitName;");
+        const QStringList before = y.everything();
+        QVERIFY_THROWS_EXCEPTION(DbError, y.run());
+        QCOMPARE(y.everything(), before);
+    }
+
+    // The selections name columns no condition reads; a list table lacking one ends the run, stored table or not.
+    void listTableLackingColumn_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("drop");
+        QTest::newRow("表三's probe to 2013") << "2013" << "alter table tbl3 drop column sDLTExpert;";
+        QTest::newRow("表五's probe from 2015") << "2015" << "alter table tbl5 drop column dOfferupEnc;";
+        QTest::newRow("表七's 701 to 2013") << "2013" << "alter table tbl10 drop column dExpertPay;";
+    }
+    void listTableLackingColumn()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, drop);
+        AuditYear y(year);
+        y.sql(drop);
+        QVERIFY_THROWS_EXCEPTION(DbError, y.run());
     }
 
     // The listing: failed rules in rule-number order, an empty text as it is, rows that merely carry positions
