@@ -33,27 +33,17 @@ QString neitherKeyNorSpecial()
     return QStringLiteral("%1 not in ('重点项目', '特殊项目')").arg(kType);
 }
 
-// Over a cap per visit for more than 30 days per visit, or over a cap per expert-day for 30 days or fewer;
-// perDay is how the rule computes the amount per expert-day.
-QString visitOrDayCap(const QString &amount, int perVisit, const QString &perDay, int perDayCap)
+// Over perVisitCap a visit with more than 30 days, or over perDayCap a day with 30 days or fewer; days and perDay
+// are how the rule counts the days (per visit from ddateNum, or the stay to 2013) and the amount per day.
+QString capsByDays(const QString &amount, int perVisitCap, const QString &days, const QString &perDay, int perDayCap)
 {
-    const QString days = S::daysPerExpert();
     return QStringLiteral("(%1 > %2 and %3 > 30) or (%3 <= 30 and %4 > %5)")
-        .arg(S::perExpert(amount), QString::number(perVisit), days, perDay, QString::number(perDayCap));
-}
-
-// The same caps on the stay, as the rules of 2011 to 2013 have them.
-QString visitOrStayDayCap(const QString &amount, int perVisit, int perDayCap)
-{
-    const QString stay = S::stay();
-    return QStringLiteral("(%1 > %2 and %3 > 30) or (%3 <= 30 and %4 > %5)")
-        .arg(S::perExpert(amount), QString::number(perVisit), stay, S::perExpertStayDay(amount),
-             QString::number(perDayCap));
+        .arg(S::perExpert(amount), QString::number(perVisitCap), days, perDay, QString::number(perDayCap));
 }
 
 AuditStep rule302(AuditRuleSet set)
 {
-    const QString capped = visitOrDayCap(kPocket, 9000, S::perExpertDay(kPocket), 300);
+    const QString capped = capsByDays(kPocket, 9000, S::daysPerExpert(), S::perExpertDay(kPocket), 300);
     switch (set) {
     case AuditRuleSet::AuditRules2014:
         return rule(302, QStringLiteral("%1 and (%2)").arg(isNotType("重点项目"), capped));
@@ -64,19 +54,19 @@ AuditStep rule302(AuditRuleSet set)
                              .arg(isNotType("特殊项目"), longStay, isType("特殊项目"), capped));
     }
     default:
-        return rule(302, visitOrStayDayCap(kPocket, 9000, 300));
+        return rule(302, capsByDays(kPocket, 9000, S::stay(), S::perExpertStayDay(kPocket), 300));
     }
 }
 
 AuditStep rule303(AuditRuleSet set)
 {
     if (set == AuditRuleSet::AuditRules2011)
-        return rule(303, visitOrStayDayCap(kLiving, 18000, 600));
+        return rule(303, capsByDays(kLiving, 18000, S::stay(), S::perExpertStayDay(kLiving), 600));
     const QString perDay = S::perDay(kLiving);
     return rule(303, QStringLiteral("(%1 and (%2)) or (%3 and %4 > 600) or (%5 and (%6))")
-                         .arg(neitherKeyNorSpecial(), visitOrDayCap(kLiving, 18000, perDay, 600),
+                         .arg(neitherKeyNorSpecial(), capsByDays(kLiving, 18000, S::daysPerExpert(), perDay, 600),
                               isType("重点项目"), perDay, isType("特殊项目"),
-                              visitOrDayCap(kLiving, 30000, perDay, 1000)));
+                              capsByDays(kLiving, 30000, S::daysPerExpert(), perDay, 1000)));
 }
 
 AuditStep rule305(AuditRuleSet set)

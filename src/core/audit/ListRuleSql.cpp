@@ -78,11 +78,6 @@ QString ListRuleSql::emptyDate(const QString &column)
     return QStringLiteral("date(coalesce(%1, '1900-01-01')) = '1900-01-01'").arg(column);
 }
 
-QString ListRuleSql::like(const QString &column)
-{
-    return text(column) + QStringLiteral(" like ?");
-}
-
 QString ListRuleSql::notLike(const QString &column)
 {
     return text(column) + QStringLiteral(" not like ?");

@@ -29,8 +29,7 @@ public:
     static QString text(const QString &column);
     static QString emptyText(const QString &column);
     static QString emptyDate(const QString &column);
-    // A LIKE test of the column against one bound pattern (prefixPattern gives it).
-    static QString like(const QString &column);
+    // The column does not match one bound LIKE pattern (prefixPattern gives it).
     static QString notLike(const QString &column);
     static QString prefixPattern(const QString &prefix);
 
