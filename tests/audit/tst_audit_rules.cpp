@@ -1,4 +1,5 @@
 #include "core/audit/AuditResults.h"
+#include "core/audit/AuditRules2010.h"
 #include "core/audit/AuditRun.h"
 #include "core/audit/AuditScripts.h"
 #include "core/common/QzError.h"
@@ -53,7 +54,14 @@ struct AuditYear
         };
         return AuditRunContext{db(), traits(), yearText, opened, [this](int steps) { advances << steps; }};
     }
-    void run() { AuditRun::run(context()); }
+    // The year's rule set; through 2010 the set of its own window.
+    void run()
+    {
+        if (traits().auditRules == AuditRuleSet::AuditRules2010)
+            AuditRun::run(context(), AuditScripts::RunAudit2010(context()));
+        else
+            AuditRun::run(context());
+    }
     void run(const AuditScript &script) { AuditRun::run(context(), script); }
 
     // Every row that is failed or carries positions: nLineID|bError|sPosition.
@@ -164,6 +172,8 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<int>("advanced");
         const QString lines = kTbl3Lines;
+        QTest::newRow("2010") << "2010" << QString() << "62 before reset" << 50;
+        QTest::newRow("2010 with 表三 lines") << "2010" << lines << "62 before reset" << 60;
         QTest::newRow("2012") << "2012" << QString() << "106 before reset" << 102;
         QTest::newRow("2013 with 表三 lines") << "2013" << lines << "106 before reset" << 116;
         QTest::newRow("2014") << "2014" << lines << "50 after reset" << 42;
@@ -181,7 +191,7 @@ private slots:
         y.run();
         QCOMPARE(y.opening, opening);
         QCOMPARE(y.advanced(), advanced);
-        if (y.traits().auditRules != AuditRuleSet::AuditRules2011)
+        if (y.traits().auditRules == AuditRuleSet::AuditRules2014 || y.traits().auditRules == AuditRuleSet::AuditRules2015)
             QCOMPARE(y.advances, (QList<int>{6, 6, 6, 4, 4, 4, 4, 4, 4}));
     }
 
@@ -310,13 +320,41 @@ private slots:
                                       "1101|【表11】澜岳司普通专家经费支出数大于计划数|"}));
     }
 
-    // Years whose rule set is not the 2011-onward one are refused before anything is changed.
+    // The through-2010 run gives nine rules whose numbers mean other rules from 2011 their own texts, each unlike
+    // every other row's; a run of 2011 leaves the template's texts, and a failing run the texts it found.
+    void texts2010()
+    {
+        const auto nineTexts = [](const AuditYear &y) {
+            return queryRows(y.db(), "select nLineID, sRelation from tblAuditing "
+                                     "where nLineID in (109, 110, 111, 201, 202, 203, 204, 205, 206) order by nLineID");
+        };
+        QStringList expected;
+        for (const RuleText &t : AuditRules2010::texts())
+            expected << QStringLiteral("%1|%2").arg(t.rule).arg(t.text);
+
+        AuditYear later("2011");
+        const QStringList template2011 = nineTexts(later);
+        later.run();
+        QCOMPARE(nineTexts(later), template2011);
+        QVERIFY(template2011 != expected);
+
+        AuditYear y("2010");
+        y.sql("alter table tbl7 drop column sUnitName;");
+        QVERIFY_THROWS_EXCEPTION(DbError, y.run());
+        QCOMPARE(nineTexts(y), template2011);
+        y.sql("alter table tbl7 add column sUnitName TEXT;");
+        y.run();
+        QCOMPARE(nineTexts(y), expected);
+        QCOMPARE(Query::scalar(y.db(), "select count(*) - count(distinct sRelation) from tblAuditing").toInt(), 0);
+    }
+
+    // Years whose rule set is not the 2011-onward one are refused by its choice before anything is changed.
     void otherRuleSetsRefused()
     {
         AuditYear y("2010");
         y.sql("update tblAuditing set bError = 1;");
         const QStringList before = y.everything();
-        QVERIFY_THROWS_EXCEPTION(QzError, y.run());
+        QVERIFY_THROWS_EXCEPTION(QzError, AuditRun::run(y.context()));
         QCOMPARE(y.everything(), before);
     }
 };

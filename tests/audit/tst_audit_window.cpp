@@ -1,9 +1,14 @@
+#include "core/audit/AuditRules2010.h"
 #include "core/common/AppTexts.h"
+#include "core/data/DataSet.h"
+#include "core/data/ProgramFolder.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "support/QueryRows.h"
 #include "support/TestFiles.h"
 #include "ui/audit/TfrmAuditing.h"
+#include "ui/audit/TFormPreview.h"
+#include "ui/audit/TfrmAuditingO.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/WindowFactory.h"
 #include "ui/entry/TfrmInReport.h"
@@ -12,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPdfDocument>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,15 +80,39 @@ bool progressWindowLeft()
     return false;
 }
 
-// The audit window of a year, shown as a window of its own.
+// The audit window of a year (through 2010 its own), shown as a window of its own.
 struct AuditWindowFixture
 {
     explicit AuditWindowFixture(const QString &year = QStringLiteral("2015"), const QString &stored = {}) : f(year)
     {
         if (!stored.isEmpty())
             TestInstallation::runSql(f.yearDatabase(), stored);
-        window = std::make_unique<TfrmAuditing>();
+        if (year.toInt() <= 2010)
+            window = std::make_unique<TfrmAuditingO>();
+        else
+            window = std::make_unique<TfrmAuditing>();
         window->show();
+    }
+    QLabel *panel2() const { return window->findChild<QLabel *>("StatusPanel2"); }
+    QStringList compared() const { return queryRows(f.year(), "select * from tblCompare order by rowid"); }
+    // Last year's database of the installation, with statements run on it.
+    void addLastYear(const QString &sql = {}) const
+    {
+        const QString last = QString::number(f.yearText.toInt() - 1);
+        f.installation.addYear(last);
+        if (!sql.isEmpty())
+            TestInstallation::runSql(ProgramFolder::yearDatabase(last), sql);
+    }
+    // 与上年数据比较: the boxes it shows, each with the second panel's text while the box was up.
+    QStringList compare() const
+    {
+        QStringList boxes;
+        UiSeams::instance().clearShown();
+        UiSeams::instance().setWhileBoxShown(
+            [&](const UiSeams::ShownBox &box) { boxes << box.text + " / " + panel2()->text(); });
+        button("AdvbnChkPre")->click();
+        UiSeams::instance().setWhileBoxShown({});
+        return boxes;
     }
     QPushButton *button(const char *name) const { return window->findChild<QPushButton *>(name); }
     QStringList list() const { return listRows(window->resultList()->cells()); }
@@ -94,7 +125,7 @@ struct AuditWindowFixture
     }
 
     YearFixture f;
-    std::unique_ptr<TfrmAuditing> window;
+    std::unique_ptr<AuditWindow> window;
 };
 
 } // namespace
@@ -104,17 +135,27 @@ class TestAuditWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void layout_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("2011 onward") << "2015" << "TfrmAuditing";
+        QTest::newRow("through 2010") << "2010" << "TfrmAuditingO";
+    }
     void layout()
     {
-        AuditWindowFixture a;
-        TfrmAuditing &w = *a.window;
+        QFETCH(QString, year);
+        QFETCH(QString, className);
+        AuditWindowFixture a(year);
+        AuditWindow &w = *a.window;
+        QCOMPARE(w.objectName(), className);
         QCOMPARE(w.windowTitle(), QStringLiteral("审核报表"));
         QVERIFY(w.windowState() & Qt::WindowMaximized);
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         const QList<std::tuple<const char *, QString, int, int, bool>> buttons{
-            {"AdvbnPrint", "打印", 6, 100, false},        {"AdvbnOutput", "输出", 110, 100, true},
-            {"AdvbnChick", "检查/审核", 214, 114, true},  {"AdvbnChkPre", "与上年数据比较", 332, 177, false},
+            {"AdvbnPrint", "打印", 6, 100, true},        {"AdvbnOutput", "输出", 110, 100, true},
+            {"AdvbnChick", "检查/审核", 214, 114, true},  {"AdvbnChkPre", "与上年数据比较", 332, 177, true},
             {"AdvbnHelp", "帮助", 513, 100, true},        {"AdvbnExit", "退出", 617, 100, true}};
         for (const auto &[name, caption, left, width, enabled] : buttons) {
             QPushButton *b = a.button(name);
@@ -208,6 +249,145 @@ private slots:
         QVERIFY(!progressWindowLeft());
     }
 
+    // The through-2010 window lists what is stored when it opens and runs its own rule set only on 检查/审核,
+    // with the through-2010 texts of the rules it rewords.
+    void through2010Check()
+    {
+        AuditWindowFixture a(QStringLiteral("2010"), kStoredResults);
+        const QStringList stored = kCaptionRow + QStringList{"1|" + kRule101 + "|", "2||", "3|" + kRule1101 + "| 3 4"};
+        QCOMPARE(a.list(), stored);
+        a.f.sql("update tbl1 set E10 = 1");
+        a.panel2()->setText("x");
+        a.button("AdvbnChick")->click();
+        QCOMPARE(a.list(), kCaptionRow + QStringList{"1|" + AuditRules2010::texts()[3].text + "|"});
+        QCOMPARE(a.f.shown(), QStringList());
+        QCOMPARE(a.panel2()->text(), QString());
+        QVERIFY(!progressWindowLeft());
+
+        a.f.sql("update tbl1 set E10 = 0");
+        a.button("AdvbnChick")->click();
+        QCOMPARE(a.list(), kEmptyList);
+        QCOMPARE(a.f.shown(), QStringList{kPassed});
+    }
+
+    // 与上年数据比较 in both windows: the findings of the year's variant in the list and in tblCompare, the
+    // result in the second panel while its box is up and emptied afterwards; last year's database stays open.
+    void compareWithLastYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("lastYear");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("box");
+        const QString S = QStringLiteral(":上年期末数不等于本年期初数");
+        QTest::newRow("no finding") << "2015" << QString() << kEmptyList << "比较完成,未出现不同";
+        QTest::newRow("2011 onward")
+            << "2015" << "update tbl1 set E5 = 1;\ninsert into tbl7 (nLineID, sProjectID, dYearEndMoney) values (3, 'P', 1);\n"
+            << kCaptionRow + QStringList{"1|【表1】其他应付款" + S + "|",
+                                         "2|表八本年有年初数的记录和去年有年末数的记录数不同，结转上年数据后再试|"}
+            << "比较上年数据完成！";
+        QTest::newRow("through 2010")
+            << "2010" << "update tbl1 set E5 = 1, E9 = 1;\n"
+            << kCaptionRow + QStringList{"1|【表1】暂付款" + S + "|", "2|【表1】暂存款" + S + "|"}
+            << "比较上年数据完成！";
+    }
+    void compareWithLastYear()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, lastYear);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, box);
+        AuditWindowFixture a(year, kStoredResults);
+        a.addLastYear(lastYear);
+        QCOMPARE(a.compare(), QStringList{box + " / " + box});
+        QCOMPARE(a.list(), listed);
+        const int findings = listed == kEmptyList ? 0 : int(listed.size()) - 1;
+        QCOMPARE(a.compared().size(), findings);
+        QCOMPARE(a.panel2()->text(), QString());
+        QVERIFY(frmDM->ADOConLyear.isOpen());
+        QCOMPARE(frmDM->ADOConLyear.path(), ProgramFolder::yearDatabase(QString::number(year.toInt() - 1)));
+        QVERIFY(!progressWindowLeft());
+    }
+
+    // Without last year's database nothing is compared: the list is emptied, tblCompare and the status panel
+    // are left. A comparison failing midway says so, closes last year's database and keeps the emptied list.
+    void compareRefusedOrFailing()
+    {
+        AuditWindowFixture a(QStringLiteral("2015"), kStoredResults);
+        a.f.sql("insert into tblCompare (nLineID, sRelation) values (1, '旧')");
+        a.panel2()->setText("x");
+        QCOMPARE(a.compare(), QStringList{"上年数据不存在，不能进行比较 / x"});
+        QCOMPARE(a.list(), kEmptyList);
+        QCOMPARE(a.compared(), QStringList{"1|旧|"});
+        QCOMPARE(a.panel2()->text(), QStringLiteral("x"));
+
+        a.addLastYear("update tbl1 set E3 = 1;\nalter table tbl8 drop column sName2;\n");
+        QCOMPARE(a.compare(), QStringList{"比较上年数据失败！ / x"});
+        QCOMPARE(a.list(), kEmptyList);
+        QCOMPARE(a.compared(), QStringList{"1|旧|"});
+        QCOMPARE(a.panel2()->text(), QString());
+        QVERIFY(!frmDM->ADOConLyear.isOpen());
+        QVERIFY(!progressWindowLeft());
+    }
+
+    // 打印 refuses an empty list in both windows, also after a comparison that found nothing.
+    void printRefusesEmptyList_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::newRow("2011 onward") << "2015";
+        QTest::newRow("through 2010") << "2010";
+    }
+    void printRefusesEmptyList()
+    {
+        QFETCH(QString, year);
+        AuditWindowFixture a(year);
+        a.button("AdvbnPrint")->click();
+        QCOMPARE(a.f.shown(), QStringList{"无可打印的内容"});
+        QVERIFY(a.button("AdvbnPrint")->isEnabled());
+    }
+
+    // The banded report: a header band on every page above as many 30-pixel detail bands as the A4 page holds
+    // within its margins; without a failed rule the header alone on one page. Page 1 of the long list is kept as
+    // a PNG beside the PDF for a look.
+    void bandedReportPages_data()
+    {
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("none") << "update tblAuditing set bError = 0" << 1;
+        QTest::newRow("33 rules, one page") << "update tblAuditing set bError = (nLineID in (select nLineID from "
+                                               "tblAuditing order by nLineID limit 33))" << 1;
+        QTest::newRow("34 rules, two pages") << "update tblAuditing set bError = (nLineID in (select nLineID from "
+                                                "tblAuditing order by nLineID limit 34))" << 2;
+        QTest::newRow("every rule") << "update tblAuditing set bError = 1, sPosition = ' 3 4 5'" << -1;
+    }
+    void bandedReportPages()
+    {
+        QFETCH(QString, failed);
+        QFETCH(int, pages);
+        YearFixture f(QStringLiteral("2010"));
+        f.sql(failed);
+        DataSet rows;
+        rows.open(f.year(), "select IID, sRelation, sPosition from tblAuditing where bError <> 0 order by nLineID");
+        if (pages < 0)
+            pages = int((rows.rows().size() + 32) / 33);
+        TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
+        QCOMPARE(preview.windowTitle(), QStringLiteral("报表预览"));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        TFormPreview::FormCreate(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("list.pdf"));
+        preview.paintReport(&printer);
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(dir.filePath("list.pdf")), QPdfDocument::Error::None);
+        QCOMPARE(pdf.pageCount(), pages);
+        const QString page1 = pdf.getAllText(0).text();
+        QVERIFY(page1.contains(QStringLiteral("审核关系")));
+        if (!rows.rows().isEmpty())
+            QVERIFY(page1.contains(rows.rows().first().at(1).toString().left(6)));
+        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty() && pages > 1)
+            QFile::copy(dir.filePath("list.pdf"), QString::fromLocal8Bit(keep));
+    }
+
     // 输出: three lines per row in GBK with CR LF, the running number before "行：", no 出错位置.
     void output_data()
     {
@@ -216,11 +396,11 @@ private slots:
         QTest::newRow("nothing failed") << QString() << QByteArray("\xd0\xd0\xa3\xba\r\n") + kBlock;
         QTest::newRow("two rules") << QString("update tblAuditing set bError = 1, sRelation = '甲', sPosition = ' 3' "
                                               "where nLineID = 102;\n"
-                                              "update tblAuditing set bError = 1, sRelation = 'B' where nLineID = 1110;")
+                                              "update tblAuditing set bError = 1, sRelation = 'B' where nLineID = 1110;\n")
                                    << QByteArray("1\xd0\xd0\xa3\xba\xbc\xd7\r\n") + kBlock
                                           + QByteArray("2\xd0\xd0\xa3\xba" "B\r\n") + kBlock;
         QTest::newRow("outside GBK") << QString("update tblAuditing set bError = 1, sRelation = 'a😀b' "
-                                                "where nLineID = 101;")
+                                                "where nLineID = 101;\n")
                                      << QByteArray("1\xd0\xd0\xa3\xba" "a?b\r\n") + kBlock;
     }
     void output()

@@ -1,6 +1,7 @@
 #include "core/audit/AuditScripts.h"
 
 #include "core/audit/AuditRoutines.h"
+#include "core/audit/AuditRules2010.h"
 #include "core/audit/AuditRulesTbl3.h"
 #include "core/audit/AuditRulesTbl4Tbl5.h"
 #include "core/audit/AuditRulesTbl6To8.h"
@@ -98,4 +99,9 @@ AuditScript AuditScripts::RunAudit2014(const AuditRunContext &context)
 AuditScript AuditScripts::RunAudit2015(const AuditRunContext &context)
 {
     return laterRun(context, R::AuditTbl3Rules2015, R::AuditTbl4Rules2015, R::AuditTbl5Rules2015);
+}
+
+AuditScript AuditScripts::RunAudit2010(const AuditRunContext &)
+{
+    return AuditScript{62, true, AuditRules2010::steps()};
 }

@@ -3,8 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// One named connection to an SQLite file. It opens only a file that exists (read-write, never created) and throws
-// DbError when it cannot.
+// One named connection to an SQLite file. It opens only a file that exists (never created), read-write or
+// read-only, and throws DbError when it cannot.
 class DbConnection
 {
 public:
@@ -13,8 +13,11 @@ public:
     DbConnection(const DbConnection &) = delete;
     DbConnection &operator=(const DbConnection &) = delete;
 
-    // Closes first when open on another file.
-    void open(const QString &path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    // Closes first when open on another file. A read-only connection refuses every write and leaves the file
+    // untouched.
+    void open(const QString &path, Access access = Access::ReadWrite);
     void close();
     bool isOpen() const;
     const QString &path() const { return m_path; }

@@ -2,21 +2,30 @@
 
 #include "core/audit/AuditListText.h"
 #include "core/audit/AuditResults.h"
+#include "core/audit/AuditRun.h"
+#include "core/audit/LastYearComparison.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/TfrmDM.h"
+#include "core/data/YearBreakpoints.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/frame/CarryForward.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/FileDialogs.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -60,14 +69,13 @@ AuditWindow::AuditWindow(const QString &className, QWidget *parent)
     AdvbnChkPre = button("AdvbnChkPre", QStringLiteral("与上年数据比较"), QStringLiteral("compare"), 332, 177);
     AdvbnHelp = button("AdvbnHelp", QStringLiteral("帮助"), QStringLiteral("help"), 513, 100);
     AdvbnExit = button("AdvbnExit", QStringLiteral("退出"), QStringLiteral("exit"), 617, 100);
-    // The print of the list and the comparison with last year come with their own commands.
-    AdvbnPrint->setEnabled(false);
-    AdvbnChkPre->setEnabled(false);
     const auto command = [this](QPushButton *b, void (AuditWindow::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, handler] { RunCommand([&] { (this->*handler)(); }); });
     };
+    command(AdvbnPrint, &AuditWindow::AdvbnPrintClick);
     command(AdvbnOutput, &AuditWindow::AdvbnOutputClick);
     command(AdvbnChick, &AuditWindow::AdvbnChickClick);
+    command(AdvbnChkPre, &AuditWindow::AdvbnChkPreClick);
     command(AdvbnHelp, &AuditWindow::AdvbnHelpClick);
     command(AdvbnExit, &AuditWindow::AdvbnExitClick);
 
@@ -156,6 +164,78 @@ int AuditWindow::listFailedRules()
         list.setCellText(2, k, f.position);
     }
     return int(findings.size());
+}
+
+void AuditWindow::runAudit(const std::function<AuditScript(const AuditRunContext &)> &script)
+{
+    {
+        std::optional<ProgressWindow> progress;
+        const AuditRunContext context{
+            frmDM->ADOConYear,
+            YearBreakpoints::traits(YearBreakpoints::variantOf(gsDataVersion, gsCurYear)),
+            gsCurYear,
+            [&](int maximum) { progress.emplace(maximum); },
+            [&](int steps) {
+                if (progress)
+                    progress->step(steps);
+            },
+        };
+        AuditRun::run(context, script(context));
+    }
+    if (listFailedRules() == 0)
+        ShowHintBox(QStringLiteral("审核通过无出错记录"));
+    statusPanel(2)->clear();
+}
+
+void AuditWindow::AdvbnPrintClick()
+{
+    if (sgerror->cells().cellText(0, 1).isEmpty())
+        AbortWithHint(QStringLiteral("无可打印的内容"));
+    printList();
+}
+
+void AuditWindow::AdvbnChkPreClick()
+{
+    compareLastYear();
+    statusPanel(2)->clear();
+}
+
+// The list shows the findings afterwards; last year's database stays open read-only on ADOConLyear after a
+// comparison that ran to its end, and is closed after one that failed.
+void AuditWindow::compareLastYear()
+{
+    ReportGridModel &list = sgerror->cells();
+    for (int row = 2; row < list.rowCount(); ++row)
+        list.clearGridRow(row);
+    list.setRowCount(2);
+    list.clearGridRow(1);
+
+    const QString lastYear = ProgramFolder::yearDatabase(CarryForward::previousYear(gsCurYear));
+    if (!QFileInfo(lastYear).isFile())
+        AbortWithHint(QStringLiteral("上年数据不存在，不能进行比较"));
+    frmDM->ADOConLyear.close();
+    frmDM->ADOConLyear.open(lastYear, DbConnection::Access::ReadOnly);
+
+    QStringList findings;
+    try {
+        ProgressWindow progress(100);
+        findings = LastYearComparison::run(ComparisonRules::of(comparisonVariant()), frmDM->ADOConLyear,
+                                           frmDM->ADOConYear, [&progress] { progress.step(10); });
+    } catch (const std::exception &) {
+        frmDM->ADOConLyear.close();
+        ShowHintBox(QStringLiteral("比较上年数据失败！"));
+        return;
+    }
+
+    list.setRowCount(std::max(2, int(findings.size()) + 1));
+    for (int n = 1; n <= findings.size(); ++n) {
+        list.clearGridRow(n);
+        list.setCellText(0, n, QString::number(n));
+        list.setCellText(1, n, findings[n - 1]);
+    }
+    const QString done = findings.isEmpty() ? QStringLiteral("比较完成,未出现不同") : QStringLiteral("比较上年数据完成！");
+    statusPanel(2)->setText(done);
+    ShowHintBox(done);
 }
 
 void AuditWindow::AdvbnOutputClick()

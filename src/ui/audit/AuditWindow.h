@@ -1,6 +1,11 @@
 #pragma once
 
+#include "core/audit/AuditRunContext.h"
+#include "core/audit/AuditScript.h"
+#include "core/data/ReportVariantTraits.h"
+
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -8,8 +13,9 @@ class QStatusBar;
 class ReportGrid;
 
 // The audit window of both layouts: the button row, the result list sgerror and the status bar. It lists the
-// failed rules stored in tblAuditing when it opens, writes the list to a text file, opens help and closes; each
-// layout's window adds its audit run (and, later, the comparison with last year and the print).
+// failed rules stored in tblAuditing when it opens, compares with last year, writes the list to a text file,
+// refuses to print an empty list, opens help and closes; each layout's window adds its audit run, its comparison
+// variant and its print.
 class AuditWindow : public QDialog
 {
     Q_OBJECT
@@ -24,6 +30,12 @@ public:
     virtual void AdvbnChickClick() = 0;
 
 protected:
+    // Runs the script behind a progress window (freed also when the run fails), lists the failed rules, says so
+    // when none failed, and empties the second status panel.
+    void runAudit(const std::function<AuditScript(const AuditRunContext &)> &script);
+    virtual ComparisonVariant comparisonVariant() const = 0;
+    // Prints the list, which holds at least one row.
+    virtual void printList() = 0;
     // Fills the list with the failed rules stored in tblAuditing; returns how many there are. Without any, the
     // list holds its caption row and one empty row.
     int listFailedRules();
@@ -43,6 +55,9 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void AdvbnPrintClick();
+    void AdvbnChkPreClick();
+    void compareLastYear();
     void AdvbnOutputClick();
     void AdvbnHelpClick();
     void AdvbnExitClick();

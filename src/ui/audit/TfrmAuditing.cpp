@@ -1,15 +1,16 @@
 #include "ui/audit/TfrmAuditing.h"
 
-#include "core/audit/AuditRun.h"
-#include "core/data/TfrmDM.h"
+#include "core/audit/AuditListWorkbook.h"
+#include "core/audit/AuditScripts.h"
+#include "core/common/Clock.h"
 #include "core/data/YearBreakpoints.h"
+#include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/ProgressWindow.h"
+#include "ui/common/ReportGrid.h"
 
-#include <QLabel>
-
-#include <optional>
+#include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
 
 TfrmAuditing::TfrmAuditing(QWidget *parent) : AuditWindow(QStringLiteral("TfrmAuditing"), parent)
 {
@@ -17,22 +18,18 @@ TfrmAuditing::TfrmAuditing(QWidget *parent) : AuditWindow(QStringLiteral("TfrmAu
 
 void TfrmAuditing::AdvbnChickClick()
 {
-    {
-        // Freed when the run ends, also when it fails.
-        std::optional<ProgressWindow> progress;
-        const AuditRunContext context{
-            frmDM->ADOConYear,
-            YearBreakpoints::traits(YearBreakpoints::variantOf(gsDataVersion, gsCurYear)),
-            gsCurYear,
-            [&](int maximum) { progress.emplace(maximum); },
-            [&](int steps) {
-                if (progress)
-                    progress->step(steps);
-            },
-        };
-        AuditRun::run(context);
-    }
-    if (listFailedRules() == 0)
-        ShowHintBox(QStringLiteral("审核通过无出错记录"));
-    statusPanel(2)->clear();
+    runAudit([](const AuditRunContext &context) { return AuditScripts::of(context); });
+}
+
+ComparisonVariant TfrmAuditing::comparisonVariant() const
+{
+    return YearBreakpoints::traits(YearBreakpoints::variantOf(gsDataVersion, gsCurYear)).comparison;
+}
+
+void TfrmAuditing::printList()
+{
+    // The office takes a while to start.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    AuditListWorkbook::print(sgerror->cells(), gsUnitName, QDir::homePath(), Clock::today());
 }

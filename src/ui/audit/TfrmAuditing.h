@@ -13,4 +13,10 @@ public:
 
     // Also called by the entry window's 审核 before it shows this window.
     void AdvbnChickClick() override;
+
+protected:
+    // 2011 and 2012, 2013, or from 2014, by the year.
+    ComparisonVariant comparisonVariant() const override;
+    // Fills "Check2011.xlt", saves it in the home folder and shows the office's preview.
+    void printList() override;
 };

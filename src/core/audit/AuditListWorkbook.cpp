@@ -1,0 +1,60 @@
+#include "core/audit/AuditListWorkbook.h"
+
+#include "core/common/Dates.h"
+#include "core/common/GridRows.h"
+#include "core/common/QzError.h"
+#include "core/data/ProgramFolder.h"
+#include "core/output/OfficeRun.h"
+#include "core/output/OutputFileNames.h"
+#include "core/output/WorkbookSave.h"
+#include "core/platform/Spreadsheet.h"
+#include "core/platform/SpreadsheetError.h"
+
+#include <QDir>
+
+namespace {
+
+// The template's list row, followed by one spare row that the fill removes.
+constexpr int kFirstListRow = 5;
+
+void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName)
+{
+    sheet.openTemplate(ProgramFolder::dataFile(QStringLiteral("Check2011.xlt")));
+    sheet.activateSheet(1);
+    sheet.writeText(3, 1, QStringLiteral("单位：") + unitName);
+    int row = kFirstListRow;
+    for (int i = 1; i < list.rowCount(); ++i) {
+        for (int column = 0; column < 3; ++column)
+            sheet.writeText(row, column + 1, list.cellText(column, i));
+        sheet.insertRow(row + 1);
+        ++row;
+    }
+    // The row inserted last and the template's spare row.
+    sheet.deleteRow(row);
+    sheet.deleteRow(row);
+}
+
+} // namespace
+
+QString AuditListWorkbook::fileName(const QString &home, const QString &unitName, const QDate &today)
+{
+    return QDir(home).filePath(OutputFileNames::fitted(
+        {}, unitName, QStringLiteral("审核情况表") + today.toString(Dates::displayFormat) + QStringLiteral(".xls")));
+}
+
+void AuditListWorkbook::print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today)
+{
+    const QString file = fileName(home, unitName, today);
+    try {
+        OfficeRun::run([&](Spreadsheet &sheet) {
+            fill(sheet, list, unitName);
+            WorkbookSave::save(sheet, file);
+            sheet.previewSheet(1);
+            sheet.markSaved();
+            sheet.close();
+        });
+    } catch (const SpreadsheetError &) {
+        // The office could not be started.
+        throw SilentAbort();
+    }
+}

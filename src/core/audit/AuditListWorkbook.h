@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class GridRows;
+
+// The audit list of the 2011-onward window as a workbook: "Check2011.xlt" filled with the unit and the list's
+// rows, saved in the home folder and shown in the office's preview.
+class AuditListWorkbook
+{
+public:
+    // <home>/<unit>审核情况表<yyyy-MM-dd>.xls
+    static QString fileName(const QString &home, const QString &unitName, const QDate &today);
+    // Every failure, an office that cannot start and a missing template included, quits the office and ends
+    // with SilentAbort: nothing of it is reported. An older file of the name is replaced only by a saved one.
+    static void print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today);
+};

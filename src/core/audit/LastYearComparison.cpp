@@ -1,0 +1,146 @@
+#include "core/audit/LastYearComparison.h"
+
+#include "core/common/Currency.h"
+#include "core/data/Query.h"
+#include "core/data/Transaction.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+QList<QSqlRecord> records(const DbConnection &db, const QString &sql)
+{
+    QList<QSqlRecord> rows;
+    Query q(db, sql);
+    while (q.next())
+        rows << q.raw().record();
+    return rows;
+}
+
+// Whether a value of this year differs from last year's: an empty value of this year never does.
+bool differs(const QVariant &thisYear, const QVariant &lastYear)
+{
+    return !thisYear.isNull() && Currency::fromVariant(thisYear) != Currency::fromVariant(lastYear);
+}
+
+bool anyDiffers(const QList<QSqlRecord> &thisYear, const QString &column, const QVariant &lastYear)
+{
+    for (const QSqlRecord &row : thisYear)
+        if (differs(row.value(column), lastYear))
+            return true;
+    return false;
+}
+
+void compareTbl1(const ComparisonRules &rules, const DbConnection &lastYear, const DbConnection &year,
+                 QStringList &findings)
+{
+    QStringList lastColumns, thisColumns;
+    for (const auto &line : rules.tbl1) {
+        lastColumns << line.lastYear;
+        thisColumns << line.thisYear;
+    }
+    const QList<QSqlRecord> current =
+        records(year, QStringLiteral("select %1 from tbl1").arg(thisColumns.join(QLatin1Char(','))));
+    const QList<QSqlRecord> last = records(
+        lastYear, QStringLiteral("select %1 from tbl1 order by nLineID").arg(lastColumns.join(QLatin1Char(','))));
+    for (const QSqlRecord &lastRow : last)
+        for (const auto &line : rules.tbl1)
+            if (anyDiffers(current, line.thisYear, lastRow.value(line.lastYear)))
+                findings << QStringLiteral("【表1】") + line.label + ComparisonRules::differs();
+}
+
+void compareTbl2(const ComparisonRules &rules, const DbConnection &lastYear, const DbConnection &year,
+                 QStringList &findings)
+{
+    QStringList lastColumns, thisColumns;
+    for (const auto &check : rules.tbl2) {
+        lastColumns << check.lastYear;
+        thisColumns << check.thisYear;
+    }
+    const QList<QSqlRecord> current =
+        records(year, QStringLiteral("select %1 from tbl2").arg(thisColumns.join(QLatin1Char(','))));
+    const QList<QSqlRecord> last = records(
+        lastYear, QStringLiteral("select %1 from tbl2 order by nLineID").arg(lastColumns.join(QLatin1Char(','))));
+    for (const QSqlRecord &lastRow : last)
+        for (const auto &check : rules.tbl2)
+            if (anyDiffers(current, check.thisYear, lastRow.value(check.lastYear)))
+                findings << check.finding;
+}
+
+bool sameKey(const ComparisonRules::BalancePart &part, const QSqlRecord &a, const QSqlRecord &b)
+{
+    if (part.keyedByLine && a.value(0).toLongLong() != b.value(0).toLongLong())
+        return false;
+    for (const QString &key : part.keys) {
+        const QVariant x = a.value(key), y = b.value(key);
+        if (x.isNull() || y.isNull() || x.toString() != y.toString())
+            return false;
+    }
+    return true;
+}
+
+void compareBalances(const ComparisonRules::BalancePart &part, const DbConnection &lastYear,
+                     const DbConnection &year, QStringList &findings)
+{
+    const auto linesWith = [&](const DbConnection &db, const QString &amount) {
+        QList<QSqlRecord> lines;
+        const QString sql = QStringLiteral("select nLineID,%1,%2 from %3 order by nLineID")
+                                .arg(part.keys.join(QLatin1Char(',')), amount, part.table);
+        for (const QSqlRecord &line : records(db, sql))
+            if (!Currency::fromVariant(line.value(amount)).isZero())
+                lines << line;
+        return lines;
+    };
+    const QList<QSqlRecord> last = linesWith(lastYear, part.lastYearAmount);
+    const QList<QSqlRecord> current = linesWith(year, part.thisYearAmount);
+    if (last.size() != current.size()) {
+        findings << part.countFinding;
+        return;
+    }
+    for (const QSqlRecord &lastLine : last) {
+        const Currency closing = Currency::fromVariant(lastLine.value(part.lastYearAmount));
+        for (const QSqlRecord &line : current) {
+            if (sameKey(part, lastLine, line) && Currency::fromVariant(line.value(part.thisYearAmount)) != closing) {
+                const QString lineNumber =
+                    part.namesLine ? lastLine.value(0).toString() + QStringLiteral("行次") : QString();
+                findings << part.findingPrefix + lineNumber + lastLine.value(part.nameColumn).toString()
+                                + ComparisonRules::differs();
+                break;
+            }
+        }
+    }
+}
+
+QStringList findings(const ComparisonRules &rules, const DbConnection &lastYear, const DbConnection &year,
+                     const std::function<void()> &advanced)
+{
+    const auto advance = [&] {
+        if (advanced)
+            advanced();
+    };
+    QStringList found;
+    compareTbl1(rules, lastYear, year, found);
+    advance();
+    compareTbl2(rules, lastYear, year, found);
+    advance();
+    for (const ComparisonRules::BalancePart &part : rules.parts) {
+        compareBalances(part, lastYear, year, found);
+        advance();
+    }
+    return found;
+}
+
+} // namespace
+
+QStringList LastYearComparison::run(const ComparisonRules &rules, const DbConnection &lastYear,
+                                    const DbConnection &year, const std::function<void()> &advanced)
+{
+    Transaction transaction(year);
+    Query::exec(year, QStringLiteral("delete from tblCompare"));
+    const QStringList found = findings(rules, lastYear, year, advanced);
+    for (int n = 1; n <= found.size(); ++n)
+        Query::exec(year, QStringLiteral("insert into tblCompare (nLineID, sRelation) values (?, ?)"),
+                    {n, found[n - 1]});
+    transaction.commit();
+    return found;
+}

@@ -1,0 +1,171 @@
+#include "core/audit/AuditListNumbers.h"
+#include "core/audit/AuditListWorkbook.h"
+#include "core/common/QzError.h"
+#include "core/data/DataSet.h"
+#include "core/data/DbConnection.h"
+#include "core/data/ProgramFolder.h"
+#include "core/data/Query.h"
+#include "support/FakeSpreadsheet.h"
+#include "support/QueryRows.h"
+#include "support/TestFiles.h"
+#include "support/TestInstallation.h"
+#include "support/VectorGrid.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDate kToday(2026, 3, 9);
+
+// The audit window's list: the caption row, then one row per text triple.
+VectorGrid listOf(const QList<QStringList> &rows)
+{
+    VectorGrid list(3, int(rows.size()) + 1);
+    const QStringList captions{"序号", "审核关系", "出错位置"};
+    for (int c = 0; c < 3; ++c)
+        list.setCellText(c, 0, captions[c]);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            list.setCellText(c, r + 1, rows[r].value(c));
+    return list;
+}
+
+// The print against the fake spreadsheet, with a home folder of its own.
+struct PrintFixture
+{
+    PrintFixture() { journal = FakeSpreadsheet::install(); }
+    ~PrintFixture() { FakeSpreadsheet::uninstall(); }
+    // Prints; true when it ended without a word (SilentAbort), false when it ran to its end.
+    bool print(const GridRows &list, const QString &unit = QStringLiteral("测试单位")) const
+    {
+        try {
+            AuditListWorkbook::print(list, unit, home.path(), kToday);
+        } catch (const SilentAbort &) {
+            return true;
+        }
+        return false;
+    }
+    QString file(const QString &unit = QStringLiteral("测试单位")) const
+    {
+        return QDir(home.path()).filePath(unit + "审核情况表2026-03-09.xls");
+    }
+
+    TestInstallation installation;
+    QTemporaryDir home;
+    std::shared_ptr<FakeSpreadsheet::Journal> journal;
+};
+
+} // namespace
+
+class TestAuditListPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Three rows land in rows 5 to 7, a row inserted below each; the last inserted row and the spare row go, so
+    // what followed the spare row closes up under row 7. Empty cells are written empty, which clears them.
+    void fillsTheTemplate()
+    {
+        PrintFixture p;
+        const VectorGrid list = listOf({{"1", "甲", " 3 4"}, {"2", "=乙", ""}, {"3", "", ""}});
+        QVERIFY(!p.print(list));
+        const QStringList expected{
+            "open " + ProgramFolder::dataFile("Check2011.xlt"),
+            "activate 1",
+            "text 3 1 单位：测试单位",
+            "text 5 1 1", "text 5 2 甲", "text 5 3  3 4", "insert 6",
+            "text 6 1 2", "text 6 2 =乙", "text 6 3 ", "insert 7",
+            "text 7 1 3", "text 7 2 ", "text 7 3 ", "insert 8",
+            "delete 8", "delete 8",
+        };
+        QCOMPARE(p.journal->calls.mid(0, expected.size()), expected);
+        const QStringList rest = p.journal->calls.mid(expected.size());
+        QCOMPARE(rest.size(), 5);
+        QVERIFY(rest[0].startsWith("saveAs " + p.home.path()));
+        QCOMPARE(rest.mid(1), (QStringList{"preview 1", "markSaved", "close", "quit"}));
+        QCOMPARE(readFile(p.file()), FakeSpreadsheet::savedContent());
+        QCOMPARE(QDir(p.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(p.file()).fileName()});
+    }
+
+    // The name is cleaned and fitted to the file system on the unit's part; "/" gives a file in the home folder.
+    void fileName()
+    {
+        PrintFixture p;
+        QVERIFY(!p.print(listOf({{"1", "甲", ""}}), "总部/分部"));
+        QVERIFY(QFileInfo::exists(p.file("总部_分部")));
+        const QString longName = AuditListWorkbook::fileName(p.home.path(), QString(200, QChar(0x5355)), kToday);
+        QVERIFY(QFileInfo(longName).fileName().toUtf8().size() <= 255);
+        QVERIFY(longName.endsWith("审核情况表2026-03-09.xls"));
+        QCOMPARE(QFileInfo(longName).absolutePath(), QDir(p.home.path()).absolutePath());
+    }
+
+    // No office, a template the office cannot open, a save refused: nothing is said, the office is quit and an
+    // older list of the name stays as it was.
+    void failuresShowNothing_data()
+    {
+        QTest::addColumn<bool>("refuseStart");
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("no office") << true << QString();
+        QTest::newRow("template missing") << false << "open";
+        QTest::newRow("save refused") << false << "saveAs";
+        QTest::newRow("preview failing") << false << "preview";
+    }
+    void failuresShowNothing()
+    {
+        QFETCH(bool, refuseStart);
+        QFETCH(QString, failing);
+        PrintFixture p;
+        writeFile(p.file(), "older list");
+        const VectorGrid list = listOf({{"1", "甲", ""}, {"2", "乙", ""}});
+        if (!failing.isEmpty()) {
+            QVERIFY(!p.print(list));
+            int at = 0;
+            for (int i = 0; i < p.journal->calls.size(); ++i)
+                if (p.journal->calls[i].startsWith(failing))
+                    at = i + 1;
+            QVERIFY(at > 0);
+            writeFile(p.file(), "older list");
+            p.journal->calls.clear();
+            p.journal->failAt = at;
+        }
+        p.journal->refuseStart = refuseStart;
+        QVERIFY(p.print(list));
+        if (!refuseStart)
+            QCOMPARE(p.journal->calls.last(), QStringLiteral("quit"));
+        if (failing != QLatin1String("preview"))
+            QCOMPARE(readFile(p.file()), QByteArray("older list"));
+        QCOMPARE(QDir(p.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(p.file()).fileName()});
+    }
+
+    // The through-2010 print numbers tblAuditing by the list's texts: IID is added where it is missing, two rules
+    // of one text both get the later number, a finding of the comparison matches nothing; the dataset holds the
+    // failed rules with their numbers.
+    void numbers()
+    {
+        TestInstallation installation;
+        installation.addYear("2010");
+        DbConnection year(QStringLiteral("numbers"));
+        year.open(ProgramFolder::yearDatabase("2010"));
+        Query::exec(year, "create table t as select nLineID, sRelation, sPosition, bError from tblAuditing");
+        Query::exec(year, "drop table tblAuditing");
+        Query::exec(year, "alter table t rename to tblAuditing");
+        Query::exec(year, "update tblAuditing set bError = 1, sPosition = ' 3' where nLineID in (101, 102, 903)");
+        Query::exec(year, "update tblAuditing set sRelation = '同一条' where nLineID in (101, 102)");
+        const VectorGrid list = listOf({{"1", "同一条", ""}, {"2", "同一条", " 3"}, {"", "【表3】x", ""},
+                                        {"3", "【表1】现金:上年期末数不等于本年期初数", ""}});
+        DataSet result;
+        AuditListNumbers::number(year, list, result);
+        QCOMPARE(result.fieldNames(), (QStringList{"IID", "sRelation", "sPosition"}));
+        QStringList rows;
+        for (const QVariantList &row : result.rows())
+            rows << row[0].toString() + "|" + row[1].toString() + "|" + row[2].toString();
+        const QString text903 = Query::scalar(year, "select sRelation from tblAuditing where nLineID = 903").toString();
+        QCOMPARE(rows, (QStringList{"2|同一条| 3", "2|同一条| 3", "0|" + text903 + "| 3"}));
+        QCOMPARE(Query::scalar(year, "select count(*) from tblAuditing where IID <> 0").toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAuditListPrint)
+#include "tst_audit_list_print.moc"
