@@ -4,6 +4,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
+#include "support/FakeSpreadsheet.h"
 #include "support/QueryRows.h"
 #include "support/TestFiles.h"
 #include "ui/audit/TfrmAuditing.h"
@@ -343,6 +344,49 @@ private slots:
         a.button("AdvbnPrint")->click();
         QCOMPARE(a.f.shown(), QStringList{"无可打印的内容"});
         QVERIFY(a.button("AdvbnPrint")->isEnabled());
+    }
+
+    // 打印 of the 2011-onward window fills the audit-list template with the unit and the list and saves it in
+    // the home folder.
+    void printFrom2011()
+    {
+        AuditWindowFixture a(QStringLiteral("2015"), kStoredResults);
+        gsUnitName = QStringLiteral("测试单位");
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto journal = FakeSpreadsheet::install();
+        a.button("AdvbnPrint")->click();
+        FakeSpreadsheet::uninstall();
+        qputenv("HOME", oldHome);
+        QVERIFY(journal->calls.contains("text 3 1 单位：测试单位"));
+        QVERIFY(journal->calls.contains("text 7 3  3 4"));
+        QVERIFY(journal->calls.contains("preview 1"));
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files),
+                 QStringList{"测试单位审核情况表" + Clock::today().toString("yyyy-MM-dd") + ".xls"});
+        QCOMPARE(a.f.shown(), QStringList());
+    }
+
+    // 打印 of the through-2010 window numbers the listed rules in tblAuditing and opens the preview.
+    void printThrough2010()
+    {
+        AuditWindowFixture a(QStringLiteral("2010"), "update tblAuditing set bError = 1 where nLineID in (101, 903);");
+        QString title;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *preview = qobject_cast<TFormPreview *>(QApplication::activeModalWidget())) {
+                poll.stop();
+                title = preview->windowTitle();
+                preview->reject();
+            }
+        });
+        poll.start();
+        a.button("AdvbnPrint")->click();
+        QCOMPARE(title, QStringLiteral("报表预览"));
+        QCOMPARE(queryRows(a.f.year(), "select nLineID, IID from tblAuditing where IID <> 0 order by nLineID"),
+                 (QStringList{"101|1", "903|2"}));
+        QCOMPARE(a.f.shown(), QStringList());
     }
 
     // The banded report: a header band on every page above as many 30-pixel detail bands as the A4 page holds

@@ -2,15 +2,20 @@
 
 #include "core/common/QzError.h"
 
+#include <tuple>
+
 namespace {
 
 using V = ComparisonVariant;
 
-QList<ComparisonRules::Tbl1Line> tbl1Lines(V variant)
+using Check = ComparisonRules::FixedCheck;
+
+// 表一's opening columns against last year's closing columns, by label.
+QList<Check> tbl1Lines(V variant)
 {
     const bool l = variant == V::Layout2010;
     const bool c = variant == V::From2014;
-    QList<ComparisonRules::Tbl1Line> lines{
+    QList<std::tuple<QString, const char *, const char *>> lines{
         {QStringLiteral("现金"), "E0", "E3"},
         {QStringLiteral("银行存款"), "E1", "E4"},
         {l ? QStringLiteral("暂付款") : QStringLiteral("其他应付款"), "E2", "E5"},
@@ -20,30 +25,29 @@ QList<ComparisonRules::Tbl1Line> tbl1Lines(V variant)
     };
     // 2013's 表一 has no lines of the two special programmes to compare.
     if (variant != V::Year2013) {
-        lines << ComparisonRules::Tbl1Line{c ? QStringLiteral("“千人计划”配套引智经费结转") : QStringLiteral("软件专项结余"),
-                                           "E11", "E14"};
-        lines << ComparisonRules::Tbl1Line{c ? QStringLiteral("其他引智专项经费结转") : QStringLiteral("独联体专项结余"),
-                                           "E12", "E15"};
+        lines.append({c ? QStringLiteral("“千人计划”配套引智经费结转") : QStringLiteral("软件专项结余"), "E11", "E14"});
+        lines.append({c ? QStringLiteral("其他引智专项经费结转") : QStringLiteral("独联体专项结余"), "E12", "E15"});
     }
-    lines << ComparisonRules::Tbl1Line{QStringLiteral("资产合计"), "A0", "A1"}
-          << ComparisonRules::Tbl1Line{QStringLiteral("资产部类合计"), "A2", "A3"}
-          << ComparisonRules::Tbl1Line{QStringLiteral("负债合计"), "A4", "A5"}
-          << ComparisonRules::Tbl1Line{QStringLiteral("净资产合计"), "A6", "A7"}
-          << ComparisonRules::Tbl1Line{QStringLiteral("负债部类合计"), "A8", "A9"};
-    return lines;
+    lines.append({QStringLiteral("资产合计"), "A0", "A1"});
+    lines.append({QStringLiteral("资产部类合计"), "A2", "A3"});
+    lines.append({QStringLiteral("负债合计"), "A4", "A5"});
+    lines.append({QStringLiteral("净资产合计"), "A6", "A7"});
+    lines.append({QStringLiteral("负债部类合计"), "A8", "A9"});
+    QList<Check> checks;
+    for (const auto &[label, thisYear, lastYear] : lines)
+        checks << Check{thisYear, lastYear, QStringLiteral("【表1】") + label + ComparisonRules::differs()};
+    return checks;
 }
 
-QList<ComparisonRules::Tbl2Check> tbl2Checks(V variant)
+QList<Check> tbl2Checks(V variant)
 {
     const QString line1 = QStringLiteral("【表2】今年1行（上年拨入经费结余） <> 【表1】上年13行4栏");
     if (variant == V::Before2013 || variant == V::Layout2010)
         return {{"E0", "A5", line1}};
-    QList<ComparisonRules::Tbl2Check> checks{{"A0", "A5", line1}};
+    QList<Check> checks{{"A0", "A5", line1}};
     if (variant == V::From2014) {
-        checks << ComparisonRules::Tbl2Check{"E0", "E16",
-                                             QStringLiteral("【表2】今年2行（上年拨入\"千人计划\"经费结余） <> 【表1】上年14行4栏")};
-        checks << ComparisonRules::Tbl2Check{"E1", "E17",
-                                             QStringLiteral("【表2】今年3行（上年拨入其他经费结余） <> 【表1】上年15行4栏")};
+        checks << Check{"E0", "E16", QStringLiteral("【表2】今年2行（上年拨入\"千人计划\"经费结余） <> 【表1】上年14行4栏")};
+        checks << Check{"E1", "E17", QStringLiteral("【表2】今年3行（上年拨入其他经费结余） <> 【表1】上年15行4栏")};
     }
     return checks;
 }

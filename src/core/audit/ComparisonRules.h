@@ -11,15 +11,9 @@
 // receivables and payables) compared line by line.
 struct ComparisonRules
 {
-    // A line of 表一: this year's opening column against last year's closing column.
-    struct Tbl1Line
-    {
-        QString label;
-        QString thisYear;
-        QString lastYear;
-    };
-    // A check of 表二: this year's column against a column of last year's 表二.
-    struct Tbl2Check
+    // A check of a fixed form: this year's column against a column of last year's same table. 表一's findings
+    // name the line by its label.
+    struct FixedCheck
     {
         QString thisYear;
         QString lastYear;
@@ -40,8 +34,8 @@ struct ComparisonRules
         bool namesLine = false; // the finding carries "<nLineID>行次" before the name
     };
 
-    QList<Tbl1Line> tbl1;
-    QList<Tbl2Check> tbl2;
+    QList<FixedCheck> tbl1;
+    QList<FixedCheck> tbl2;
     QList<BalancePart> parts;
 
     // The suffix of every line finding of 表一 and of the balance lists.

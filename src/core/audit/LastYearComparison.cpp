@@ -31,38 +31,22 @@ bool anyDiffers(const QList<QSqlRecord> &thisYear, const QString &column, const 
     return false;
 }
 
-void compareTbl1(const ComparisonRules &rules, const DbConnection &lastYear, const DbConnection &year,
-                 QStringList &findings)
+// For each of last year's records, the checks in order: a check finds when this year's table holds a record
+// whose column differs.
+void compareFixed(const QString &table, const QList<ComparisonRules::FixedCheck> &checks,
+                  const DbConnection &lastYear, const DbConnection &year, QStringList &findings)
 {
     QStringList lastColumns, thisColumns;
-    for (const auto &line : rules.tbl1) {
-        lastColumns << line.lastYear;
-        thisColumns << line.thisYear;
-    }
-    const QList<QSqlRecord> current =
-        records(year, QStringLiteral("select %1 from tbl1").arg(thisColumns.join(QLatin1Char(','))));
-    const QList<QSqlRecord> last = records(
-        lastYear, QStringLiteral("select %1 from tbl1 order by nLineID").arg(lastColumns.join(QLatin1Char(','))));
-    for (const QSqlRecord &lastRow : last)
-        for (const auto &line : rules.tbl1)
-            if (anyDiffers(current, line.thisYear, lastRow.value(line.lastYear)))
-                findings << QStringLiteral("【表1】") + line.label + ComparisonRules::differs();
-}
-
-void compareTbl2(const ComparisonRules &rules, const DbConnection &lastYear, const DbConnection &year,
-                 QStringList &findings)
-{
-    QStringList lastColumns, thisColumns;
-    for (const auto &check : rules.tbl2) {
+    for (const auto &check : checks) {
         lastColumns << check.lastYear;
         thisColumns << check.thisYear;
     }
     const QList<QSqlRecord> current =
-        records(year, QStringLiteral("select %1 from tbl2").arg(thisColumns.join(QLatin1Char(','))));
+        records(year, QStringLiteral("select %1 from %2").arg(thisColumns.join(QLatin1Char(',')), table));
     const QList<QSqlRecord> last = records(
-        lastYear, QStringLiteral("select %1 from tbl2 order by nLineID").arg(lastColumns.join(QLatin1Char(','))));
+        lastYear, QStringLiteral("select %1 from %2 order by nLineID").arg(lastColumns.join(QLatin1Char(',')), table));
     for (const QSqlRecord &lastRow : last)
-        for (const auto &check : rules.tbl2)
+        for (const auto &check : checks)
             if (anyDiffers(current, check.thisYear, lastRow.value(check.lastYear)))
                 findings << check.finding;
 }
@@ -119,9 +103,9 @@ QStringList findings(const ComparisonRules &rules, const DbConnection &lastYear,
             advanced();
     };
     QStringList found;
-    compareTbl1(rules, lastYear, year, found);
+    compareFixed(QStringLiteral("tbl1"), rules.tbl1, lastYear, year, found);
     advance();
-    compareTbl2(rules, lastYear, year, found);
+    compareFixed(QStringLiteral("tbl2"), rules.tbl2, lastYear, year, found);
     advance();
     for (const ComparisonRules::BalancePart &part : rules.parts) {
         compareBalances(part, lastYear, year, found);
