@@ -41,6 +41,8 @@ private slots:
         Spreadsheet::setStarter({});
         QCOMPARE(rendered.size(), 1);
         const RenderedSheet &sheet = rendered.first();
+        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
+            QFile::copy(sheet.png, QString::fromLocal8Bit(keep));
         QCOMPARE(sheet.pages, 1);
         QCOMPARE(sheet.cell(3, 1).text, QStringLiteral("单位：测试/单位"));
         QCOMPARE(sheet.cell(4, 2).text, QStringLiteral("审核关系"));

@@ -81,6 +81,17 @@ private slots:
             "delete 8", "delete 8",
         };
         QCOMPARE(p.journal->calls.mid(0, expected.size()), expected);
+        // On the sheet: the template's list row holds row 1, rows 2 and 3 stand in inserted rows, and the
+        // template's row 7, which followed the spare row, now sits right under the list.
+        const FakeSheetModel &sheet = p.journal->sheets;
+        QCOMPARE(sheet.cell(1, 3, 1).toString(), QStringLiteral("单位：测试单位"));
+        const QList<int> templateRows{4, 5, 0, 0, 7, 8};
+        for (int i = 0; i < templateRows.size(); ++i)
+            QCOMPARE(sheet.templateRow(1, 4 + i), templateRows[i]);
+        QCOMPARE(sheet.cell(1, 5, 3).toString(), QStringLiteral(" 3 4"));
+        QCOMPARE(sheet.cell(1, 6, 2).toString(), QStringLiteral("=乙"));
+        QVERIFY(!sheet.cell(1, 7, 2).isValid());
+        QCOMPARE(sheet.cell(1, 7, 1).toString(), QStringLiteral("3"));
         const QStringList rest = p.journal->calls.mid(expected.size());
         QCOMPARE(rest.size(), 5);
         QVERIFY(rest[0].startsWith("saveAs " + p.home.path()));
