@@ -3,12 +3,12 @@
 #include "core/data/ReportCatalog.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/ColumnWidths.h"
-#include "core/entry/EntryTableFactory.h"
+#include "core/entry/ListTableSpec.h"
 #include "core/entry/EntryColumnAdditions.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "core/entry/TableStore.h"
-#include "frame/YearFixture.h"
+#include "support/EntryTableFixture.h"
 #include "support/QueryRows.h"
 
 #include <QSqlRecord>
@@ -38,7 +38,7 @@ QString saveError(const std::function<void()> &save)
     return {};
 }
 
-QStringList rowsOf(const YearFixture &f, const QString &sql)
+QStringList rowsOf(const FixtureYear &f, const QString &sql)
 {
     return queryRows(f.year(), sql);
 }
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, existing);
         QFETCH(QStringList, afterSave);
         QFETCH(QString, failure);
-        YearFixture f;
+        FixtureYear f;
         f.sql("delete from tbl9");
         if (!existing.isEmpty())
             f.sql(existing);
@@ -103,7 +103,7 @@ private slots:
     void listTableRoundTrip()
     {
         QFETCH(int, totalRow);
-        YearFixture f;
+        FixtureYear f;
         f.sql("insert into tbl6 (nLineID, sProjectID) values (9, 'gone')");
         ReportGridModel grid;
         grid.setColumnCount(4);
@@ -158,12 +158,11 @@ private slots:
         QFETCH(QString, textColumn);
         QFETCH(int, gridColumn);
         QFETCH(QList<int>, lineIds);
-        YearFixture f;
-        const ReportTable &table = *ReportCatalog::byDbTable(ReportLayout::Layout2011, dbTable);
-        auto routines = EntryTableFactory::make({table, YearBreakpoints::traits(QString(), 2015), 2015, f.year()});
+        EntryTableFixture f;
+        ReportTableRoutines *routines = &f.routines(EntryTableFixture::tabOf(dbTable));
         ReportGridModel grid;
         routines->layout(grid);
-        const int totalRow = table.identifier == QLatin1String("CurrentAccounts") ? 3 : 2;
+        const int totalRow = routines->listSpec()->totalRow;
         QStringList headers;
         for (int r = 0; r < totalRow; ++r)
             for (int c = 0; c < grid.columnCount(); ++c)
@@ -221,7 +220,7 @@ private slots:
     {
         QFETCH(QString, trigger);
         QFETCH(QString, date);
-        YearFixture f;
+        FixtureYear f;
         if (!trigger.isEmpty())
             f.sql(trigger);
         ReportGridModel grid;
@@ -234,7 +233,7 @@ private slots:
 
     void columnWidths()
     {
-        YearFixture f;
+        FixtureYear f;
         ReportGridModel grid;
         grid.setColumnCount(3);
         grid.setColumnWidth(1, 77);
@@ -274,7 +273,7 @@ private slots:
     void columnAdditions()
     {
         QFETCH(QStringList, missing);
-        YearFixture f;
+        FixtureYear f;
         for (const QString &c : missing)
             f.sql(QStringLiteral("alter table %1 drop column %2").arg(c.section('.', 0, 0), c.section('.', 1)));
         for (const QString &c : missing)

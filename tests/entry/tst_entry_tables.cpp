@@ -2,7 +2,7 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
-#include "frame/YearFixture.h"
+#include "support/FixtureYear.h"
 
 #include <QtTest>
 
@@ -83,7 +83,7 @@ struct Tables
         return found;
     }
 
-    YearFixture fixture;
+    FixtureYear fixture;
     Journal journal;
     std::array<ReportGridModel, 11> grids;
     std::unique_ptr<EntryTables> tables;

@@ -106,7 +106,7 @@ private slots:
             QCOMPARE(w.window->grid(i)->objectName(), QStringLiteral("sgtbl%1").arg(dbTables[i]));
         }
         QVERIFY(!w.pages()->isTabVisible(TfrmInReport::LegalityTab));
-        QCOMPARE(w.window->tables().table(6).identifier, "ThousandTalents");
+        QCOMPARE(w.window->tables().table(6).id, ReportTableId::ThousandTalents);
 
         const auto label = [&](const QString &name) { return w.window->findChild<QLabel *>(name)->text(); };
         QCOMPARE(label("lbCapition1"), "资产负债简表");

@@ -169,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBalanceSheet)
+QTEST_GUILESS_MAIN(TestBalanceSheet)
 #include "tst_balance_sheet.moc"

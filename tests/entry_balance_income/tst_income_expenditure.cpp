@@ -276,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestIncomeExpenditure)
+QTEST_GUILESS_MAIN(TestIncomeExpenditure)
 #include "tst_income_expenditure.moc"

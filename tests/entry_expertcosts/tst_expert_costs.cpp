@@ -1,31 +1,21 @@
 #include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
-#include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
-#include "core/data/YearBreakpoints.h"
-#include "core/entry/EntryTableFactory.h"
-#include "core/entry/ReportGridModel.h"
-#include "core/entry/TableSaveError.h"
-#include "frame/YearFixture.h"
-#include "support/QueryRows.h"
+#include "support/EntryTableFixture.h"
 
-#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
 
+constexpr int ExpertCostsTab = 2;
+
 // 表三 of one year, laid out on its own grid.
 struct ExpertCosts
 {
-    explicit ExpertCosts(const QString &year) : fixture(year)
+    explicit ExpertCosts(const QString &year)
+        : fixture(year), grid(fixture.grid(ExpertCostsTab)), routines(&fixture.routines(ExpertCostsTab))
     {
-        const ReportTable &table = *ReportCatalog::byDbTable(ReportLayout::Layout2011, QStringLiteral("tbl3"));
-        const int number = year.toInt();
-        routines = EntryTableFactory::make({table, YearBreakpoints::traits(QString(), number), number, fixture.year()});
-        grid.setEditorChoice([this](int c, int r) { return routines->editor(grid, c, r); });
-        routines->layout(grid);
     }
-    ~ExpertCosts() { grid.setEditorChoice({}); }
 
     QStringList row(int r, int from = 0) const
     {
@@ -34,10 +24,7 @@ struct ExpertCosts
             cells << grid.cellText(c, r);
         return cells;
     }
-    QStringList stored(const QString &sql) const
-    {
-        return queryRows(fixture.year(), sql);
-    }
+    QStringList stored(const QString &sql) const { return fixture.rows(sql); }
     CellStyle styleOf(int c, int r) const
     {
         CellStyle s;
@@ -45,9 +32,9 @@ struct ExpertCosts
         return s;
     }
 
-    YearFixture fixture;
-    ReportGridModel grid;
-    std::unique_ptr<ReportTableRoutines> routines;
+    EntryTableFixture fixture;
+    ReportGridModel &grid;
+    ReportTableRoutines *routines;
 };
 
 } // namespace
@@ -427,5 +414,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExpertCosts)
+QTEST_GUILESS_MAIN(TestExpertCosts)
 #include "tst_expert_costs.moc"

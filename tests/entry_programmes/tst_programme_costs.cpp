@@ -1,11 +1,5 @@
 #include "core/data/Query.h"
-#include "core/data/ReportCatalog.h"
-#include "core/data/YearBreakpoints.h"
-#include "core/entry/EntryTableFactory.h"
-#include "core/entry/ProgrammeCostRoutines.h"
-#include "core/entry/ReportGridModel.h"
-#include "core/entry/TableSaveError.h"
-#include "frame/YearFixture.h"
+#include "support/EntryTableFixture.h"
 
 #include <QtTest>
 
@@ -13,22 +7,18 @@ namespace {
 
 constexpr int Software = 3; // tab of 表四
 constexpr int Cis = 4;      // tab of 表五
+constexpr int EndDateColumn = 4;
 
 // 表四 or 表五 of one year, laid out on a grid over a fresh year database.
 struct Programme
 {
     Programme(int tab, const QString &year, const QStringList &beforeLayout = {})
-        : fixture(year),
-          context{ReportCatalog::tables(ReportLayout::Layout2011).at(tab),
-                  YearBreakpoints::traits(QString(), year.toInt()), year.toInt(), fixture.year()}
+        : fixture(year), table(fixture.tables->table(tab)), grid(fixture.grid(tab)), routines(&fixture.routines(tab))
     {
         for (const QString &statement : beforeLayout)
             fixture.sql(statement);
-        routines = EntryTableFactory::make(context);
-        // Hooked up as the entry window does.
-        grid.setEditorChoice([this](int c, int r) { return routines->editor(grid, c, r); });
-        grid.setStyler([this](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
-        routines->layout(grid);
+        if (!beforeLayout.isEmpty())
+            routines->layout(grid);
     }
 
     // The grid column headed so in row 0; the end date shares the merged header of the begin date.
@@ -47,20 +37,20 @@ struct Programme
         if (grid.rowCount() <= row)
             grid.setRowCount(row + 1);
         for (auto it = cells.begin(); it != cells.end(); ++it)
-            grid.setCellText(it.key() == "end" ? ProgrammeCostRoutines::EndDateColumn : column(it.key()), row,
+            grid.setCellText(it.key() == "end" ? EndDateColumn : column(it.key()), row,
                              it.value());
     }
     QVariant stored(const QString &column, int line) const
     {
         return Query::scalar(fixture.year(), QStringLiteral("select %1 from %2 where nLineID = ?")
-                                                 .arg(column, context.table.dbTable()),
+                                                 .arg(column, table.dbTable()),
                              {line});
     }
 
-    YearFixture fixture;
-    EntryTableContext context;
-    ReportGridModel grid;
-    std::unique_ptr<ReportTableRoutines> routines;
+    EntryTableFixture fixture;
+    const ReportTable &table;
+    ReportGridModel &grid;
+    ReportTableRoutines *routines;
 };
 
 QString tableName(int tab)
@@ -83,14 +73,6 @@ class TestProgrammeCosts : public QObject
 {
     Q_OBJECT
 private slots:
-    void bothTablesHaveTheirOwnRoutines()
-    {
-        for (int tab : {Software, Cis}) {
-            Programme p(tab, QStringLiteral("2015"));
-            QVERIFY(dynamic_cast<ProgrammeCostRoutines *>(p.routines.get()));
-        }
-    }
-
     // The columns of each year: the days after the dates from 2014, the pocket money after the living costs from
     // 2015, the line total always last; the 栏次 numbers run on to the last column.
     void layoutByYear_data()
@@ -227,7 +209,7 @@ private slots:
         const auto shown = [&](const QString &header, int row) { return fresh.cellText(p.column(header), row); };
         QCOMPARE(shown("项目名称", 3), "软件项目");
         QCOMPARE(shown("专家来华起止时间", 3), "2015-03-01");
-        QCOMPARE(fresh.cellText(ProgrammeCostRoutines::EndDateColumn, 3), "2015-03-20");
+        QCOMPARE(fresh.cellText(EndDateColumn, 3), "2015-03-20");
         QCOMPARE(shown("专家人次", 3), "1234");
         QCOMPARE(shown("经费计划数", 3), "5,000.00");
         QCOMPARE(shown("专家工薪", 3), "1,000.50");

@@ -1,40 +1,23 @@
 #pragma once
 
-#include "core/data/Query.h"
-#include "core/data/ReportCatalog.h"
-#include "core/data/YearBreakpoints.h"
-#include "core/entry/EntryTableFactory.h"
-#include "core/entry/ReportGridModel.h"
-#include "core/entry/TableSaveError.h"
-#include "frame/YearFixture.h"
-#include "support/QueryRows.h"
+#include "core/common/QzError.h"
+#include "support/EntryTableFixture.h"
 
-#include <QSqlRecord>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-
-// One list table of the entry window on a fresh year: its routines from the factory and its grid, laid out.
+// One list table of the entry window on a fresh year, laid out as the window has it.
 struct ListTableFixture
 {
     ListTableFixture(const QString &dbTable, const QString &year)
-        : fixture(year),
-          table(*ReportCatalog::byDbTable(ReportLayout::Layout2011, dbTable)),
-          routines(EntryTableFactory::make(
-              {table, YearBreakpoints::traits(QString(), year.toInt()), year.toInt(), fixture.year()}))
+        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), table(fixture.tables->table(tab)),
+          routines(&fixture.routines(tab)), grid(fixture.grid(tab))
     {
-        grid.setStyler([this](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
-        routines->layout(grid);
     }
 
     void sql(const QString &statement) const { fixture.sql(statement); }
 
     // The stored rows, each as its values joined by "|".
-    QStringList rows(const QString &sql) const
-    {
-        return queryRows(fixture.year(), sql);
-    }
+    QStringList rows(const QString &sql) const { return fixture.rows(sql); }
 
     // Column texts of one grid row.
     QStringList row(int r, int from, int to) const
@@ -54,15 +37,7 @@ struct ListTableFixture
             grid.setCellText(from + i, r, texts[i]);
     }
 
-    QString saveError()
-    {
-        try {
-            routines->save(grid);
-        } catch (const TableSaveError &e) {
-            return e.text();
-        }
-        return {};
-    }
+    QString saveError() { return fixture.saveFailure(tab); }
 
     // What a cell offers and how it is drawn.
     struct CellCase
@@ -97,8 +72,9 @@ struct ListTableFixture
         return false;
     }
 
-    YearFixture fixture;
+    EntryTableFixture fixture;
+    int tab;
     const ReportTable &table;
-    std::unique_ptr<ReportTableRoutines> routines;
-    ReportGridModel grid;
+    ReportTableRoutines *routines;
+    ReportGridModel &grid;
 };

@@ -91,15 +91,8 @@ private slots:
     // In the entry window 表六, 表七 and 表八 stand on tabs 5, 6 and 7, each laid out by its own routines.
     void tabsOfTheEntryWindow()
     {
-        YearFixture f("2014");
-        QList<ReportGridModel *> grids;
-        std::vector<std::unique_ptr<ReportGridModel>> owned;
-        for (int i = 0; i < 11; ++i) {
-            owned.push_back(std::make_unique<ReportGridModel>());
-            grids << owned.back().get();
-        }
-        EntryTables tables(f.year(), "2014", QString(), grids);
-        tables.addColumnsAndLayOut();
+        EntryTableFixture f("2014");
+        const EntryTables &tables = *f.tables;
         const QList<std::pair<int, QString>> lastHeaders{{5, "实际支出数"}, {6, "实际支出合计数"}, {7, "年末数"}};
         for (const auto &[tab, header] : lastHeaders) {
             const ReportGridModel &g = tables.grid(tab);
@@ -109,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAllocatedFunds)
+QTEST_GUILESS_MAIN(TestAllocatedFunds)
 #include "tst_allocated_funds.moc"

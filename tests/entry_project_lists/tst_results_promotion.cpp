@@ -101,5 +101,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestResultsPromotion)
+QTEST_GUILESS_MAIN(TestResultsPromotion)
 #include "tst_results_promotion.moc"

@@ -1,6 +1,6 @@
 #include "ListTableFixture.h"
 
-#include "core/entry/ThousandTalentsRoutines.h"
+#include "core/entry/TableDescriptions.h"
 
 #include <QtTest>
 
@@ -268,9 +268,9 @@ private slots:
     {
         QFETCH(QString, names);
         QFETCH(int, count);
-        QCOMPARE(ThousandTalentsRoutines::expertNameCount(names), count);
+        QCOMPARE(TableDescriptions::expertNameCount(names), count);
     }
 };
 
-QTEST_MAIN(TestThousandTalents)
+QTEST_GUILESS_MAIN(TestThousandTalents)
 #include "tst_thousand_talents.moc"

@@ -1,14 +1,15 @@
-#include "core/data/ReportCatalog.h"
+#include "core/data/YearBreakpoints.h"
 #include "core/entry/ListTableRows.h"
+#include "core/entry/TableDescriptions.h"
 #include "core/entry/ReportGridModel.h"
 
 #include <QtTest>
 
 namespace {
 
-const ReportTable &tableOf(const char *dbTable)
+const ReportVariantTraits &traits2015()
 {
-    return *ReportCatalog::byDbTable(ReportLayout::Layout2011, QString::fromLatin1(dbTable));
+    return YearBreakpoints::traits(QString(), 2015);
 }
 
 // A list grid of `rows` rows and 8 columns whose column 1 reads "L<row>" in every row below the headers.
@@ -40,7 +41,7 @@ private slots:
         ReportGridModel grid;
         fill(grid, 10);
         grid.setCellText(1, 10, "left behind");
-        ListTableRows(tableOf("tbl3"), grid).append();
+        ListTableRows(TableDescriptions::expertCosts(traits2015()), grid).append();
         QCOMPARE(grid.rowCount(), 11);
         QCOMPARE(grid.cellText(1, 10), QString());
         QCOMPARE(column(grid, 0, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
@@ -51,7 +52,7 @@ private slots:
     {
         ReportGridModel grid;
         fill(grid, 4);
-        ListTableRows rows(tableOf("tbl8"), grid);
+        ListTableRows rows(TableDescriptions::currentAccounts(), grid);
         rows.append();
         QCOMPARE(grid.rowCount(), 5);
         QCOMPARE(grid.cellText(0, 4), "3");
@@ -82,7 +83,7 @@ private slots:
         QFETCH(QStringList, lines);
         ReportGridModel grid;
         fill(grid, 8);
-        QCOMPARE(ListTableRows(tableOf("tbl4"), grid).insertAt(current), newLine);
+        QCOMPARE(ListTableRows(TableDescriptions::programmeCosts(ReportTableId::SoftwareProgramme, traits2015()), grid).insertAt(current), newLine);
         QCOMPARE(grid.rowCount(), 9);
         QCOMPARE(column(grid, 1, 2), lines);
         QCOMPARE(column(grid, 0, 2), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
@@ -107,12 +108,12 @@ private slots:
         QFETCH(QStringList, lines);
         ReportGridModel grid;
         fill(grid, 6);
-        QCOMPARE(ListTableRows(tableOf("tbl10"), grid).remove(current), removed);
+        QCOMPARE(ListTableRows(TableDescriptions::thousandTalents(traits2015()), grid).remove(current), removed);
         QCOMPARE(column(grid, 1, 2), lines);
         if (removed)
             QCOMPARE(column(grid, 0, 2), (QStringList{"2", "3", "4"}));
     }
 };
 
-QTEST_MAIN(TestListTableRows)
+QTEST_GUILESS_MAIN(TestListTableRows)
 #include "tst_list_table_rows.moc"

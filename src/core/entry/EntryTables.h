@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/ReportTable.h"
-#include "core/data/ReportVariantTraits.h"
+#include "core/data/YearContext.h"
 #include "core/entry/EntryOutcome.h"
 #include "core/entry/ReportTableRoutines.h"
 
@@ -26,14 +26,15 @@ public:
     using Step = std::function<void()>;
     using Factory = std::function<std::unique_ptr<ReportTableRoutines>(const EntryTableContext &)>;
 
-    // grids: one per table in tab order, owned by the caller and outliving this object. The routines come from
-    // EntryTableFactory unless a factory is given.
+    // grids: one per table in tab order, owned by the caller and outliving this object. The routines run each
+    // table's description unless a factory is given.
     EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
                 const QList<ReportGridModel *> &grids, const Factory &factory = {});
     ~EntryTables();
 
-    const ReportVariantTraits &traits() const { return m_traits; }
-    int yearNumber() const { return m_year; }
+    const YearContext &year() const { return m_year; }
+    const ReportVariantTraits &traits() const { return m_year.traits; }
+    int yearNumber() const { return m_year.year; }
     int count() const { return int(m_tables.size()); }
     const ReportTable &table(int tab) const;
     ReportGridModel &grid(int tab) const;
@@ -60,9 +61,7 @@ private:
     // Loading and storing order, as tab indexes: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一.
     static const QList<int> &workOrder();
 
-    const DbConnection &m_db;
-    int m_year;
-    const ReportVariantTraits &m_traits;
+    YearContext m_year;
     std::vector<std::unique_ptr<Entry>> m_tables;
     bool m_loaded = false;
 };

@@ -7,6 +7,7 @@
 #include <memory>
 
 class EntryTables;
+struct ListTableSpec;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -64,9 +65,9 @@ private:
     void AdvbnARowClick();
     void AdvbnDRowClick();
     void sortActiveTable(bool ascending);
-    // The list table on the active tab (表三 to 表九), or -1.
-    int activeListTab() const;
-    // 表三, 表四, 表五 and 表七 keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
+    // The description of the list table on the active tab; none on a fixed form.
+    const ListTableSpec *activeList() const;
+    // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
     void AdvbnSaveClick();
     void AdvbnPrintClick();
