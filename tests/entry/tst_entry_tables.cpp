@@ -63,11 +63,8 @@ struct Tables
 {
     explicit Tables(const QString &year = QStringLiteral("2015")) : fixture(year)
     {
-        QList<ReportGridModel *> list;
-        for (auto &g : grids)
-            list << &g;
         fixture.sql(QStringLiteral("delete from tblCompare"));
-        tables = std::make_unique<EntryTables>(fixture.year(), year, QString(), list,
+        tables = std::make_unique<EntryTables>(fixture.year(), year, QString(),
                                                [this](const EntryTableContext &c) {
                                                    return std::make_unique<RecordingRoutines>(c, journal);
                                                });
@@ -85,7 +82,6 @@ struct Tables
 
     FixtureYear fixture;
     Journal journal;
-    std::array<ReportGridModel, 11> grids;
     std::unique_ptr<EntryTables> tables;
 };
 
@@ -141,7 +137,7 @@ private slots:
         const QStringList stored = kWorkOrder + (tbl11 ? QStringList{"tbl11"} : QStringList{});
         QCOMPARE(t.callsOf("load"), prefixed("load", stored));
         QCOMPARE(steps * EntryTables::ProgressStep, tbl11 ? 110 : 100);
-        QCOMPARE(t.grids[10].cellText(1, 1), tbl11 ? QStringLiteral("loaded") : QString());
+        QCOMPARE(t.tables->grid(10).cellText(1, 1), tbl11 ? QStringLiteral("loaded") : QString());
 
         // 表十一 is stored twice, around its computation, inside the same transaction.
         steps = 0;
@@ -178,12 +174,12 @@ private slots:
         QCOMPARE(before.size(), 12);
 
         (tableMessage ? t.journal.failingSave : t.journal.brokenSave) = failing;
-        t.grids[0].setCellText(1, 1, QStringLiteral("typed"));
+        t.tables->grid(0).setCellText(1, 1, QStringLiteral("typed"));
         const EntryOutcome outcome = t.tables->saveAll({});
         QVERIFY(!outcome.ok);
         QCOMPARE(outcome.message.section(QLatin1Char('\n'), 0, 0), message);
         QCOMPARE(t.markers(), before);
-        QCOMPARE(t.grids[0].cellText(1, 1), QStringLiteral("typed"));
+        QCOMPARE(t.tables->grid(0).cellText(1, 1), QStringLiteral("typed"));
         // The table saves after the failing one never ran.
         QCOMPARE(t.callsOf("save").last(), "save " + failing);
     }

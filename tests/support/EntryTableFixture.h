@@ -7,7 +7,6 @@
 #include "support/FixtureYear.h"
 #include "support/QueryRows.h"
 
-#include <array>
 #include <memory>
 
 // A fixture year with the eleven report tables of the entry window laid out on their grids, as the window has
@@ -16,10 +15,7 @@ struct EntryTableFixture : FixtureYear
 {
     explicit EntryTableFixture(const QString &year = QStringLiteral("2015")) : FixtureYear(year)
     {
-        QList<ReportGridModel *> list;
-        for (auto &g : grids)
-            list << &g;
-        tables = std::make_unique<EntryTables>(this->year(), year, QString(), list);
+        tables = std::make_unique<EntryTables>(this->year(), year, QString());
         tables->addColumnsAndLayOut();
     }
 
@@ -32,7 +28,7 @@ struct EntryTableFixture : FixtureYear
                 return tab;
         return -1;
     }
-    ReportGridModel &grid(int tab) { return grids[tab]; }
+    ReportGridModel &grid(int tab) { return tables->grid(tab); }
     ReportTableRoutines &routines(int tab) const { return tables->routines(tab); }
 
     // The grid of the table as the window shows it when opened again.
@@ -55,6 +51,5 @@ struct EntryTableFixture : FixtureYear
     }
     QStringList rows(const QString &sql) const { return queryRows(year(), sql); }
 
-    std::array<ReportGridModel, 11> grids;
     std::unique_ptr<EntryTables> tables;
 };

@@ -1,5 +1,6 @@
 #include "core/entry/EntryTables.h"
 
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
@@ -12,38 +13,32 @@
 
 struct EntryTables::Entry
 {
+    explicit Entry(const ReportTable &t) : table(t) {}
+
     const ReportTable &table;
-    ReportGridModel &grid;
+    ReportGridModel grid;
     std::unique_ptr<ReportTableRoutines> routines;
 };
 
 EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
-                         const QList<ReportGridModel *> &grids, const Factory &factory)
+                         const Factory &factory)
     : m_year(YearContext::open(year, curYear, dataVersion))
 {
-    const QList<ReportTable> &tables = ReportCatalog::tables(ReportLayout::Layout2011);
-    Q_ASSERT(grids.size() == tables.size());
-    for (int i = 0; i < tables.size(); ++i) {
-        const ReportTable &t = tables[i];
-        ReportGridModel &grid = *grids[i];
+    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
         const EntryTableContext context{t, m_year};
-        auto entry = std::unique_ptr<Entry>(
-            new Entry{t, grid, factory ? factory(context) : TableDescriptions::routinesFor(context)});
+        auto entry = std::make_unique<Entry>(t);
+        entry->routines = factory ? factory(context) : TableDescriptions::routinesFor(context);
         ReportTableRoutines *routines = entry->routines.get();
+        ReportGridModel &grid = entry->grid;
         grid.setEditorChoice([routines, &grid](int c, int r) { return routines->editor(grid, c, r); });
         grid.setStyler([routines, &grid](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
+        const int tab = int(m_tables.size());
+        QObject::connect(&grid, &ReportGridModel::cellEdited, &grid, [this, tab] { sgtbl1SetEditText(tab); });
         m_tables.push_back(std::move(entry));
     }
 }
 
-EntryTables::~EntryTables()
-{
-    // The grids outlive the routines their hooks call.
-    for (const auto &entry : m_tables) {
-        entry->grid.setEditorChoice({});
-        entry->grid.setStyler({});
-    }
-}
+EntryTables::~EntryTables() = default;
 
 const ReportTable &EntryTables::table(int tab) const
 {
@@ -130,6 +125,19 @@ void EntryTables::recompute(int tab)
     if (tab < 0 || tab >= count() || !isStored(tab))
         return;
     routines(tab).recompute(grid(tab));
+}
+
+void EntryTables::sgtbl1SetEditText(int tab)
+{
+    if (tab != m_active)
+        return;
+    try {
+        recompute(tab);
+    } catch (const CurrencyOverflow &e) {
+        if (m_editReport)
+            m_editReport(e.text());
+    } catch (const std::exception &) {
+    }
 }
 
 void EntryTables::saveColumnWidths() const

@@ -21,7 +21,7 @@ QLabel *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bol
 }
 } // namespace
 
-ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidget(parent)
+ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, QWidget *parent) : QWidget(parent)
 {
     setObjectName(table.tabSheetName());
     const int n = table.dbTableNumber;
@@ -41,7 +41,7 @@ ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidge
     m_date->setProperty("top", n == 1 || n == 11 ? 42 : 46);
     m_header->installEventFilter(this);
 
-    m_grid = new ReportGrid(this);
+    m_grid = new ReportGrid(cells, this);
     m_grid->setObjectName(table.gridName());
 
     auto *layout = new QVBoxLayout(this);

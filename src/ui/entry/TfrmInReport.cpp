@@ -72,12 +72,13 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     pgReport->setObjectName(QStringLiteral("pgReport"));
     pgReport->setFont(songTi(12));
     pgReport->setUsesScrollButtons(false);
-    QList<ReportGridModel *> grids;
-    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
-        auto *page = new ReportTabPage(t, pgReport);
+    m_tables = std::make_unique<EntryTables>(frmDM->ADOConYear, gsCurYear, gsDataVersion);
+    m_tables->setEditReport([](const QString &text) { ShowHintBox(text); });
+    for (int tab = 0; tab < m_tables->count(); ++tab) {
+        const ReportTable &t = m_tables->table(tab);
+        auto *page = new ReportTabPage(t, m_tables->grid(tab), pgReport);
         pgReport->addTab(page, t.tabCaption);
         m_pages << page;
-        grids << &page->grid()->cells();
     }
     pgReport->addTab(createLegalityTab(), QStringLiteral("合法提示"));
 
@@ -87,9 +88,7 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     layout->addWidget(createToolBar());
     layout->addWidget(pgReport, 1);
 
-    m_tables = std::make_unique<EntryTables>(frmDM->ADOConYear, gsCurYear, gsDataVersion, grids);
     for (int tab = 0; tab < m_pages.size(); ++tab) {
-        connect(grids[tab], &ReportGridModel::cellEdited, this, [this, tab] { sgtbl1SetEditText(tab); });
         ReportGrid *g = m_pages[tab]->grid();
         const GridOptions options = m_tables->routines(tab).gridOptions();
         g->setRowSizing(options.rowSizing);
@@ -99,7 +98,10 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
     }
+    // Edits recompute the table on the front tab only.
+    m_tables->setActiveTable(pgReport->currentIndex());
     connect(pgReport, &QTabWidget::currentChanged, this, [this](int index) {
+        m_tables->setActiveTable(index);
         if (!m_pageByCode)
             pgReportChange(index);
     });
@@ -112,7 +114,11 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     FormCreate();
 }
 
-TfrmInReport::~TfrmInReport() = default;
+TfrmInReport::~TfrmInReport()
+{
+    // The grids show the document's models: they go before it.
+    delete pgReport;
+}
 
 QWidget *TfrmInReport::createToolBar()
 {
@@ -299,20 +305,6 @@ void TfrmInReport::activatePage(int index)
     m_pageByCode = true;
     pgReport->setCurrentIndex(index);
     m_pageByCode = false;
-}
-
-void TfrmInReport::sgtbl1SetEditText(int tab)
-{
-    if (tab != pgReport->currentIndex())
-        return;
-    // A half-typed amount ends this recompute silently; the next keystroke tries again. Totals beyond what an
-    // amount holds are reported: they would not come right with more typing.
-    try {
-        RecalcActiveTable();
-    } catch (const CurrencyOverflow &e) {
-        ShowHintBox(e.text());
-    } catch (const std::exception &) {
-    }
 }
 
 void TfrmInReport::AdvbnReportWClick()

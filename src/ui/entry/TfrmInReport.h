@@ -18,7 +18,7 @@ class ReportTabPage;
 // The entry window of the 2011-onward layout: one tab per report table in report order, and a twelfth tab,
 // 合法提示, with the findings of the legality check. Creation adds the columns an older year database lacks,
 // lays out and loads every table; 保存, the autosave clock and OK to the close question store them all in one
-// transaction. Its grids hold the only copy of what was typed since the last save.
+// transaction. Its grids show the entry document, which holds the only copy of what was typed since the last save.
 class TfrmInReport : public QDialog
 {
     Q_OBJECT
@@ -54,7 +54,6 @@ private:
     void pgReportChange(int index);
     void activatePage(int index);
     void hideLegalityTab();
-    void sgtbl1SetEditText(int tab);
     // A toolbar command: runs as a command of the message loop, and keeps the autosave off while it runs.
     void connectCommand(QPushButton *button, void (TfrmInReport::*handler)());
 
