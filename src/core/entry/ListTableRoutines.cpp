@@ -87,7 +87,7 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
     const int totalRow = m_spec.totalRow;
     if (grid.rowCount() <= m_spec.firstLine()) {
         for (int c = 0; c < columns.size(); ++c)
-            if (columns[c].sum != Sum::None)
+            if (columns[c].sum != Sum::None || (m_spec.emptiedFrom >= 0 && c >= m_spec.emptiedFrom))
                 grid.setCellText(c, totalRow, QString());
         return;
     }

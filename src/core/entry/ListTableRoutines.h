@@ -8,7 +8,7 @@
 //
 // Recomputing writes each data line's line total, then the total line's sums column by column from the left; an
 // unreadable cell ends it there, what was written before keeps its new value. Without data lines the sums of the
-// total line are emptied.
+// total line are emptied, or all of it from the column the description names.
 class ListTableRoutines : public ReportTableRoutines
 {
 public:

@@ -30,6 +30,8 @@ struct ListTableSpec
     // when a year added columns (0: the grid's default).
     QList<int> widthsByIndex = {};
     QList<QRect> merges = {}; // caption blocks, made after the captions are written (x = column, y = row)
+    // Without data lines the total line is emptied from this column on; -1: only its sums are.
+    int emptiedFrom = -1;
     std::optional<quint32> totalFill = {}; // of the total line's cells that are not summed; none: the grid's own
     QString fontFamily = {};               // empty: the grid's font
     bool sortable = true;             // 升序/降序 by 项目号

@@ -51,9 +51,9 @@ ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, Q
     layout->addWidget(m_grid, 1);
 }
 
-void ReportTabPage::showHeaderTexts()
+void ReportTabPage::showHeaderTexts(const QString &yearText)
 {
-    m_date->setText(gsCurYear + QStringLiteral("年12月31日"));
+    m_date->setText(yearText + QStringLiteral("年12月31日"));
     m_currency->setText(QStringLiteral("金额单位： ") + gsCurrency);
     m_unit->setText(QStringLiteral("单位名称：") + gsUnitName);
     placeLabels();

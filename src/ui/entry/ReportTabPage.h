@@ -17,8 +17,8 @@ public:
     ReportTabPage(const ReportTable &table, ReportGridModel &cells, QWidget *parent = nullptr);
 
     ReportGrid *grid() const { return m_grid; }
-    // The date, money-unit and unit-name texts from the program-wide values.
-    void showHeaderTexts();
+    // The date line of the year, and the money-unit and unit-name texts from the program-wide values.
+    void showHeaderTexts(const QString &yearText);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -199,7 +199,7 @@ ReportGrid *TfrmInReport::grid(int tab) const
 void TfrmInReport::FormCreate()
 {
     for (ReportTabPage *page : m_pages)
-        page->showHeaderTexts();
+        page->showHeaderTexts(m_tables->year().yearText);
     // A creation that stops early leaves the window open with what was done; storing stays refused.
     if (RunCommand([this] { m_tables->addColumnsAndLayOut(); }))
         LoadAllTables();

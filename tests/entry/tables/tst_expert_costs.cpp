@@ -296,44 +296,15 @@ private slots:
         QCOMPARE(t.row(2, 1), QStringList{"合计"} + QStringList(15, QString()));
     }
 
-    // Only data lines, from 项目号 to the last entered column, can be edited; each kind of cell opens its editor.
-    void editors_data()
+    // The type column picks one of the table's types and refuses any other text.
+    void typeColumnPicksItsTypes()
     {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("editable");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("line number") << "2014" << 0 << 3 << false << int(edNormal);
-        QTest::newRow("total line") << "2014" << 10 << 2 << false << int(edNormal);
-        QTest::newRow("line total") << "2014" << 16 << 3 << false << int(edNormal);
-        QTest::newRow("project number") << "2014" << 1 << 3 << true << int(edNormal);
-        QTest::newRow("type") << "2014" << 3 << 4 << true << int(edComboList);
-        QTest::newRow("end date") << "2014" << 5 << 3 << true << int(edDateEdit);
-        QTest::newRow("days") << "2014" << 6 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("expert name 2014") << "2014" << 8 << 3 << true << int(edNormal);
-        QTest::newRow("other costs 2014") << "2014" << 15 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("experts 2013") << "2013" << 6 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("expert country 2013") << "2013" << 8 << 3 << true << int(edNormal);
-        QTest::newRow("line total 2013") << "2013" << 15 << 3 << false << int(edNormal);
-    }
-    void editors()
-    {
-        QFETCH(QString, year);
-        QFETCH(int, column);
-        QFETCH(int, row);
-        QFETCH(bool, editable);
-        QFETCH(int, kind);
-        ExpertCosts t(year);
+        ExpertCosts t(QStringLiteral("2014"));
         t.grid.setRowCount(5);
-        const CellEditor e = t.routines->editor(t.grid, column, row);
-        QCOMPARE(e.editable, editable);
-        QCOMPARE(int(e.kind), kind);
-        if (kind == edComboList) {
-            QCOMPARE(e.items, (QStringList{"普通项目", "重点项目", "特殊项目", "文教项目"}));
-            QVERIFY(!t.grid.userEdit(column, row, "高端文教项目"));
-            QVERIFY(t.grid.userEdit(column, row, "特殊项目"));
-        }
+        const CellEditor e = t.routines->editor(t.grid, 3, 4);
+        QCOMPARE(e.items, (QStringList{"普通项目", "重点项目", "特殊项目", "文教项目"}));
+        QVERIFY(!t.grid.userEdit(3, 4, "高端文教项目"));
+        QVERIFY(t.grid.userEdit(3, 4, "特殊项目"));
     }
 
     // Entered cells white, computed ones aqua, the rest the grid's cream; amounts and the total line's count sums

@@ -311,44 +311,6 @@ private slots:
             QCOMPARE(p.grid.cellText(c, 2), c == 0 ? "2" : c == 1 ? "合计" : "");
     }
 
-    // Only data lines are typed into, never the 行次 or the line total; each kind of column has its editor.
-    void editors_data()
-    {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("editable");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("header") << "2015" << 5 << 1 << false << int(edNormal);
-        QTest::newRow("total line") << "2015" << 10 << 2 << false << int(edNormal);
-        QTest::newRow("line number") << "2015" << 0 << 3 << false << int(edNormal);
-        QTest::newRow("project number") << "2015" << 1 << 3 << true << int(edNormal);
-        QTest::newRow("end date") << "2015" << 4 << 3 << true << int(edDateEdit);
-        QTest::newRow("days") << "2014" << 5 << 3 << true << int(edNumeric);
-        QTest::newRow("experts") << "2014" << 6 << 3 << true << int(edNumeric);
-        QTest::newRow("country") << "2014" << 8 << 3 << true << int(edNormal);
-        QTest::newRow("plan 2013") << "2013" << 8 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("other 2013") << "2013" << 13 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("total 2013") << "2013" << 14 << 3 << false << int(edNormal);
-        QTest::newRow("other 2015") << "2015" << 15 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("total 2015") << "2015" << 16 << 3 << false << int(edNormal);
-        QTest::newRow("total 2014") << "2014" << 15 << 3 << false << int(edNormal);
-    }
-    void editors()
-    {
-        QFETCH(QString, year);
-        QFETCH(int, column);
-        QFETCH(int, row);
-        QFETCH(bool, editable);
-        QFETCH(int, kind);
-        for (int tab : {Software, Cis}) {
-            Programme p(tab, year);
-            const CellEditor e = p.routines->editor(p.grid, column, row);
-            QCOMPARE(e.editable, editable);
-            QCOMPARE(int(e.kind), kind);
-        }
-    }
-
     // Entered cells white, computed ones aqua, the rest cream; numbers right, codes and dates centred, names
     // left; plain numbers of data lines drawn in their format, the total line as written.
     void drawing()

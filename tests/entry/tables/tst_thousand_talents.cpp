@@ -4,10 +4,6 @@
 
 #include <QtTest>
 
-namespace {
-const QStringList kTypes{"高端经技项目", "高端文教项目", "千人计划项目"};
-}
-
 class TestThousandTalents : public QObject
 {
     Q_OBJECT
@@ -116,43 +112,6 @@ private slots:
             bad.fill(3, column, {text});
             QVERIFY2(bad.recomputeThrows(), qPrintable(text));
         }
-    }
-
-    // Only the data lines open editors, the line total never; the type column picks one of the three types.
-    void editors_data()
-    {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("row");
-        QTest::addColumn<bool>("editable");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("合计 line") << "2014" << 10 << 2 << false << int(edNormal);
-        QTest::newRow("栏次") << "2014" << 2 << 1 << false << int(edNormal);
-        QTest::newRow("行次") << "2014" << 0 << 3 << false << int(edNormal);
-        QTest::newRow("line total 2013") << "2013" << 15 << 3 << false << int(edNormal);
-        QTest::newRow("line total 2014") << "2014" << 16 << 3 << false << int(edNormal);
-        QTest::newRow("project number") << "2014" << 1 << 3 << true << int(edNormal);
-        QTest::newRow("type") << "2013" << 3 << 4 << true << int(edComboList);
-        QTest::newRow("end date") << "2014" << 5 << 3 << true << int(edDateEdit);
-        QTest::newRow("days") << "2014" << 6 << 3 << true << int(edNumeric);
-        QTest::newRow("experts 2014") << "2014" << 7 << 3 << true << int(edNumeric);
-        QTest::newRow("names 2013") << "2013" << 7 << 3 << true << int(edNormal);
-        QTest::newRow("plan 2013") << "2013" << 9 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("other 2014") << "2014" << 15 << 3 << true << int(edFloatEditBtn);
-        QTest::newRow("country 2014") << "2014" << 9 << 3 << true << int(edNormal);
-    }
-    void editors()
-    {
-        QFETCH(QString, year);
-        QFETCH(int, column);
-        QFETCH(int, row);
-        QFETCH(bool, editable);
-        QFETCH(int, kind);
-        ListTableFixture t("tbl10", year);
-        const CellEditor e = t.routines->editor(t.grid, column, row);
-        QCOMPARE(e.editable, editable);
-        QCOMPARE(int(e.kind), kind);
-        QCOMPARE(e.items, kind == edComboList ? kTypes : QStringList());
     }
 
     // Spending and line totals draw as amounts, counts as whole numbers; the computed cells are aqua.

@@ -31,6 +31,7 @@ ListTableSpec TableDescriptions::expertCosts(const ReportVariantTraits &traits)
         .fixedRows = 2,
         .fixedColumns = 3,
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
+        .emptiedFrom = 2,
         .fontFamily = QStringLiteral("宋体"),
         .freezesProjectColumns = true,
         .grid = {.rowSizing = true, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},

@@ -33,6 +33,7 @@ ListTableSpec TableDescriptions::programmeCosts(ReportTableId id, const ReportVa
         .fixedColumns = 3,
         .widthsByIndex = widths,
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
+        .emptiedFrom = 3,
         .freezesProjectColumns = true,
     };
 }

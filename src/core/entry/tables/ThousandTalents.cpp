@@ -25,6 +25,7 @@ ListTableSpec TableDescriptions::thousandTalents(const ReportVariantTraits &trai
                      [](const QString &names) { return QVariant(expertNameCount(names)); }}},
         .fixedColumns = 3,
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
+        .emptiedFrom = 3,
         .freezesProjectColumns = true,
     };
 }
