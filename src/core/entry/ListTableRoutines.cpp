@@ -7,13 +7,13 @@
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ReportGridModel.h"
 
-using Role = ListColumn::Role;
-using Sum = ListColumn::Sum;
+using Role = ListTableColumn::Role;
+using Sum = ListTableColumn::Sum;
 
 ListTableRoutines::ListTableRoutines(const EntryTableContext &context, ListTableSpec spec)
     : ReportTableRoutines(context), m_spec(std::move(spec))
 {
-    m_spec.columns.removeIf([this](const ListColumn &c) { return !inVariant(c.stored); });
+    m_spec.columns.removeIf([this](const ListTableColumn &c) { return !inVariant(c.stored); });
     m_spec.derived.removeIf([this](const ListTableSpec::DerivedField &f) { return !inVariant(f.stored); });
 }
 
@@ -30,7 +30,7 @@ QList<StoredField> ListTableRoutines::columnFields() const
     const TableSchema *schema = TableSchema::find(table().dbTable());
     QList<StoredField> fields;
     for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const ListColumn &column = m_spec.columns[c];
+        const ListTableColumn &column = m_spec.columns[c];
         if (column.stored.isEmpty())
             continue;
         StoredField field{column.stored, schema->column(column.stored)->kind, c, 0, column.storedAs};
@@ -58,7 +58,7 @@ void ListTableRoutines::layout(ReportGridModel &grid)
     const int numberRow = m_spec.totalRow - 1;
     int number = 0;
     for (int c = 0; c < columns; ++c) {
-        const ListColumn &column = m_spec.columns[c];
+        const ListTableColumn &column = m_spec.columns[c];
         for (int r = 0; r < column.captions.size() && r < m_spec.totalRow; ++r)
             if (!column.captions[r].isEmpty())
                 grid.setCellText(c, r, column.captions[r]);
@@ -83,7 +83,7 @@ void ListTableRoutines::load(ReportGridModel &grid)
 
 void ListTableRoutines::recompute(ReportGridModel &grid)
 {
-    const QList<ListColumn> &columns = m_spec.columns;
+    const QList<ListTableColumn> &columns = m_spec.columns;
     const int totalRow = m_spec.totalRow;
     if (grid.rowCount() <= m_spec.firstLine()) {
         for (int c = 0; c < columns.size(); ++c)
@@ -139,7 +139,7 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
         style.align = CellStyle::Align::Left;
         return;
     }
-    const ListColumn &c = m_spec.columns[column];
+    const ListTableColumn &c = m_spec.columns[column];
     style.align = c.align;
     if (c.role == Role::LineNumber)
         return;
@@ -165,7 +165,7 @@ void ListTableRoutines::save(ReportGridModel &grid)
     const TableSchema *schema = TableSchema::find(table().dbTable());
     for (const ListTableSpec::DerivedField &f : m_spec.derived) {
         const auto source = std::find_if(m_spec.columns.cbegin(), m_spec.columns.cend(),
-                                         [&f](const ListColumn &c) { return c.stored == f.source; });
+                                         [&f](const ListTableColumn &c) { return c.stored == f.source; });
         fields << StoredField{f.stored, schema->column(f.stored)->kind, int(source - m_spec.columns.cbegin()), 0,
                               f.storedAs};
     }

@@ -7,7 +7,7 @@ ListTableRows::ListTableRows(const ListTableSpec &spec, ReportGridModel &grid)
     : m_grid(grid), m_firstDataRow(spec.firstLine())
 {
     for (int c = 0; c < spec.columns.size(); ++c)
-        if (spec.columns[c].role == ListColumn::Role::LineNumber)
+        if (spec.columns[c].role == ListTableColumn::Role::LineNumber)
             m_numberColumns << c;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/entry/GridOptions.h"
-#include "core/entry/ListColumn.h"
+#include "core/entry/ListTableColumn.h"
 
 #include <QList>
 #include <QRect>
@@ -21,7 +21,7 @@ struct ListTableSpec
 
     // Every column the table has in any year; a column whose stored column the year's variant does not use is
     // left out, and the columns right of it move one on.
-    QList<ListColumn> columns = {};
+    QList<ListTableColumn> columns = {};
     QList<DerivedField> derived = {}; // left out likewise when the variant does not use their column
     int totalRow = 2;
     int fixedRows = 1;

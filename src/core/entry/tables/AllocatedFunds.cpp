@@ -7,7 +7,7 @@ using namespace ListColumns;
 // and at the end of the year. The same in every year.
 ListTableSpec TableDescriptions::allocatedFunds()
 {
-    ListColumn name = text("项目名称", "sProjectName", 200);
+    ListTableColumn name = text("项目名称", "sProjectName", 200);
     // A line without a project name keeps a single blank as its name.
     name.storedAs = [](const QString &text) { return QVariant(text.isEmpty() ? QStringLiteral(" ") : text); };
     return {

@@ -10,24 +10,24 @@ ListTableSpec TableDescriptions::currentAccounts()
 {
     const auto half = [](const char *heading, const char *name, const char *reason, const char *reasonStored,
                          const char *begin, const char *end) {
-        ListColumn who = projectNumber(name, 120);
+        ListTableColumn who = projectNumber(name, 120);
         who.captions = {QString::fromUtf8(heading), QStringLiteral("单位或个人"), QStringLiteral("栏次")};
-        ListColumn why = text(reason, reasonStored, 120);
-        ListColumn opening = amount("年初数", begin, 120);
-        ListColumn closing = amount("年末数", end, 120);
-        for (ListColumn *c : {&why, &opening, &closing})
+        ListTableColumn why = text(reason, reasonStored, 120);
+        ListTableColumn opening = amount("年初数", begin, 120);
+        ListTableColumn closing = amount("年末数", end, 120);
+        for (ListTableColumn *c : {&why, &opening, &closing})
             c->captions.prepend(QString());
-        for (ListColumn *c : {&opening, &closing})
+        for (ListTableColumn *c : {&opening, &closing})
             c->totalForm = Form::Money;
-        return QList<ListColumn>{who, why, opening, closing};
+        return QList<ListTableColumn>{who, why, opening, closing};
     };
     const QStringList lineCaptions{QStringLiteral("行"), QStringLiteral("次"), QStringLiteral("1")};
-    ListColumn rightLine = lineNumber(lineCaptions);
+    ListTableColumn rightLine = lineNumber(lineCaptions);
     rightLine.editor = edNormal;
     return {
-        .columns = QList<ListColumn>{lineNumber(lineCaptions)}
+        .columns = QList<ListTableColumn>{lineNumber(lineCaptions)}
                    + half("其他应付款部分", "sName1", "其他应付款理由", "sReason1", "dYearBeginMoney1", "dYearEndMoney1")
-                   + QList<ListColumn>{rightLine}
+                   + QList<ListTableColumn>{rightLine}
                    + half("其他款应收款部分", "sName2", "其他款应收款理由", "sReason2", "dYearBeginMoney2",
                           "dYearEndMoney2"),
         .totalRow = 3,

@@ -9,12 +9,12 @@ using namespace ListColumns;
 ListTableSpec TableDescriptions::expertCosts(const ReportVariantTraits &traits)
 {
     const auto counted = [](const char *caption, const char *stored) {
-        ListColumn c = count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
+        ListTableColumn c = count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
         c.countDecimals = CellValues::CountDecimals::Rounded;
         return c;
     };
     const auto money = [](const char *caption, const char *stored, int width) {
-        ListColumn c = amount(caption, stored, width, true);
+        ListTableColumn c = amount(caption, stored, width, true);
         c.totalForm = Form::Money;
         return c;
     };

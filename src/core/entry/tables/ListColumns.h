@@ -1,22 +1,22 @@
 #pragma once
 
-#include "core/entry/ListColumn.h"
+#include "core/entry/ListTableColumn.h"
 
 // Shorthands the list-table descriptions write their columns with.
 namespace ListColumns {
 using Align = CellStyle::Align;
 using Form = CellStyle::Form;
-using Role = ListColumn::Role;
-using Sum = ListColumn::Sum;
+using Role = ListTableColumn::Role;
+using Sum = ListTableColumn::Sum;
 
 // 行次: "行次" over its 栏次 "1", the line number in each line.
-inline ListColumn lineNumber(QStringList captions = {QStringLiteral("行次"), QStringLiteral("1")}, int width = 40)
+inline ListTableColumn lineNumber(QStringList captions = {QStringLiteral("行次"), QStringLiteral("1")}, int width = 40)
 {
     return {.role = Role::LineNumber, .captions = std::move(captions), .width = width, .align = Align::Center};
 }
 
 // 项目号: the first entered column, headed "栏次" in the 栏次 row and "合计" in the total line.
-inline ListColumn projectNumber(const char *stored, int width)
+inline ListTableColumn projectNumber(const char *stored, int width)
 {
     return {.captions = {QStringLiteral("项目号"), QStringLiteral("栏次")},
             .stored = QString::fromLatin1(stored),
@@ -26,7 +26,7 @@ inline ListColumn projectNumber(const char *stored, int width)
             .totalText = QStringLiteral("合计")};
 }
 
-inline ListColumn text(const char *caption, const char *stored, int width, Align align = Align::Left)
+inline ListTableColumn text(const char *caption, const char *stored, int width, Align align = Align::Left)
 {
     return {.captions = {QString::fromUtf8(caption)},
             .numbered = true,
@@ -37,17 +37,17 @@ inline ListColumn text(const char *caption, const char *stored, int width, Align
 }
 
 // 项目类别: one of the fixed project types, picked from a list.
-inline ListColumn projectType(int width)
+inline ListTableColumn projectType(int width)
 {
-    ListColumn c = text("项目类别", "sProjectType", width, Align::Center);
+    ListTableColumn c = text("项目类别", "sProjectType", width, Align::Center);
     c.editor = edComboList;
     return c;
 }
 
 // A date column; the second of a pair shares the first one's caption.
-inline ListColumn date(const char *caption, const char *stored, int width)
+inline ListTableColumn date(const char *caption, const char *stored, int width)
 {
-    ListColumn c{.captions = {QString::fromUtf8(caption)},
+    ListTableColumn c{.captions = {QString::fromUtf8(caption)},
                  .numbered = *caption != '\0',
                  .stored = QString::fromLatin1(stored),
                  .width = width,
@@ -59,7 +59,7 @@ inline ListColumn date(const char *caption, const char *stored, int width)
 }
 
 // A typed amount, summed in the total line and drawn "#,##0.00" in the data lines.
-inline ListColumn amount(const char *caption, const char *stored, int width, bool inLineTotal = false)
+inline ListTableColumn amount(const char *caption, const char *stored, int width, bool inLineTotal = false)
 {
     return {.captions = {QString::fromUtf8(caption)},
             .numbered = true,
@@ -73,7 +73,7 @@ inline ListColumn amount(const char *caption, const char *stored, int width, boo
 }
 
 // A typed head count or number of days, summed as a whole number in the total line.
-inline ListColumn count(const char *caption, const char *stored, int width, EditorKind editor, Form lineForm,
+inline ListTableColumn count(const char *caption, const char *stored, int width, EditorKind editor, Form lineForm,
                         Form totalForm = Form::AsTyped)
 {
     return {.captions = {QString::fromUtf8(caption)},
@@ -88,7 +88,7 @@ inline ListColumn count(const char *caption, const char *stored, int width, Edit
 }
 
 // The sum of the line's columns marked inLineTotal, summed in the total line too.
-inline ListColumn lineTotal(const char *caption, const char *stored, int width, Form totalForm = Form::AsTyped)
+inline ListTableColumn lineTotal(const char *caption, const char *stored, int width, Form totalForm = Form::AsTyped)
 {
     return {.role = Role::LineTotal,
             .captions = {QString::fromUtf8(caption)},

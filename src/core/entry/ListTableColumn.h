@@ -13,7 +13,7 @@
 
 // One grid column of a list table as its description gives it: what it shows above the total line, where it is
 // stored, how the user types into it and how it is drawn, and what the recompute does with it.
-struct ListColumn
+struct ListTableColumn
 {
     enum class Role {
         LineNumber, // the line's 行次, stored as its nLineID
