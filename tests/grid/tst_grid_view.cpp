@@ -20,7 +20,8 @@ namespace {
 // table does. Row 0 is the frozen header, column 0 the frozen line number.
 struct SumSheet
 {
-    ReportGrid grid;
+    ReportGridModel model;
+    ReportGrid grid{model};
     int recomputes = 0;
 
     SumSheet()
@@ -423,7 +424,8 @@ private slots:
     // Renders a small laid-out table for a look at text, frozen rows and grid lines. Set QZ_SCREENSHOT_DIR to keep it.
     void screenshot()
     {
-        ReportGrid grid;
+        ReportGridModel model;
+        ReportGrid grid(model);
         ReportGridModel &cells = grid.cells();
         cells.setColumnCount(7);
         cells.setRowCount(6);

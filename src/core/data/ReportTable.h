@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ReportLayout.h"
+#include "core/data/ReportTableId.h"
 
 #include <QString>
 
@@ -16,10 +17,10 @@ enum class StorageKind {
 struct ReportTable
 {
     ReportLayout layout;
+    ReportTableId id;
     int reportNumber;
     QString reportName;  // 表七
     QString tabCaption;  // the entry window's tab, padded with blanks
-    QString identifier;  // the table's name in the 2011-onward entry window (BalanceSheet ...)
     QString title;       // shown above the grid
     int dbTableNumber;
     QString printItem;   // the print dialog's item; its index is the report number minus 1

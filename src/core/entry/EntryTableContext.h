@@ -1,16 +1,11 @@
 #pragma once
 
 #include "core/data/ReportTable.h"
-#include "core/data/ReportVariantTraits.h"
+#include "core/data/YearContext.h"
 
-class DbConnection;
-
-// What the routines of one report table work with in the entry window: the table's catalogue entry, the report
-// variant of the account year, the year as a number and the year database.
+// What the routines of one report table work with in the entry window: the table's catalogue entry and the year.
 struct EntryTableContext
 {
     const ReportTable &table;
-    const ReportVariantTraits &traits;
-    int year;
-    const DbConnection &db;
+    const YearContext &year;
 };

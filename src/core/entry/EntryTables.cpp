@@ -1,51 +1,44 @@
 #include "core/entry/EntryTables.h"
 
+#include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
-#include "core/data/YearBreakpoints.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/EntryColumnAdditions.h"
-#include "core/entry/EntryTableFactory.h"
 #include "core/entry/JointReviewComputation.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/entry/TableDescriptions.h"
 #include "core/entry/TableSaveError.h"
 
 struct EntryTables::Entry
 {
+    explicit Entry(const ReportTable &t) : table(t) {}
+
     const ReportTable &table;
-    ReportGridModel &grid;
+    ReportGridModel grid;
     std::unique_ptr<ReportTableRoutines> routines;
 };
 
 EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
-                         const QList<ReportGridModel *> &grids, const Factory &factory)
-    : m_db(year), m_year(YearBreakpoints::yearNumber(curYear)),
-      m_traits(YearBreakpoints::traits(dataVersion, m_year))
+                         const Factory &factory)
+    : m_year(YearContext::open(year, curYear, dataVersion))
 {
-    const QList<ReportTable> &tables = ReportCatalog::tables(ReportLayout::Layout2011);
-    Q_ASSERT(grids.size() == tables.size());
-    for (int i = 0; i < tables.size(); ++i) {
-        const ReportTable &t = tables[i];
-        ReportGridModel &grid = *grids[i];
-        const EntryTableContext context{t, m_traits, m_year, m_db};
-        auto entry = std::unique_ptr<Entry>(
-            new Entry{t, grid, factory ? factory(context) : EntryTableFactory::make(context)});
+    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
+        const EntryTableContext context{t, m_year};
+        auto entry = std::make_unique<Entry>(t);
+        entry->routines = factory ? factory(context) : TableDescriptions::routinesFor(context);
         ReportTableRoutines *routines = entry->routines.get();
+        ReportGridModel &grid = entry->grid;
         grid.setEditorChoice([routines, &grid](int c, int r) { return routines->editor(grid, c, r); });
         grid.setStyler([routines, &grid](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
+        const int tab = int(m_tables.size());
+        QObject::connect(&grid, &ReportGridModel::cellEdited, &grid, [this, tab] { sgtbl1SetEditText(tab); });
         m_tables.push_back(std::move(entry));
     }
 }
 
-EntryTables::~EntryTables()
-{
-    // The grids outlive the routines their hooks call.
-    for (const auto &entry : m_tables) {
-        entry->grid.setEditorChoice({});
-        entry->grid.setStyler({});
-    }
-}
+EntryTables::~EntryTables() = default;
 
 const ReportTable &EntryTables::table(int tab) const
 {
@@ -64,7 +57,7 @@ ReportTableRoutines &EntryTables::routines(int tab) const
 
 bool EntryTables::isStored(int tab) const
 {
-    return table(tab).isStoredIn(m_year);
+    return table(tab).isStoredIn(m_year.year);
 }
 
 const QList<int> &EntryTables::workOrder()
@@ -76,7 +69,7 @@ const QList<int> &EntryTables::workOrder()
 void EntryTables::addColumnsAndLayOut()
 {
     m_loaded = false;
-    EntryColumnAdditions::run(m_db);
+    EntryColumnAdditions::run(m_year.db);
     for (int tab : workOrder())
         routines(tab).layout(grid(tab));
 }
@@ -105,14 +98,14 @@ EntryOutcome EntryTables::saveAll(const Step &step)
     if (!m_loaded)
         return EntryOutcome::failure(refusalText());
     try {
-        Transaction transaction(m_db);
+        Transaction transaction(m_year.db);
         for (int tab : workOrder()) {
             if (!isStored(tab))
                 continue;
             ReportGridModel &g = grid(tab);
             routines(tab).save(g);
-            if (table(tab).identifier == QLatin1String("JointReview")) {
-                JointReviewComputation::run(g, m_db);
+            if (table(tab).id == ReportTableId::JointReview) {
+                JointReviewComputation::run(g, m_year.db);
                 routines(tab).save(g);
             }
             if (step)
@@ -134,12 +127,25 @@ void EntryTables::recompute(int tab)
     routines(tab).recompute(grid(tab));
 }
 
+void EntryTables::sgtbl1SetEditText(int tab)
+{
+    if (tab != m_active)
+        return;
+    try {
+        recompute(tab);
+    } catch (const CurrencyOverflow &e) {
+        if (m_editReport)
+            m_editReport(e.text());
+    } catch (const std::exception &) {
+    }
+}
+
 void EntryTables::saveColumnWidths() const
 {
     for (int number = 1; number <= 10; ++number)
         for (const auto &entry : m_tables)
             if (entry->table.gridNumber() == number)
-                ColumnWidths::save(m_db, number, entry->grid);
+                ColumnWidths::save(m_year.db, number, entry->grid);
 }
 
 QString EntryTables::refusalText()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/ReportTable.h"
-#include "core/data/ReportVariantTraits.h"
+#include "core/data/YearContext.h"
 #include "core/entry/EntryOutcome.h"
 #include "core/entry/ReportTableRoutines.h"
 
@@ -12,9 +12,10 @@
 class DbConnection;
 class ReportGridModel;
 
-// The eleven report tables of the 2011-onward entry window, each with its grid and its routines, in tab order
-// (report order: 表一 … 表十一). Lays them out, loads them, recomputes the one being edited and stores them all
-// in one transaction on the year database.
+// The entry document of a year: the eleven report tables of the 2011-onward entry window, each with its grid
+// and its routines, in tab order (report order: 表一 … 表十一). Owns the grids, which hold the only copy of what
+// was typed since the last save; lays them out, loads them, recomputes a table after each edit of its grid and
+// stores them all in one transaction on the year database. The window only shows the grids.
 //
 // Storing needs a complete start: until every table has been laid out and loaded, saveAll refuses, so that grids
 // left empty by a failure are never written over the stored tables.
@@ -26,14 +27,14 @@ public:
     using Step = std::function<void()>;
     using Factory = std::function<std::unique_ptr<ReportTableRoutines>(const EntryTableContext &)>;
 
-    // grids: one per table in tab order, owned by the caller and outliving this object. The routines come from
-    // EntryTableFactory unless a factory is given.
+    // One grid per table in tab order; the routines run each table's description unless a factory is given.
     EntryTables(const DbConnection &year, const QString &curYear, const QString &dataVersion,
-                const QList<ReportGridModel *> &grids, const Factory &factory = {});
+                const Factory &factory = {});
     ~EntryTables();
 
-    const ReportVariantTraits &traits() const { return m_traits; }
-    int yearNumber() const { return m_year; }
+    const YearContext &year() const { return m_year; }
+    const ReportVariantTraits &traits() const { return m_year.traits; }
+    int yearNumber() const { return m_year.year; }
     int count() const { return int(m_tables.size()); }
     const ReportTable &table(int tab) const;
     ReportGridModel &grid(int tab) const;
@@ -50,6 +51,12 @@ public:
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
+    // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it: a
+    // half-typed amount ends the recompute quietly, the next keystroke tries again; a total beyond what an amount
+    // holds is told through the report, since more typing would not mend it.
+    void setActiveTable(int tab) { m_active = tab; }
+    using Report = std::function<void(const QString &text)>;
+    void setEditReport(Report report) { m_editReport = std::move(report); }
     // 列宽保存: the grids sgtbl1 to sgtbl10; 表十一's widths are only read.
     void saveColumnWidths() const;
 
@@ -60,9 +67,12 @@ private:
     // Loading and storing order, as tab indexes: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一.
     static const QList<int> &workOrder();
 
-    const DbConnection &m_db;
-    int m_year;
-    const ReportVariantTraits &m_traits;
+    // The cell-edit hook of every grid.
+    void sgtbl1SetEditText(int tab);
+
+    YearContext m_year;
+    int m_active = -1;
+    Report m_editReport;
     std::vector<std::unique_ptr<Entry>> m_tables;
     bool m_loaded = false;
 };

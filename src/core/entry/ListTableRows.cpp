@@ -1,17 +1,14 @@
 #include "core/entry/ListTableRows.h"
 
-#include "core/data/ReportTable.h"
+#include "core/entry/ListTableSpec.h"
 #include "core/entry/ReportGridModel.h"
 
-namespace {
-// 表九 shows the 行次 of its right half in this column.
-constexpr int SecondHalfLineColumn = 5;
-} // namespace
-
-ListTableRows::ListTableRows(const ReportTable &table, ReportGridModel &grid)
-    : m_grid(grid), m_twoHalves(table.identifier == QLatin1String("CurrentAccounts"))
+ListTableRows::ListTableRows(const ListTableSpec &spec, ReportGridModel &grid)
+    : m_grid(grid), m_firstDataRow(spec.firstLine())
 {
-    m_firstDataRow = m_twoHalves ? 4 : 3;
+    for (int c = 0; c < spec.columns.size(); ++c)
+        if (spec.columns[c].role == ListTableColumn::Role::LineNumber)
+            m_numberColumns << c;
 }
 
 int ListTableRows::rowCount() const
@@ -23,10 +20,8 @@ void ListTableRows::numberLines()
 {
     const int offset = m_firstDataRow - 3;
     for (int r = 1 + offset; r < rowCount(); ++r) {
-        const QString number = QString::number(r - offset);
-        m_grid.setCellText(0, r, number);
-        if (m_twoHalves)
-            m_grid.setCellText(SecondHalfLineColumn, r, number);
+        for (int c : m_numberColumns)
+            m_grid.setCellText(c, r, QString::number(r - offset));
     }
 }
 

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <QList>
+
 class ReportGridModel;
-struct ReportTable;
+struct ListTableSpec;
 
 // The lines of a list table's grid as the row commands see them: the header rows and the total line on top, the
-// data lines below, each showing its 行次 (the grid row, which becomes its nLineID when stored). 表九 has one header
-// row more and shows the 行次 of both its halves, in columns 0 and 5.
+// data lines below, each showing its 行次 in the table's line-number columns (the grid row less the row offset,
+// which becomes its nLineID when stored).
 //
 // Every command works on the grid only and renumbers the lines afterwards; nothing is recomputed here.
 class ListTableRows
 {
 public:
-    ListTableRows(const ReportTable &table, ReportGridModel &grid);
+    ListTableRows(const ListTableSpec &spec, ReportGridModel &grid);
 
     int firstDataRow() const { return m_firstDataRow; }
     bool isDataRow(int row) const { return row >= m_firstDataRow && row < rowCount(); }
 
-    // Writes each row's 行次 from row 1 (表九: row 2) down to the last row.
+    // Writes each row's 行次 from line 1 (the 栏次 row) down to the last row.
     void numberLines();
     // 增行: an empty line at the end.
     void append();
@@ -26,12 +28,12 @@ public:
     // 删行: removes a data line, the lines below move up. False, and nothing changes, for any other row.
     bool remove(int row);
     // Sorting needs at least one data line under the total line.
-    bool canSort() const { return rowCount() > 3; }
+    bool canSort() const { return rowCount() > m_firstDataRow; }
 
 private:
     int rowCount() const;
 
     ReportGridModel &m_grid;
     int m_firstDataRow;
-    bool m_twoHalves;
+    QList<int> m_numberColumns;
 };

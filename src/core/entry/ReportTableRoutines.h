@@ -3,8 +3,10 @@
 #include "core/entry/CellEditor.h"
 #include "core/entry/CellStyle.h"
 #include "core/entry/EntryTableContext.h"
+#include "core/entry/GridOptions.h"
 
 class ReportGridModel;
+struct ListTableSpec;
 
 // The six routines through which the entry window works on one report table. The window calls them on the
 // table's own grid: layout once at creation, load while loading all tables, recompute after every edit made on
@@ -30,12 +32,15 @@ public:
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;
     virtual void save(ReportGridModel &grid) = 0;
+    // The description of a list table, which the row and sort commands work by; none for a fixed form.
+    virtual const ListTableSpec *listSpec() const { return nullptr; }
+    virtual GridOptions gridOptions() const { return {}; }
 
 protected:
     const ReportTable &table() const { return m_context.table; }
-    const ReportVariantTraits &traits() const { return m_context.traits; }
-    int year() const { return m_context.year; }
-    const DbConnection &db() const { return m_context.db; }
+    const ReportVariantTraits &traits() const { return m_context.year.traits; }
+    int year() const { return m_context.year.year; }
+    const DbConnection &db() const { return m_context.year.db; }
 
 private:
     EntryTableContext m_context;

@@ -67,8 +67,17 @@ void TableStore::loadFixedForm(const DbConnection &db, const QString &table, con
     if (!q.next())
         return;
     for (int i = 0; i < fields.size(); ++i) {
-        if (fields[i].gridColumn != StoredField::NoCell)
-            grid.setCellText(fields[i].gridColumn, fields[i].gridRow, CellValues::shown(fields[i].kind, q.value(i)));
+        const StoredField &f = fields[i];
+        if (f.gridColumn == StoredField::NoCell)
+            continue;
+        QString text;
+        if (f.shownAs && f.kind == ColumnKind::Money) {
+            const Currency value = Currency::fromVariant(q.value(i));
+            text = value.isZero() ? QString() : value.format(*f.shownAs);
+        } else {
+            text = CellValues::shown(f.kind, q.value(i));
+        }
+        grid.setCellText(f.gridColumn, f.gridRow, text);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Currency.h"
 #include "core/data/ColumnMetadata.h"
 #include "core/entry/CellValues.h"
 
@@ -8,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 class DbConnection;
 class ReportGridModel;
@@ -28,6 +30,8 @@ struct StoredField
     std::function<QVariant(const QString &text)> storedAs = {};
     // A count whose editor takes decimals stores them rounded; elsewhere they fail the save.
     CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
+    // How a loaded amount shows when not as money ("#,##0" for a count kept in an amount column).
+    std::optional<Currency::Format> shownAs = {};
 };
 
 // How report tables go between the year database and their grids.

@@ -79,7 +79,10 @@ AuditWindow::AuditWindow(const QString &className, QWidget *parent)
     command(AdvbnHelp, &AuditWindow::AdvbnHelpClick);
     command(AdvbnExit, &AuditWindow::AdvbnExitClick);
 
-    sgerror = new ReportGrid(this);
+    // The list of failed rules belongs to its grid.
+    auto *errors = new ReportGridModel;
+    sgerror = new ReportGrid(*errors, this);
+    errors->setParent(sgerror);
     sgerror->setObjectName(QStringLiteral("sgerror"));
 
     auto *Panel1 = new QWidget(this);

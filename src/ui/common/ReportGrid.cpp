@@ -16,8 +16,8 @@ namespace {
 constexpr int borderGrip = 3; // pixels either side of a row border that grab it
 }
 
-ReportGrid::ReportGrid(QWidget *parent)
-    : QTableView(parent), m_cells(new ReportGridModel(this)), m_delegate(new ReportGridDelegate(this))
+ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
+    : QTableView(parent), m_cells(&cells), m_delegate(new ReportGridDelegate(this))
 {
     setModel(m_cells);
     setItemDelegate(m_delegate);

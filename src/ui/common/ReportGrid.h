@@ -14,7 +14,8 @@ class ReportGrid : public QTableView
     Q_OBJECT
 
 public:
-    explicit ReportGrid(QWidget *parent = nullptr);
+    // cells: the model shown, owned by the caller (the entry document) and outliving the grid.
+    explicit ReportGrid(ReportGridModel &cells, QWidget *parent = nullptr);
 
     ReportGridModel &cells() const { return *m_cells; }
 

@@ -21,7 +21,7 @@ QLabel *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bol
 }
 } // namespace
 
-ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidget(parent)
+ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, QWidget *parent) : QWidget(parent)
 {
     setObjectName(table.tabSheetName());
     const int n = table.dbTableNumber;
@@ -41,7 +41,7 @@ ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidge
     m_date->setProperty("top", n == 1 || n == 11 ? 42 : 46);
     m_header->installEventFilter(this);
 
-    m_grid = new ReportGrid(this);
+    m_grid = new ReportGrid(cells, this);
     m_grid->setObjectName(table.gridName());
 
     auto *layout = new QVBoxLayout(this);
@@ -51,9 +51,9 @@ ReportTabPage::ReportTabPage(const ReportTable &table, QWidget *parent) : QWidge
     layout->addWidget(m_grid, 1);
 }
 
-void ReportTabPage::showHeaderTexts()
+void ReportTabPage::showHeaderTexts(const QString &yearText)
 {
-    m_date->setText(gsCurYear + QStringLiteral("年12月31日"));
+    m_date->setText(yearText + QStringLiteral("年12月31日"));
     m_currency->setText(QStringLiteral("金额单位： ") + gsCurrency);
     m_unit->setText(QStringLiteral("单位名称：") + gsUnitName);
     placeLabels();

@@ -4,6 +4,7 @@
 
 class QLabel;
 class ReportGrid;
+class ReportGridModel;
 struct ReportTable;
 
 // One report tab of the entry window: a header panel 80 pixels high with the table's title, date, form number,
@@ -13,11 +14,11 @@ class ReportTabPage : public QWidget
     Q_OBJECT
 
 public:
-    ReportTabPage(const ReportTable &table, QWidget *parent = nullptr);
+    ReportTabPage(const ReportTable &table, ReportGridModel &cells, QWidget *parent = nullptr);
 
     ReportGrid *grid() const { return m_grid; }
-    // The date, money-unit and unit-name texts from the program-wide values.
-    void showHeaderTexts();
+    // The date line of the year, and the money-unit and unit-name texts from the program-wide values.
+    void showHeaderTexts(const QString &yearText);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,7 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
+#include "core/entry/ListTableSpec.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/audit/TfrmAuditing.h"
@@ -71,22 +72,13 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     pgReport->setObjectName(QStringLiteral("pgReport"));
     pgReport->setFont(songTi(12));
     pgReport->setUsesScrollButtons(false);
-    QList<ReportGridModel *> grids;
-    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
-        auto *page = new ReportTabPage(t, pgReport);
+    m_tables = std::make_unique<EntryTables>(frmDM->ADOConYear, gsCurYear, gsDataVersion);
+    m_tables->setEditReport([](const QString &text) { ShowHintBox(text); });
+    for (int tab = 0; tab < m_tables->count(); ++tab) {
+        const ReportTable &t = m_tables->table(tab);
+        auto *page = new ReportTabPage(t, m_tables->grid(tab), pgReport);
         pgReport->addTab(page, t.tabCaption);
         m_pages << page;
-        grids << &page->grid()->cells();
-        const QString &id = t.identifier;
-        // 表一, 表二, 表三 and 表十一 let the user size rows; 表一's and 表三's rows grow with long texts.
-        ReportGrid *g = page->grid();
-        g->setRowSizing(id == QLatin1String("BalanceSheet") || id == QLatin1String("IncomeExpenditure")
-                        || id == QLatin1String("ExpertCosts") || id == QLatin1String("JointReview"));
-        g->setRowsGrowWithText(id == QLatin1String("BalanceSheet") || id == QLatin1String("ExpertCosts"));
-        g->setScrollBarsAlwaysShown(id == QLatin1String("ExpertCosts"));
-        if (t.identifier == QLatin1String("ExpertCosts") || t.identifier == QLatin1String("SoftwareProgramme")
-            || t.identifier == QLatin1String("CisProgramme") || t.identifier == QLatin1String("ThousandTalents"))
-            connectFrozenColumnSwitch(page->grid());
     }
     pgReport->addTab(createLegalityTab(), QStringLiteral("合法提示"));
 
@@ -96,10 +88,20 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     layout->addWidget(createToolBar());
     layout->addWidget(pgReport, 1);
 
-    m_tables = std::make_unique<EntryTables>(frmDM->ADOConYear, gsCurYear, gsDataVersion, grids);
-    for (int tab = 0; tab < m_pages.size(); ++tab)
-        connect(grids[tab], &ReportGridModel::cellEdited, this, [this, tab] { sgtbl1SetEditText(tab); });
+    for (int tab = 0; tab < m_pages.size(); ++tab) {
+        ReportGrid *g = m_pages[tab]->grid();
+        const GridOptions options = m_tables->routines(tab).gridOptions();
+        g->setRowSizing(options.rowSizing);
+        g->setRowsGrowWithText(options.rowsGrowWithText);
+        g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
+        const ListTableSpec *list = m_tables->routines(tab).listSpec();
+        if (list && list->freezesProjectColumns)
+            connectFrozenColumnSwitch(g);
+    }
+    // Edits recompute the table on the front tab only.
+    m_tables->setActiveTable(pgReport->currentIndex());
     connect(pgReport, &QTabWidget::currentChanged, this, [this](int index) {
+        m_tables->setActiveTable(index);
         if (!m_pageByCode)
             pgReportChange(index);
     });
@@ -112,7 +114,11 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     FormCreate();
 }
 
-TfrmInReport::~TfrmInReport() = default;
+TfrmInReport::~TfrmInReport()
+{
+    // The grids show the document's models: they go before it.
+    delete pgReport;
+}
 
 QWidget *TfrmInReport::createToolBar()
 {
@@ -193,7 +199,7 @@ ReportGrid *TfrmInReport::grid(int tab) const
 void TfrmInReport::FormCreate()
 {
     for (ReportTabPage *page : m_pages)
-        page->showHeaderTexts();
+        page->showHeaderTexts(m_tables->year().yearText);
     // A creation that stops early leaves the window open with what was done; storing stays refused.
     if (RunCommand([this] { m_tables->addColumnsAndLayOut(); }))
         LoadAllTables();
@@ -286,12 +292,11 @@ bool TfrmInReport::FormCloseQuery()
 
 void TfrmInReport::pgReportChange(int index)
 {
-    const bool listTab = index >= 2 && index <= 8;
+    const ListTableSpec *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listSpec() : nullptr;
     for (QPushButton *b : m_rowButtons)
-        b->setEnabled(listTab);
-    // 表九 (tab 8) has two halves side by side and is never sorted.
+        b->setEnabled(list != nullptr);
     for (QPushButton *b : m_sortButtons)
-        b->setEnabled(listTab && index != 8);
+        b->setEnabled(list && list->sortable);
 }
 
 void TfrmInReport::activatePage(int index)
@@ -302,48 +307,35 @@ void TfrmInReport::activatePage(int index)
     m_pageByCode = false;
 }
 
-void TfrmInReport::sgtbl1SetEditText(int tab)
-{
-    if (tab != pgReport->currentIndex())
-        return;
-    // A half-typed amount ends this recompute silently; the next keystroke tries again. Totals beyond what an
-    // amount holds are reported: they would not come right with more typing.
-    try {
-        RecalcActiveTable();
-    } catch (const CurrencyOverflow &e) {
-        ShowHintBox(e.text());
-    } catch (const std::exception &) {
-    }
-}
-
 void TfrmInReport::AdvbnReportWClick()
 {
     m_tables->saveColumnWidths();
 }
 
-int TfrmInReport::activeListTab() const
+const ListTableSpec *TfrmInReport::activeList() const
 {
     const int tab = pgReport->currentIndex();
-    return tab >= 0 && tab < m_tables->count() && m_tables->table(tab).storage == StorageKind::ListTable ? tab : -1;
+    return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listSpec() : nullptr;
 }
 
 void TfrmInReport::AdvbnAddRowClick()
 {
-    const int tab = activeListTab();
-    if (tab < 0)
+    const ListTableSpec *list = activeList();
+    if (!list)
         return;
-    grid(tab)->commitOpenEditor();
-    ListTableRows(m_tables->table(tab), grid(tab)->cells()).append();
+    ReportGrid *g = grid(pgReport->currentIndex());
+    g->commitOpenEditor();
+    ListTableRows(*list, g->cells()).append();
 }
 
 void TfrmInReport::AdvbnInsertRowClick()
 {
-    const int tab = activeListTab();
-    if (tab < 0)
+    const ListTableSpec *list = activeList();
+    if (!list)
         return;
-    ReportGrid *g = grid(tab);
+    ReportGrid *g = grid(pgReport->currentIndex());
     g->commitOpenEditor();
-    ListTableRows rows(m_tables->table(tab), g->cells());
+    ListTableRows rows(*list, g->cells());
     const int row = g->currentRow();
     const bool onLine = rows.isDataRow(row);
     rows.insertAt(row);
@@ -354,14 +346,14 @@ void TfrmInReport::AdvbnInsertRowClick()
 
 void TfrmInReport::AdvbnDelRowClick()
 {
-    const int tab = activeListTab();
-    if (tab < 0)
+    const ListTableSpec *list = activeList();
+    if (!list)
         return;
-    ReportGrid *g = grid(tab);
+    ReportGrid *g = grid(pgReport->currentIndex());
     g->commitOpenEditor();
     const int row = g->currentRow();
     const int column = g->currentColumn();
-    if (!ListTableRows(m_tables->table(tab), g->cells()).remove(row))
+    if (!ListTableRows(*list, g->cells()).remove(row))
         AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
     // The current cell stays on its row, which now holds the next line, or on the new last line.
     g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
@@ -387,13 +379,12 @@ void TfrmInReport::AdvbnDRowClick()
 
 void TfrmInReport::sortActiveTable(bool ascending)
 {
-    const int tab = activeListTab();
-    // 表九's two halves are never sorted.
-    if (tab < 0 || m_tables->table(tab).identifier == QLatin1String("CurrentAccounts"))
+    const ListTableSpec *list = activeList();
+    if (!list || !list->sortable)
         return;
-    ReportGrid *g = grid(tab);
+    ReportGrid *g = grid(pgReport->currentIndex());
     g->commitOpenEditor();
-    ListTableRows rows(m_tables->table(tab), g->cells());
+    ListTableRows rows(*list, g->cells());
     // By 项目号 as text; each line moves whole from column 1 on, the 行次 in column 0 stay in place.
     if (rows.canSort())
         SortGridRows(g->cells(), 1, rows.firstDataRow(), 1, ascending, false);

@@ -7,6 +7,7 @@
 #include <memory>
 
 class EntryTables;
+struct ListTableSpec;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -17,7 +18,7 @@ class ReportTabPage;
 // The entry window of the 2011-onward layout: one tab per report table in report order, and a twelfth tab,
 // 合法提示, with the findings of the legality check. Creation adds the columns an older year database lacks,
 // lays out and loads every table; 保存, the autosave clock and OK to the close question store them all in one
-// transaction. Its grids hold the only copy of what was typed since the last save.
+// transaction. Its grids show the entry document, which holds the only copy of what was typed since the last save.
 class TfrmInReport : public QDialog
 {
     Q_OBJECT
@@ -53,7 +54,6 @@ private:
     void pgReportChange(int index);
     void activatePage(int index);
     void hideLegalityTab();
-    void sgtbl1SetEditText(int tab);
     // A toolbar command: runs as a command of the message loop, and keeps the autosave off while it runs.
     void connectCommand(QPushButton *button, void (TfrmInReport::*handler)());
 
@@ -64,9 +64,9 @@ private:
     void AdvbnARowClick();
     void AdvbnDRowClick();
     void sortActiveTable(bool ascending);
-    // The list table on the active tab (表三 to 表九), or -1.
-    int activeListTab() const;
-    // 表三, 表四, 表五 and 表七 keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
+    // The description of the list table on the active tab; none on a fixed form.
+    const ListTableSpec *activeList() const;
+    // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
     void AdvbnSaveClick();
     void AdvbnPrintClick();

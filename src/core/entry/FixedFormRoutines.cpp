@@ -1,0 +1,94 @@
+#include "core/entry/FixedFormRoutines.h"
+
+#include "core/data/TableSchema.h"
+#include "core/entry/CellAmount.h"
+#include "core/entry/ColumnWidths.h"
+#include "core/entry/ReportGridModel.h"
+
+using Role = FixedFormSpec::Role;
+
+FixedFormRoutines::FixedFormRoutines(const EntryTableContext &context, FixedFormSpec spec)
+    : ReportTableRoutines(context), m_spec(std::move(spec))
+{
+    const TableSchema *schema = TableSchema::find(table().dbTable());
+    for (const FixedFormSpec::Cell &cell : m_spec.cells) {
+        const bool shown = cell.column != FixedFormSpec::NoCell;
+        StoredField field{cell.stored, schema->column(cell.stored)->kind, shown ? cell.column : StoredField::NoCell,
+                          shown ? cell.row : 0};
+        field.shownAs = cell.shownAs;
+        m_stored << field;
+        if (shown && cell.loaded)
+            m_loaded << field;
+    }
+}
+
+const FixedFormSpec::Cell *FixedFormRoutines::cellAt(int column, int row) const
+{
+    for (const FixedFormSpec::Cell &cell : m_spec.cells)
+        if (cell.column == column && cell.row == row)
+            return &cell;
+    return nullptr;
+}
+
+void FixedFormRoutines::layout(ReportGridModel &grid)
+{
+    grid.setColumnCount(m_spec.columns);
+    grid.setRowCount(m_spec.rows);
+    grid.setFixedRows(m_spec.fixedRows);
+    grid.setFixedColumns(0);
+    for (int c = 0; c < m_spec.widths.size(); ++c)
+        grid.setColumnWidth(c, m_spec.widths[c]);
+    ColumnWidths::read(db(), table().gridNumber(), grid);
+    for (int r = 0; r < m_spec.rows; ++r)
+        for (int c = 0; c < m_spec.columns; ++c)
+            grid.setCellText(c, r, QString());
+    for (const FixedFormSpec::Text &t : m_spec.texts)
+        grid.setCellText(t.column, t.row, t.text);
+}
+
+void FixedFormRoutines::load(ReportGridModel &grid)
+{
+    TableStore::loadFixedForm(db(), table().dbTable(), m_loaded, grid);
+}
+
+void FixedFormRoutines::recompute(ReportGridModel &grid)
+{
+    for (const FixedFormSpec::Formula &f : m_spec.formulas) {
+        Currency value;
+        for (const FixedFormSpec::Term &t : f.terms) {
+            const Currency term = CellAmount::read(grid, t.column, t.row, t.dash);
+            value = t.sign < 0 ? value - term : value + term;
+        }
+        CellAmount::write(grid, f.column, f.row, value);
+    }
+}
+
+CellEditor FixedFormRoutines::editor(const ReportGridModel &, int column, int row) const
+{
+    const FixedFormSpec::Cell *cell = cellAt(column, row);
+    return cell && cell->role == Role::Entered ? CellEditor::of(cell->editor) : CellEditor::readOnly();
+}
+
+void FixedFormRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const
+{
+    if (m_spec.plainFont) {
+        style.textColor = CellColors::Black;
+        style.bold = false;
+    }
+    style.align = row < m_spec.centredRows ? CellStyle::Align::Center
+                                           : m_spec.columnAlign.value(column, CellStyle::Align::Left);
+    const FixedFormSpec::Cell *cell = cellAt(column, row);
+    if (!cell)
+        return;
+    if (cell->role == Role::Entered) {
+        style.fill = CellColors::White;
+        style.form = cell->form;
+    } else if (cell->role == Role::Computed) {
+        style.fill = CellColors::Aqua;
+    }
+}
+
+void FixedFormRoutines::save(ReportGridModel &grid)
+{
+    TableStore::saveFixedForm(db(), table(), m_stored, grid);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/common/Currency.h"
+#include "core/entry/CellStyle.h"
+#include "core/entry/EditorKind.h"
+#include "core/entry/GridOptions.h"
+
+#include <QList>
+#include <QString>
+
+// A fixed form as data: fixed texts in a grid of fixed size, the cells that hold the stored values of the table's
+// one record, and the formulas that compute some of them. FixedFormRoutines runs it.
+struct FixedFormSpec
+{
+    static constexpr int NoCell = -1;
+
+    enum class Role {
+        Entered,  // typed by the user
+        Computed, // written by a formula
+        Shown,    // loaded and stored as it stands, neither typed nor computed
+    };
+
+    struct Cell
+    {
+        int column = {}; // NoCell: stored as an empty cell (0, or an empty text) and never loaded
+        int row = {};
+        QString stored = {};
+        Role role = Role::Entered;
+        EditorKind editor = edFloatEditBtn;
+        CellStyle::Form form = CellStyle::Form::AsTyped; // drawn form of an entered cell
+        Currency::Format shownAs = Currency::Format::Money; // how a loaded amount shows
+        bool loaded = true;
+    };
+
+    struct Term
+    {
+        int column = {};
+        int row = {};
+        int sign = 1; // 1 or -1
+        // Lenient: a lone "-" reads as 0.
+        Currency::DashMode dash = Currency::DashMode::Strict;
+    };
+
+    // target = the signed sum of the terms, written as money.
+    struct Formula
+    {
+        int column = {};
+        int row = {};
+        QList<Term> terms = {};
+    };
+
+    struct Text
+    {
+        int column = {};
+        int row = {};
+        QString text = {};
+    };
+
+    int columns = 0;
+    int rows = 0;
+    int fixedRows = 1;
+    QList<int> widths = {};
+    QList<Text> texts = {};       // written at layout, after every cell of the form is emptied
+    QList<Cell> cells = {};       // in storing order
+    QList<Formula> formulas = {}; // in computing order: a later formula reads what an earlier one wrote
+    int centredRows = 1;     // the header rows, centred whatever the column
+    QList<CellStyle::Align> columnAlign = {};
+    bool plainFont = true;   // black and regular; else each cell keeps the grid's font
+    GridOptions grid = {};
+};

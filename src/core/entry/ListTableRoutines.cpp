@@ -1,0 +1,173 @@
+#include "core/entry/ListTableRoutines.h"
+
+#include "core/common/Currency.h"
+#include "core/data/ProjectTypes.h"
+#include "core/data/TableSchema.h"
+#include "core/entry/CellAmount.h"
+#include "core/entry/ColumnWidths.h"
+#include "core/entry/ReportGridModel.h"
+
+using Role = ListTableColumn::Role;
+using Sum = ListTableColumn::Sum;
+
+ListTableRoutines::ListTableRoutines(const EntryTableContext &context, ListTableSpec spec)
+    : ReportTableRoutines(context), m_spec(std::move(spec))
+{
+    m_spec.columns.removeIf([this](const ListTableColumn &c) { return !inVariant(c.stored); });
+    m_spec.derived.removeIf([this](const ListTableSpec::DerivedField &f) { return !inVariant(f.stored); });
+}
+
+bool ListTableRoutines::inVariant(const QString &stored) const
+{
+    if (stored.isEmpty())
+        return true;
+    const ColumnMetadata *column = TableSchema::find(table().dbTable())->column(stored);
+    return column && column->usedIn.testFlag(traits().variant);
+}
+
+QList<StoredField> ListTableRoutines::columnFields() const
+{
+    const TableSchema *schema = TableSchema::find(table().dbTable());
+    QList<StoredField> fields;
+    for (int c = 0; c < m_spec.columns.size(); ++c) {
+        const ListTableColumn &column = m_spec.columns[c];
+        if (column.stored.isEmpty())
+            continue;
+        StoredField field{column.stored, schema->column(column.stored)->kind, c, 0, column.storedAs};
+        field.countDecimals = column.countDecimals;
+        fields << field;
+    }
+    return fields;
+}
+
+void ListTableRoutines::layout(ReportGridModel &grid)
+{
+    const int columns = int(m_spec.columns.size());
+    grid.clearMerges();
+    grid.setColumnCount(columns);
+    grid.setRowCount(m_spec.firstLine());
+    grid.setFixedRows(m_spec.fixedRows);
+    grid.setFixedColumns(m_spec.fixedColumns);
+    for (int c = 0; c < columns; ++c) {
+        const int width = m_spec.widthsByIndex.isEmpty() ? m_spec.columns[c].width : m_spec.widthsByIndex.value(c);
+        if (width > 0)
+            grid.setColumnWidth(c, width);
+    }
+    ColumnWidths::read(db(), table().gridNumber(), grid);
+
+    const int numberRow = m_spec.totalRow - 1;
+    int number = 0;
+    for (int c = 0; c < columns; ++c) {
+        const ListTableColumn &column = m_spec.columns[c];
+        for (int r = 0; r < column.captions.size() && r < m_spec.totalRow; ++r)
+            if (!column.captions[r].isEmpty())
+                grid.setCellText(c, r, column.captions[r]);
+        if (column.numbered)
+            grid.setCellText(c, numberRow, QString::number(++number));
+        const QString total = column.role == Role::LineNumber ? QStringLiteral("2") : column.totalText;
+        grid.setCellText(c, m_spec.totalRow, total);
+    }
+    for (const QRect &m : m_spec.merges)
+        grid.mergeCells(m.x(), m.y(), m.width(), m.height());
+}
+
+void ListTableRoutines::load(ReportGridModel &grid)
+{
+    // The line-number columns show the stored nLineID, so a row that no record holds stays empty.
+    QList<StoredField> fields;
+    for (int c = 0; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].role == Role::LineNumber)
+            fields << StoredField{QStringLiteral("nLineID"), ColumnKind::Integer, c};
+    TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_spec.rowOffset(), grid);
+}
+
+void ListTableRoutines::recompute(ReportGridModel &grid)
+{
+    const QList<ListTableColumn> &columns = m_spec.columns;
+    const int totalRow = m_spec.totalRow;
+    if (grid.rowCount() <= m_spec.firstLine()) {
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].sum != Sum::None || (m_spec.emptiedFrom >= 0 && c >= m_spec.emptiedFrom))
+                grid.setCellText(c, totalRow, QString());
+        return;
+    }
+    for (int target = 0; target < columns.size(); ++target) {
+        if (columns[target].role != Role::LineTotal)
+            continue;
+        for (int r = m_spec.firstLine(); r < grid.rowCount(); ++r) {
+            Currency lineTotal;
+            for (int c = 0; c < columns.size(); ++c)
+                if (columns[c].inLineTotal)
+                    lineTotal += CellAmount::read(grid, c, r);
+            CellAmount::write(grid, target, r, lineTotal);
+        }
+    }
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].sum == Sum::None)
+            continue;
+        const bool count = columns[c].sum == Sum::Count;
+        Currency sum;
+        for (int r = m_spec.firstLine(); r < grid.rowCount(); ++r)
+            sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
+        grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
+    }
+}
+
+CellEditor ListTableRoutines::editor(const ReportGridModel &, int column, int row) const
+{
+    if (row < m_spec.firstLine() || column < 0 || column >= m_spec.columns.size())
+        return CellEditor::readOnly();
+    const std::optional<EditorKind> kind = m_spec.columns[column].editor;
+    if (!kind)
+        return CellEditor::readOnly();
+    if (*kind == edComboList)
+        return CellEditor::of(edComboList, ProjectTypes::offered(table().layout, table().dbTable()));
+    return CellEditor::of(*kind);
+}
+
+void ListTableRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const
+{
+    if (!m_spec.fontFamily.isEmpty())
+        style.fontFamily = m_spec.fontFamily;
+    style.textColor = CellColors::Black;
+    style.bold = false;
+    if (row < m_spec.totalRow) {
+        style.align = CellStyle::Align::Center;
+        return;
+    }
+    if (column < 0 || column >= m_spec.columns.size()) {
+        style.align = CellStyle::Align::Left;
+        return;
+    }
+    const ListTableColumn &c = m_spec.columns[column];
+    style.align = c.align;
+    if (c.role == Role::LineNumber)
+        return;
+    if (row == m_spec.totalRow) {
+        if (c.sum != Sum::None) {
+            style.fill = CellColors::Aqua;
+            style.form = c.totalForm;
+        } else if (m_spec.totalFill) {
+            style.fill = *m_spec.totalFill;
+        }
+        return;
+    }
+    style.fill = c.role == Role::LineTotal ? CellColors::Aqua : CellColors::White;
+    style.form = c.lineForm;
+}
+
+void ListTableRoutines::save(ReportGridModel &grid)
+{
+    for (int c = 0; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].role != Role::LineNumber && !m_spec.columns[c].totalText.isEmpty())
+            grid.setCellText(c, m_spec.totalRow, m_spec.columns[c].totalText);
+    QList<StoredField> fields = columnFields();
+    const TableSchema *schema = TableSchema::find(table().dbTable());
+    for (const ListTableSpec::DerivedField &f : m_spec.derived) {
+        const auto source = std::find_if(m_spec.columns.cbegin(), m_spec.columns.cend(),
+                                         [&f](const ListTableColumn &c) { return c.stored == f.source; });
+        fields << StoredField{f.stored, schema->column(f.stored)->kind, int(source - m_spec.columns.cbegin()), 0,
+                              f.storedAs};
+    }
+    TableStore::replaceListTable(db(), table(), fields, m_spec.totalRow, grid);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/entry/ListTableSpec.h"
+#include "core/entry/ReportTableRoutines.h"
+#include "core/entry/TableStore.h"
+
+// The mechanism of every list table: runs its description for the year's variant.
+//
+// Recomputing writes each data line's line total, then the total line's sums column by column from the left; an
+// unreadable cell ends it there, what was written before keeps its new value. Without data lines the sums of the
+// total line are emptied, or all of it from the column the description names.
+class ListTableRoutines : public ReportTableRoutines
+{
+public:
+    ListTableRoutines(const EntryTableContext &context, ListTableSpec spec);
+
+    void layout(ReportGridModel &grid) override;
+    void load(ReportGridModel &grid) override;
+    void recompute(ReportGridModel &grid) override;
+    CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
+    void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
+    void save(ReportGridModel &grid) override;
+    GridOptions gridOptions() const override { return m_spec.grid; }
+    const ListTableSpec *listSpec() const override { return &m_spec; }
+
+private:
+    bool inVariant(const QString &stored) const;
+    // The stored columns the grid shows, in column order.
+    QList<StoredField> columnFields() const;
+
+    ListTableSpec m_spec; // the columns of the year only
+};

@@ -1,0 +1,37 @@
+#include "core/entry/TableDescriptions.h"
+
+#include "core/entry/FixedFormRoutines.h"
+#include "core/entry/ListTableRoutines.h"
+#include "core/entry/StandInTableRoutines.h"
+
+std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
+{
+    const ReportVariantTraits &traits = context.year.traits;
+    const auto list = [&context](ListTableSpec spec) { return std::make_unique<ListTableRoutines>(context, spec); };
+    const auto form = [&context](FixedFormSpec spec) { return std::make_unique<FixedFormRoutines>(context, spec); };
+    switch (context.table.id) {
+    case ReportTableId::BalanceSheet:
+        return form(balanceSheet());
+    case ReportTableId::IncomeExpenditure:
+        return form(incomeExpenditure(traits));
+    case ReportTableId::ExpertCosts:
+        return list(expertCosts(traits));
+    case ReportTableId::SoftwareProgramme:
+    case ReportTableId::CisProgramme:
+        return list(programmeCosts(context.table.id, traits));
+    case ReportTableId::ResultsPromotion:
+        return list(resultsPromotion());
+    case ReportTableId::ThousandTalents:
+        return list(thousandTalents(traits));
+    case ReportTableId::AllocatedFunds:
+        return list(allocatedFunds());
+    case ReportTableId::CurrentAccounts:
+        return list(currentAccounts());
+    case ReportTableId::BasicFigures:
+        return form(basicFigures());
+    case ReportTableId::JointReview:
+        break;
+    }
+    // 表十一's rows can be sized.
+    return std::make_unique<StandInTableRoutines>(context, GridOptions{.rowSizing = true});
+}

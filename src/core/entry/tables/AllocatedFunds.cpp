@@ -1,0 +1,17 @@
+#include "core/entry/TableDescriptions.h"
+#include "core/entry/tables/ListColumns.h"
+
+using namespace ListColumns;
+
+// 表八 (tbl7), the funds passed on to other units: the receiving unit and the account's balance at the beginning
+// and at the end of the year. The same in every year.
+ListTableSpec TableDescriptions::allocatedFunds()
+{
+    ListTableColumn name = text("项目名称", "sProjectName", 200);
+    // A line without a project name keeps a single blank as its name.
+    name.storedAs = [](const QString &text) { return QVariant(text.isEmpty() ? QStringLiteral(" ") : text); };
+    return {
+        .columns = {lineNumber(), projectNumber("sProjectID", 160), name, text("单位名称", "sUnitName", 200),
+                    amount("年初数", "dYearBeginMoney", 120), amount("年末数", "dYearEndMoney", 120)},
+    };
+}

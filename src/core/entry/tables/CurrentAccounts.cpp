@@ -1,0 +1,38 @@
+#include "core/entry/TableDescriptions.h"
+#include "core/entry/tables/ListColumns.h"
+
+using namespace ListColumns;
+
+// 表九 (tbl8): other payables and other receivables side by side, each half with its 行次, unit or person, reason,
+// opening and closing amount under a heading that spans the half. Its header takes one row more than the other
+// lists; the right half's 行次 is never stored. One layout serves every year.
+ListTableSpec TableDescriptions::currentAccounts()
+{
+    const auto half = [](const char *heading, const char *name, const char *reason, const char *reasonStored,
+                         const char *begin, const char *end) {
+        ListTableColumn who = projectNumber(name, 120);
+        who.captions = {QString::fromUtf8(heading), QStringLiteral("单位或个人"), QStringLiteral("栏次")};
+        ListTableColumn why = text(reason, reasonStored, 120);
+        ListTableColumn opening = amount("年初数", begin, 120);
+        ListTableColumn closing = amount("年末数", end, 120);
+        for (ListTableColumn *c : {&why, &opening, &closing})
+            c->captions.prepend(QString());
+        for (ListTableColumn *c : {&opening, &closing})
+            c->totalForm = Form::Money;
+        return QList<ListTableColumn>{who, why, opening, closing};
+    };
+    const QStringList lineCaptions{QStringLiteral("行"), QStringLiteral("次"), QStringLiteral("1")};
+    ListTableColumn rightLine = lineNumber(lineCaptions);
+    rightLine.editor = edNormal;
+    return {
+        .columns = QList<ListTableColumn>{lineNumber(lineCaptions)}
+                   + half("其他应付款部分", "sName1", "其他应付款理由", "sReason1", "dYearBeginMoney1", "dYearEndMoney1")
+                   + QList<ListTableColumn>{rightLine}
+                   + half("其他款应收款部分", "sName2", "其他款应收款理由", "sReason2", "dYearBeginMoney2",
+                          "dYearEndMoney2"),
+        .totalRow = 3,
+        .merges = {QRect(1, 0, 4, 1), QRect(6, 0, 4, 1)},
+        .totalFill = CellColors::White,
+        .sortable = false,
+    };
+}

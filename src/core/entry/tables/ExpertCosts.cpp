@@ -1,0 +1,39 @@
+#include "core/entry/TableDescriptions.h"
+#include "core/entry/tables/ListColumns.h"
+
+using namespace ListColumns;
+
+// 表三 (tbl3): one line per project with its type, the experts' stay, the experts and their costs. Counts are
+// typed in the decimal editor and stored rounded; they stay as typed in the data lines, and the total line draws
+// their sums like its amounts.
+ListTableSpec TableDescriptions::expertCosts(const ReportVariantTraits &traits)
+{
+    const auto counted = [](const char *caption, const char *stored) {
+        ListTableColumn c = count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
+        c.countDecimals = CellValues::CountDecimals::Rounded;
+        return c;
+    };
+    const auto money = [](const char *caption, const char *stored, int width) {
+        ListTableColumn c = amount(caption, stored, width, true);
+        c.totalForm = Form::Money;
+        return c;
+    };
+    return {
+        .columns = {lineNumber(), projectNumber("sProjectID", 160), text("项目名称", "sProjectName", 100),
+                    projectType(120), date("专家来华起止时间", "dateBegin", 120),
+                    date("", "dateEnd", 100),
+                    counted("专家来天数", "ddateNum"), counted("专家人次", "nExpertNumber"),
+                    text("专家姓名", "sExpertName", 120), text("专家国别", "sExpertCountry", 100),
+                    money("专家工薪", "dExpertPay", traits.daysColumns ? 120 : 100),
+                    money("国际旅费", "dIntViaticum", 120), money("专家零用费", "dExpertPocketMoney", 120),
+                    money("专家生活费", "dRBTraffic", 120), money("城市间交通费", "dCityTraffic", 120),
+                    money("其他费用", "dOtherOutlay", 120), lineTotal("合计", "dTotal", 120, Form::Money)},
+        .fixedRows = 2,
+        .fixedColumns = 3,
+        .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
+        .emptiedFrom = 2,
+        .fontFamily = QStringLiteral("宋体"),
+        .freezesProjectColumns = true,
+        .grid = {.rowSizing = true, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},
+    };
+}

@@ -1,0 +1,39 @@
+#include "core/entry/TableDescriptions.h"
+#include "core/entry/tables/ListColumns.h"
+
+using namespace ListColumns;
+
+// 表四 (tbl4) and 表五 (tbl5): the programme projects, one line per project with its experts' stay, the plan and
+// the actual expenses by kind, ending in the line's actual total (the plan is no expense). The two tables differ
+// only in their default widths, which are by column index as each table has always had them: the 2015 grids keep
+// those of 2014, so the column the pocket money pushes to the end gets none.
+ListTableSpec TableDescriptions::programmeCosts(ReportTableId id, const ReportVariantTraits &traits)
+{
+    const auto counted = [](const char *caption, const char *stored) {
+        return count(caption, stored, 0, edNumeric, Form::Count);
+    };
+    const auto expense = [](const char *caption, const char *stored) { return amount(caption, stored, 0, true); };
+    QList<int> widths;
+    if (id == ReportTableId::CisProgramme)
+        widths = traits.daysColumns ? QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 0, 0, 0, 0, 0, 120}
+                                    : QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120};
+    else
+        widths = traits.daysColumns
+                     ? QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120}
+                     : QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120};
+    return {
+        .columns = {lineNumber(), projectNumber("sProjectID", 0), text("项目名称", "sProjectName", 0),
+                    date("专家来华起止时间", "dateBegin", 0), date("", "dateEnd", 0),
+                    counted("专家来华天数", "ddateNum"), counted("专家人次", "nExpertNumber"),
+                    text("专家姓名", "sExpertName", 0), text("专家国别", "sExpertCountry", 0),
+                    amount("经费计划数", "dPlanPay", 0), expense("专家工薪", "dExpertPay"),
+                    expense("国际旅费", "dIntViaticum"), expense("专家生活费", "dExpertAlimony"),
+                    expense("专家零用费", "dExpertPocketMoney"), expense("城市间交通费", "dCityTraffic"),
+                    expense("其他费用", "dOtherOutlay"), lineTotal("实际支出合计数", "dTotal", 0)},
+        .fixedColumns = 3,
+        .widthsByIndex = widths,
+        .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
+        .emptiedFrom = 3,
+        .freezesProjectColumns = true,
+    };
+}

@@ -1,0 +1,293 @@
+#include "core/common/QzError.h"
+#include "core/data/Query.h"
+#include "core/data/ReportCatalog.h"
+#include "core/data/YearBreakpoints.h"
+#include "core/entry/ColumnWidths.h"
+#include "core/entry/ListTableSpec.h"
+#include "core/entry/EntryColumnAdditions.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/entry/TableSaveError.h"
+#include "core/entry/TableStore.h"
+#include "support/EntryTableFixture.h"
+#include "support/QueryRows.h"
+
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+const ReportTable &tableOf(const char *dbTable)
+{
+    return *ReportCatalog::byDbTable(ReportLayout::Layout2011, QString::fromLatin1(dbTable));
+}
+
+// 表十's first figure and its remark, in row 1 of a two-column grid.
+const QList<StoredField> kFixedFields{{"E0", ColumnKind::Money, 1, 1}, {"E17", ColumnKind::Text, 2, 1}};
+// 表六: project number, begin date and planned amount of each line.
+const QList<StoredField> kListFields{{"sProjectID", ColumnKind::Text, 1},
+                                     {"dateActualizeBegin", ColumnKind::Date, 2},
+                                     {"dPlanMoney", ColumnKind::Money, 3}};
+
+QString saveError(const std::function<void()> &save)
+{
+    try {
+        save();
+    } catch (const TableSaveError &e) {
+        return e.text();
+    }
+    return {};
+}
+
+QStringList rowsOf(const FixtureYear &f, const QString &sql)
+{
+    return queryRows(f.year(), sql);
+}
+
+} // namespace
+
+class TestEntryStore : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The one record is updated in place, inserted when missing, and inserted too when the only records carry
+    // another line number. A text that is no amount fails with the message of the statement it was meant for:
+    // the update whenever the table has a record.
+    void oneRecordTable_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QStringList>("afterSave");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no record") << "" << QStringList{"1|1234.5|remark"} << "保存表10数据失败！";
+        QTest::newRow("record 1") << "insert into tbl9 (nLineID, E0, E17) values (1, 7, 'old')"
+                                  << QStringList{"1|1234.5|remark"} << "更新表10数据失败！";
+        QTest::newRow("only record 5") << "insert into tbl9 (nLineID, E0, E17) values (5, 7, 'old')"
+                                       << QStringList{"1|1234.5|remark", "5|7|old"} << "更新表10数据失败！";
+    }
+    void oneRecordTable()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QStringList, afterSave);
+        QFETCH(QString, failure);
+        FixtureYear f;
+        f.sql("delete from tbl9");
+        if (!existing.isEmpty())
+            f.sql(existing);
+        const QStringList before = rowsOf(f, "select nLineID, E0, E17 from tbl9 order by nLineID");
+
+        ReportGridModel grid;
+        grid.setColumnCount(3);
+        grid.setRowCount(2);
+        grid.setCellText(1, 1, "abc");
+        QCOMPARE(saveError([&] { TableStore::saveFixedForm(f.year(), tableOf("tbl9"), kFixedFields, grid); }), failure);
+        QCOMPARE(rowsOf(f, "select nLineID, E0, E17 from tbl9 order by nLineID"), before);
+
+        grid.setCellText(1, 1, "1,234.50");
+        grid.setCellText(2, 1, "remark");
+        TableStore::saveFixedForm(f.year(), tableOf("tbl9"), kFixedFields, grid);
+        QCOMPARE(rowsOf(f, "select nLineID, E0, E17 from tbl9 order by nLineID"), afterSave);
+
+        ReportGridModel loaded;
+        TableStore::loadFixedForm(f.year(), "tbl9", kFixedFields, loaded);
+        QCOMPARE(loaded.cellText(1, 1), "1,234.50");
+        QCOMPARE(loaded.cellText(2, 1), "remark");
+    }
+
+    // Every line from the total line down is stored with its line number, empty lines too; loading puts each
+    // record back in its row, zeros and empty dates as empty cells.
+    void listTableRoundTrip_data()
+    {
+        QTest::addColumn<int>("totalRow");
+        QTest::newRow("total line in row 2") << 2;
+        QTest::newRow("表九's total line in row 3") << 3;
+    }
+    void listTableRoundTrip()
+    {
+        QFETCH(int, totalRow);
+        FixtureYear f;
+        f.sql("insert into tbl6 (nLineID, sProjectID) values (9, 'gone')");
+        ReportGridModel grid;
+        grid.setColumnCount(4);
+        grid.setRowCount(totalRow + 4);
+        grid.setCellText(1, totalRow, "合计");
+        grid.setCellText(3, totalRow, "1,234.50");
+        grid.setCellText(1, totalRow + 1, "P-1");
+        grid.setCellText(2, totalRow + 1, "2015-03-01");
+        grid.setCellText(3, totalRow + 1, "1234.5");
+        grid.setCellText(1, totalRow + 3, "P-3");
+        TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, totalRow, grid);
+        QCOMPARE(rowsOf(f, "select nLineID, sProjectID, dateActualizeBegin, dPlanMoney from tbl6 order by nLineID"),
+                 (QStringList{"2|合计|1900-01-01|1234.5", "3|P-1|2015-03-01|1234.5", "4||1900-01-01|0",
+                              "5|P-3|1900-01-01|0"}));
+        // An empty text cell is stored as an empty text, never as NULL, so a later "= ''" finds it.
+        QCOMPARE(Query::scalar(f.year(), "select count(*) from tbl6 where sProjectID = ''").toInt(), 1);
+
+        ReportGridModel loaded;
+        loaded.setColumnCount(4);
+        loaded.setRowCount(totalRow + 1);
+        TableStore::loadListTable(f.year(), "tbl6", kListFields, totalRow - 2, loaded);
+        QCOMPARE(loaded.rowCount(), totalRow + 4);
+        for (int r = totalRow; r < loaded.rowCount(); ++r)
+            for (int c = 1; c < 4; ++c)
+                QCOMPARE(loaded.cellText(c, r), c == 3 && r == totalRow + 1 ? "1,234.50" : grid.cellText(c, r));
+    }
+
+    // Whatever line numbers a list table holds, every record is in the grid after loading (the first line 2 in the
+    // total line, every other one in a data line, no header cell touched) and stored again by the next save.
+    void listLinesWhateverTheirNumbers_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("textColumn"); // a stored text that names each record
+        QTest::addColumn<int>("gridColumn");
+        QTest::addColumn<QList<int>>("lineIds");
+        const QList<std::pair<const char *, QList<int>>> sets{
+            {"below the total line", {2, 3, 0, 1, -1}},
+            {"repeats of 2 and of a data line", {2, 2, 3, 3, 5}},
+            {"gaps", {2, 4, 7, 0}},
+            {"only 1", {1}},
+        };
+        const QList<std::tuple<const char *, const char *, int>> tables{
+            {"tbl3", "sProjectName", 2}, {"tbl7", "sProjectName", 2}, {"tbl8", "sReason1", 2},
+            {"tbl10", "sProjectName", 2}};
+        for (const auto &[table, column, gridColumn] : tables)
+            for (const auto &[name, ids] : sets)
+                QTest::addRow("%s, %s", table, name) << table << column << gridColumn << ids;
+    }
+    void listLinesWhateverTheirNumbers()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, textColumn);
+        QFETCH(int, gridColumn);
+        QFETCH(QList<int>, lineIds);
+        EntryTableFixture f;
+        ReportTableRoutines *routines = &f.routines(EntryTableFixture::tabOf(dbTable));
+        ReportGridModel grid;
+        routines->layout(grid);
+        const int totalRow = routines->listSpec()->totalRow;
+        QStringList headers;
+        for (int r = 0; r < totalRow; ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                headers << grid.cellText(c, r);
+
+        QStringList texts;
+        QStringList totalTexts; // the records a total line can show
+        for (int i = 0; i < lineIds.size(); ++i) {
+            const QString text = QStringLiteral("L%1").arg(i);
+            f.sql(QStringLiteral("insert into %1 (nLineID, %2) values (%3, '%4')")
+                      .arg(dbTable, textColumn).arg(lineIds[i]).arg(text));
+            texts << text;
+            if (lineIds[i] == 2)
+                totalTexts << text;
+        }
+        texts.sort();
+        routines->load(grid);
+
+        QStringList loadedHeaders;
+        for (int r = 0; r < totalRow; ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                loadedHeaders << grid.cellText(c, r);
+        QCOMPARE(loadedHeaders, headers);
+        if (!totalTexts.isEmpty())
+            QVERIFY(totalTexts.contains(grid.cellText(gridColumn, totalRow)));
+        QStringList loaded;
+        for (int r = totalRow; r < grid.rowCount(); ++r)
+            if (grid.cellText(gridColumn, r).startsWith(QLatin1Char('L')))
+                loaded << grid.cellText(gridColumn, r);
+        loaded.sort();
+        QCOMPARE(loaded, texts);
+        // Each data line shows the 行次 the save gives it.
+        for (int r = totalRow + 1; r < grid.rowCount(); ++r)
+            if (!grid.cellText(gridColumn, r).isEmpty())
+                QCOMPARE(grid.cellText(0, r), QString::number(r - totalRow + 2));
+
+        routines->save(grid);
+        QCOMPARE(rowsOf(f, QStringLiteral("select %1 from %2 where %1 like 'L%' order by %1").arg(textColumn, dbTable)),
+                 texts);
+        QCOMPARE(rowsOf(f, QStringLiteral("select count(distinct nLineID) = count(*), min(nLineID) from %1").arg(dbTable)),
+                 QStringList{"1|2"});
+    }
+
+    // An unreadable cell and a refusing database both fail with the table's message.
+    void listTableFailures_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("no date") << "" << "2015-13-45";
+        QTest::newRow("refused insert")
+            << "create trigger refuse before insert on tbl6 when new.nLineID = 3 begin select raise(abort, 'no'); end"
+            << "2015-03-01";
+    }
+    void listTableFailures()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, date);
+        FixtureYear f;
+        if (!trigger.isEmpty())
+            f.sql(trigger);
+        ReportGridModel grid;
+        grid.setColumnCount(4);
+        grid.setRowCount(4);
+        grid.setCellText(2, 3, date);
+        QCOMPARE(saveError([&] { TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, 2, grid); }),
+                 "保存表6数据失败！");
+    }
+
+    void columnWidths()
+    {
+        FixtureYear f;
+        ReportGridModel grid;
+        grid.setColumnCount(3);
+        grid.setColumnWidth(1, 77);
+        // tblColWidth holds eight columns of grid 1; those the grid lacks are skipped.
+        f.sql("update tblColWidth set lngColWidth = 601 where bytTableID = 1 and bytColID = 1");
+        ColumnWidths::read(f.year(), 1, grid);
+        QCOMPARE(grid.columnWidth(1), 50);
+        QCOMPARE(grid.columnWidth(0), 220);
+
+        grid.setColumnWidth(2, 50);
+        ColumnWidths::save(f.year(), 1, grid);
+        QCOMPARE(Query::scalar(f.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 2"),
+                 QVariant(600));
+        QCOMPARE(Query::scalar(f.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 3"),
+                 QVariant(160 * 12));
+
+        // A grid number without rows keeps its widths and gets no rows.
+        const QVariant rows = Query::scalar(f.year(), "select count(*) from tblColWidth");
+        ReportGridModel other;
+        other.setColumnCount(2);
+        other.setColumnWidth(0, 90);
+        ColumnWidths::read(f.year(), 12, other);
+        QCOMPARE(other.columnWidth(0), 90);
+        ColumnWidths::save(f.year(), 12, other);
+        QCOMPARE(Query::scalar(f.year(), "select count(*) from tblColWidth"), rows);
+    }
+
+    // Each column is looked for on its own; a second opening adds nothing (adding a column twice fails).
+    void columnAdditions_data()
+    {
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("all four") << QStringList{"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic",
+                                                 "tbl9.E34", "tbl9.E35"};
+        QTest::newRow("E35 alone") << QStringList{"tbl9.E35"};
+        QTest::newRow("none") << QStringList{};
+    }
+    void columnAdditions()
+    {
+        QFETCH(QStringList, missing);
+        FixtureYear f;
+        for (const QString &c : missing)
+            f.sql(QStringLiteral("alter table %1 drop column %2").arg(c.section('.', 0, 0), c.section('.', 1)));
+        for (const QString &c : missing)
+            QVERIFY(!Query::hasColumn(f.year(), c.section('.', 0, 0), c.section('.', 1)));
+        EntryColumnAdditions::run(f.year());
+        EntryColumnAdditions::run(f.year());
+        for (const char *c : {"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic", "tbl9.E34", "tbl9.E35"}) {
+            const QString column = QString::fromLatin1(c);
+            QVERIFY2(Query::hasColumn(f.year(), column.section('.', 0, 0), column.section('.', 1)), c);
+        }
+        QCOMPARE(Query::scalar(f.year(), "select type from pragma_table_info('tbl9') where name = 'E35'"),
+                 QVariant("TEXT"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryStore)
+#include "tst_entry_store.moc"

@@ -1,0 +1,207 @@
+#include "core/data/Query.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/entry/TableSaveError.h"
+#include "support/FixtureYear.h"
+
+#include <QtTest>
+
+namespace {
+
+// What the table doubles did, in order ("load tbl3", "save tbl11" ...), and which of them should fail.
+struct Journal
+{
+    QStringList calls;
+    QString failingLoad;  // a DB table name
+    QString failingSave;  // a DB table name, fails with its table message
+    QString brokenSave;   // a DB table name, fails with a plain database error
+    QMap<QString, ReportVariantTraits> traits;
+};
+
+// Each save writes one marker line into tblCompare, so a test sees what a rollback took back.
+class RecordingRoutines : public ReportTableRoutines
+{
+public:
+    RecordingRoutines(const EntryTableContext &context, Journal &journal)
+        : ReportTableRoutines(context), m_journal(journal)
+    {
+        m_journal.traits.insert(table().dbTable(), traits());
+    }
+    void layout(ReportGridModel &grid) override
+    {
+        note("layout");
+        grid.setColumnCount(2);
+        grid.setRowCount(2);
+    }
+    void load(ReportGridModel &grid) override
+    {
+        note("load");
+        if (m_journal.failingLoad == table().dbTable())
+            Query::exec(db(), QStringLiteral("select nothing from no_such_table"));
+        grid.setCellText(1, 1, QStringLiteral("loaded"));
+    }
+    void recompute(ReportGridModel &) override { note("recompute"); }
+    CellEditor editor(const ReportGridModel &, int, int) const override { return CellEditor::of(edNormal); }
+    void style(const ReportGridModel &, int, int, CellStyle &) const override {}
+    void save(ReportGridModel &grid) override
+    {
+        note("save");
+        Query::exec(db(), QStringLiteral("insert into tblCompare (nLineID, sRelation) values (?, ?)"),
+                    {table().dbTableNumber, grid.cellText(1, 1)});
+        if (m_journal.failingSave == table().dbTable())
+            throw TableSaveError(QStringLiteral("保存表%1数据失败！").arg(table().reportNumber));
+        if (m_journal.brokenSave == table().dbTable())
+            Query::exec(db(), QStringLiteral("delete from no_such_table"));
+    }
+
+private:
+    void note(const char *what) { m_journal.calls << QString::fromLatin1(what) + QLatin1Char(' ') + table().dbTable(); }
+    Journal &m_journal;
+};
+
+struct Tables
+{
+    explicit Tables(const QString &year = QStringLiteral("2015")) : fixture(year)
+    {
+        fixture.sql(QStringLiteral("delete from tblCompare"));
+        tables = std::make_unique<EntryTables>(fixture.year(), year, QString(),
+                                               [this](const EntryTableContext &c) {
+                                                   return std::make_unique<RecordingRoutines>(c, journal);
+                                               });
+        tables->addColumnsAndLayOut();
+    }
+    QStringList callsOf(const QString &what) const { return journal.calls.filter(QRegularExpression("^" + what + " ")); }
+    QStringList markers() const
+    {
+        QStringList found;
+        Query q(fixture.year(), QStringLiteral("select nLineID from tblCompare order by rowid"));
+        while (q.next())
+            found << QStringLiteral("tbl%1").arg(q.value(0).toInt());
+        return found;
+    }
+
+    FixtureYear fixture;
+    Journal journal;
+    std::unique_ptr<EntryTables> tables;
+};
+
+QStringList prefixed(const QString &prefix, const QStringList &tables)
+{
+    QStringList out;
+    for (const QString &t : tables)
+        out << prefix + QLatin1Char(' ') + t;
+    return out;
+}
+
+const QStringList kWorkOrder{"tbl1", "tbl2", "tbl3", "tbl4", "tbl5", "tbl10", "tbl6", "tbl7", "tbl8", "tbl9"};
+
+} // namespace
+
+class TestEntryTables : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each table's routines get the variant of the year; 表十一 is laid out every year but loaded and stored from
+    // 2013 only, and the progress bar closes at 100 before that.
+    void yearMatrix_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("tbl11");
+        QTest::addColumn<bool>("days");
+        QTest::addColumn<bool>("pocketMoney");
+        QTest::addColumn<bool>("newTbl2Lines");
+        QTest::newRow("2011") << "2011" << false << false << false << false;
+        QTest::newRow("2012") << "2012" << false << false << false << false;
+        QTest::newRow("2013") << "2013" << true << false << false << true;
+        QTest::newRow("2014") << "2014" << true << true << false << true;
+        QTest::newRow("2015") << "2015" << true << true << true << true;
+        QTest::newRow("2016") << "2016" << true << true << true << true;
+    }
+    void yearMatrix()
+    {
+        QFETCH(QString, year);
+        QFETCH(bool, tbl11);
+        QFETCH(bool, days);
+        QFETCH(bool, pocketMoney);
+        QFETCH(bool, newTbl2Lines);
+        Tables t(year);
+        QCOMPARE(t.callsOf("layout"), prefixed("layout", kWorkOrder + QStringList{"tbl11"}));
+        for (const char *table : {"tbl3", "tbl4", "tbl5", "tbl10"})
+            QCOMPARE(t.journal.traits.value(QString::fromLatin1(table)).daysColumns, days);
+        for (const char *table : {"tbl4", "tbl5"})
+            QCOMPARE(t.journal.traits.value(QString::fromLatin1(table)).pocketMoneyTbl4And5, pocketMoney);
+        QCOMPARE(t.journal.traits.value("tbl2").newTbl2Lines, newTbl2Lines);
+
+        int steps = 0;
+        QVERIFY(t.tables->loadAll([&] { ++steps; }).ok);
+        const QStringList stored = kWorkOrder + (tbl11 ? QStringList{"tbl11"} : QStringList{});
+        QCOMPARE(t.callsOf("load"), prefixed("load", stored));
+        QCOMPARE(steps * EntryTables::ProgressStep, tbl11 ? 110 : 100);
+        QCOMPARE(t.tables->grid(10).cellText(1, 1), tbl11 ? QStringLiteral("loaded") : QString());
+
+        // 表十一 is stored twice, around its computation, inside the same transaction.
+        steps = 0;
+        QVERIFY(t.tables->saveAll([&] { ++steps; }).ok);
+        QCOMPARE(t.callsOf("save"), prefixed("save", stored + (tbl11 ? QStringList{"tbl11"} : QStringList{})));
+        QCOMPARE(steps * EntryTables::ProgressStep, tbl11 ? 110 : 100);
+
+        // Editing 表十一 before 2013 recomputes nothing.
+        t.tables->recompute(10);
+        t.tables->recompute(1);
+        QCOMPARE(t.callsOf("recompute"), prefixed("recompute", tbl11 ? QStringList{"tbl11", "tbl2"} : QStringList{"tbl2"}));
+    }
+
+    // A table failing to store takes back what the tables before it stored: the message is the table's own, or,
+    // for an error outside the table's statements, one that says the save was undone.
+    void aFailedSaveRollsEveryTableBack_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("tableMessage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("table message") << "tbl6" << true << "保存表6数据失败！";
+        QTest::newRow("database error") << "tbl8" << false << "保存报表失败，本次保存的数据已全部撤消！";
+        QTest::newRow("last table") << "tbl11" << true << "保存表11数据失败！";
+    }
+    void aFailedSaveRollsEveryTableBack()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, tableMessage);
+        QFETCH(QString, message);
+        Tables t;
+        QVERIFY(t.tables->loadAll({}).ok);
+        QVERIFY(t.tables->saveAll({}).ok);
+        const QStringList before = t.markers();
+        QCOMPARE(before.size(), 12);
+
+        (tableMessage ? t.journal.failingSave : t.journal.brokenSave) = failing;
+        t.tables->grid(0).setCellText(1, 1, QStringLiteral("typed"));
+        const EntryOutcome outcome = t.tables->saveAll({});
+        QVERIFY(!outcome.ok);
+        QCOMPARE(outcome.message.section(QLatin1Char('\n'), 0, 0), message);
+        QCOMPARE(t.markers(), before);
+        QCOMPARE(t.tables->grid(0).cellText(1, 1), QStringLiteral("typed"));
+        // The table saves after the failing one never ran.
+        QCOMPARE(t.callsOf("save").last(), "save " + failing);
+    }
+
+    // A load that fails stops at that table, and nothing can be stored over the tables that were not read.
+    void aFailedLoadBlocksStoring()
+    {
+        Tables t;
+        t.journal.failingLoad = QStringLiteral("tbl10");
+        const EntryOutcome outcome = t.tables->loadAll({});
+        QVERIFY(!outcome.ok);
+        QVERIFY(outcome.message.startsWith(QStringLiteral("读取表7数据失败！")));
+        QCOMPARE(t.callsOf("load"), prefixed("load", {"tbl1", "tbl2", "tbl3", "tbl4", "tbl5", "tbl10"}));
+        QVERIFY(!t.tables->canStore());
+
+        const EntryOutcome refused = t.tables->saveAll({});
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.message, EntryTables::refusalText());
+        QCOMPARE(t.callsOf("save"), QStringList());
+        QCOMPARE(t.markers(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEntryTables)
+#include "tst_entry_tables.moc"

@@ -1,0 +1,430 @@
+#include "core/data/Query.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ReportGridModel.h"
+#include "frame/YearFixture.h"
+#include "ui/common/AppSetup.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/WindowFactory.h"
+#include "ui/entry/TfrmInReport.h"
+#include "ui/output/TfrmPrintRep.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
+const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
+const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnSave", "AdvbnPrint", "AdvbnCheck", "AdvbnHelp", "AdvbnExit"};
+
+// A year with its unit, the entry window open on it, every box answered by the test.
+struct EntryWindow
+{
+    explicit EntryWindow(const QString &year = QStringLiteral("2015"), const QString &beforeOpening = {})
+        : fixture(year)
+    {
+        gsUnitName = QStringLiteral("青禾示范单位");
+        gsCurrency = QStringLiteral("元");
+        gnInterval = 1;
+        fixture.sql("update tbl1 set E0 = 5 where nLineID = 1");
+        if (!beforeOpening.isEmpty())
+            fixture.sql(beforeOpening);
+        window = std::make_unique<TfrmInReport>();
+        window->resize(1200, 700);
+        window->show();
+    }
+    ~EntryWindow() { WindowFactory::setRecorder({}); }
+
+    QTabWidget *pages() const { return window->findChild<QTabWidget *>("pgReport"); }
+    QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
+    void pickTab(int index) const
+    {
+        QTabBar *bar = pages()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(pages()->currentIndex(), index);
+    }
+    bool enabled(const QStringList &names) const
+    {
+        for (const QString &n : names)
+            if (!button(n)->isEnabled())
+                return false;
+        return true;
+    }
+    bool disabled(const QStringList &names) const
+    {
+        for (const QString &n : names)
+            if (button(n)->isEnabled())
+                return false;
+        return true;
+    }
+    // 表一 shows E0 (现金, 年初数) in column 2 of row 3.
+    ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
+    QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
+    QStringList shown() const { return fixture.shown(); }
+
+    YearFixture fixture;
+    std::unique_ptr<TfrmInReport> window;
+};
+
+// The column a grid heads with this text in row 0; a stand-in grid heads its columns with their stored names.
+int columnOf(const ReportGridModel &cells, const QString &name)
+{
+    for (int c = 0; c < cells.columnCount(); ++c)
+        if (cells.cellText(c, 0) == name)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+class TestEntryWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    void tabsAndHeaders()
+    {
+        EntryWindow w;
+        QCOMPARE(w.window->windowTitle(), "报表录入");
+        // The window manager fits it, frame included, into the screen's work area.
+        QVERIFY(TfrmInReport().windowState() & Qt::WindowMaximized);
+        const QStringList captions{"    表一    ", "    表二    ", "    表三    ", "    表四    ", "    表五    ",
+                                   "    表六    ", "    表七    ", "    表八    ", "    表九    ", "    表十    ",
+                                   "  表十一  ", "合法提示"};
+        const QList<int> dbTables{1, 2, 3, 4, 5, 6, 10, 7, 8, 9, 11};
+        QCOMPARE(w.pages()->count(), 12);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(w.pages()->tabText(i), captions[i]);
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(w.pages()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(dbTables[i]));
+            QCOMPARE(w.window->grid(i)->objectName(), QStringLiteral("sgtbl%1").arg(dbTables[i]));
+        }
+        QVERIFY(!w.pages()->isTabVisible(TfrmInReport::LegalityTab));
+        QCOMPARE(w.window->tables().table(6).id, ReportTableId::ThousandTalents);
+
+        const auto label = [&](const QString &name) { return w.window->findChild<QLabel *>(name)->text(); };
+        QCOMPARE(label("lbCapition1"), "资产负债简表");
+        QCOMPARE(label("lbCap1"), "财决01表");
+        QCOMPARE(label("lbDate1"), "2015年12月31日");
+        QCOMPARE(label("lbCurName1"), "金额单位： 元");
+        QCOMPARE(label("lbeUnit1"), "单位名称：青禾示范单位");
+        QCOMPARE(label("lbcapition10"), "千人计划配套引智经费支出明细表");
+        QCOMPARE(label("lbCap10"), "财决07表");
+        QCOMPARE(label("lbcapition11"), "单位决算汇审表");
+        // The stored record is shown.
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "5.00");
+    }
+
+    // The row and sort buttons follow the tab the user picks, and only that: pages the window switches to itself
+    // leave them as they were.
+    void buttonStates_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("sort");
+        QTest::newRow("表二") << 1 << false << false;
+        QTest::newRow("表三") << 2 << true << true;
+        QTest::newRow("表八") << 7 << true << true;
+        QTest::newRow("表九") << 8 << true << false;
+        QTest::newRow("表十") << 9 << false << false;
+        QTest::newRow("表十一") << 10 << false << false;
+    }
+    void buttonStates()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, rows);
+        QFETCH(bool, sort);
+        EntryWindow w;
+        QCOMPARE(w.pages()->currentIndex(), 0);
+        QVERIFY(w.disabled(kRowButtons + kSortButtons));
+        QVERIFY(w.enabled(kAlwaysOn));
+
+        w.pickTab(tab);
+        QVERIFY(rows ? w.enabled(kRowButtons) : w.disabled(kRowButtons));
+        QVERIFY(sort ? w.enabled(kSortButtons) : w.disabled(kSortButtons));
+        QVERIFY(w.enabled(kAlwaysOn));
+
+        w.window->findChild<QPushButton *>("bbnHide")->click();
+        QCOMPARE(w.pages()->currentIndex(), 0);
+        QVERIFY(rows ? w.enabled(kRowButtons) : w.disabled(kRowButtons));
+        QVERIFY(sort ? w.enabled(kSortButtons) : w.disabled(kSortButtons));
+    }
+
+    // With an interval of one minute the sixth tick stores; a save's failure box keeps the clock from starting
+    // another save, and the interval that fell due meanwhile runs at the first tick after it.
+    void autosave()
+    {
+        EntryWindow w;
+        w.balanceSheet().setCellText(2, 3, "12");
+        for (int i = 0; i < 5; ++i)
+            w.window->Timer1Timer();
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+        w.window->Timer1Timer();
+        QCOMPARE(w.storedE0(), QVariant(12.0));
+        QCOMPARE(w.shown(), QStringList());
+
+        w.fixture.sql("create trigger refuse before insert on tbl6 begin select raise(abort, 'no'); end");
+        w.balanceSheet().setCellText(2, 3, "13");
+        int ticksInBox = 0;
+        UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
+            for (; ticksInBox < 12; ++ticksInBox)
+                w.window->Timer1Timer();
+            w.fixture.sql("drop trigger refuse");
+        });
+        for (int i = 0; i < 6; ++i)
+            w.window->Timer1Timer();
+        QCOMPARE(ticksInBox, 12);
+        QCOMPARE(w.shown(), QStringList{"保存表6数据失败！"});
+        QCOMPARE(w.storedE0(), QVariant(12.0));
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "13");
+
+        UiSeams::instance().setWhileBoxShown({});
+        w.window->Timer1Timer();
+        QCOMPARE(w.storedE0(), QVariant(13.0));
+    }
+
+    // A table that could not be read leaves its grid empty: 保存, the autosave and the close question refuse to
+    // store, and the window stays open after the refusal.
+    void aFailedLoadBlocksEveryStore()
+    {
+        EntryWindow w(QStringLiteral("2015"), QStringLiteral("alter table tbl6 rename to tbl6_away"));
+        QCOMPARE(w.shown().size(), 1);
+        QVERIFY(w.shown().first().startsWith("读取表6数据失败！"));
+        w.fixture.sql("alter table tbl6_away rename to tbl6");
+        UiSeams::instance().clearShown();
+        w.balanceSheet().setCellText(2, 3, "99");
+
+        w.button("AdvbnSave")->click();
+        for (int i = 0; i < 6; ++i)
+            w.window->Timer1Timer();
+        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
+        w.window->close();
+        QCOMPARE(w.shown(), (QStringList{EntryTables::refusalText(), EntryTables::refusalText(), "要保存报表么？",
+                                         EntryTables::refusalText()}));
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+    }
+
+    // A failed insert in one table leaves every table as it was and the grids as typed.
+    void aFailedInsertLeavesEveryTable()
+    {
+        EntryWindow w(QStringLiteral("2014"));
+        w.fixture.sql("insert into tbl3 (nLineID, sProjectID) values (3, 'P-old')");
+        w.fixture.sql("create trigger refuse before insert on tbl7 begin select raise(abort, 'no'); end");
+        w.window->LoadAllTables();
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        QCOMPARE(expertCosts.cellText(1, 3), "P-old");
+        expertCosts.setCellText(1, 3, "P-new");
+        w.balanceSheet().setCellText(2, 3, "77");
+
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{"保存表8数据失败！"});
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+        QCOMPARE(Query::scalar(w.fixture.year(), "select group_concat(sProjectID) from tbl3"), QVariant("P-old"));
+        QCOMPARE(expertCosts.cellText(1, 3), "P-new");
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "77");
+    }
+
+    // A save that fails on a cell keeps the table's own message as the box's text and names the cell in its details.
+    void aSaveFailingOnACellNamesIt()
+    {
+        EntryWindow w;
+        w.balanceSheet().setCellText(2, 3, "-");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{"更新表1数据失败！"});
+        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 第3行第2列：“-”");
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+    }
+
+    // Counts typed with decimals on 表三 are stored rounded and shown whole after the next load; a count that is no
+    // number still ends the save with the table's message.
+    void decimalCountsStoreRounded()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        const int days = columnOf(expertCosts, "专家来天数");
+        const int experts = columnOf(expertCosts, "专家人次");
+        expertCosts.setRowCount(4);
+        QVERIFY(expertCosts.userEdit(days, 3, "2.5"));
+        QVERIFY(expertCosts.userEdit(experts, 3, "2.5"));
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList());
+        QCOMPARE(Query::scalar(w.fixture.year(), "select ddateNum || '|' || nExpertNumber from tbl3 where nLineID = 3"),
+                 QVariant("3|3"));
+        w.window->LoadAllTables();
+        QCOMPARE(expertCosts.cellText(days, 3), "3");
+        QCOMPARE(expertCosts.cellText(experts, 3), "3");
+
+        QVERIFY(expertCosts.userEdit(experts, 3, "2.5人"));
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{"保存表3数据失败！"});
+    }
+
+    // Totals beyond what an amount holds are reported while typing, unlike a half-typed amount.
+    void anOverflowingTotalIsReported()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        const int pay = columnOf(expertCosts, "专家工薪");
+        expertCosts.setRowCount(5);
+        QVERIFY(expertCosts.userEdit(pay, 3, "90000000000000"));
+        QCOMPARE(w.shown(), QStringList());
+        QVERIFY(expertCosts.userEdit(pay, 4, "90000000000000"));
+        QCOMPARE(w.shown(), QStringList{"金额合计超出可计算的范围！"});
+    }
+
+    // The close question: Cancel closes without storing, OK stores and closes; OK whose save fails keeps the window
+    // open with what was typed.
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << true << 5.0;
+        QTest::newRow("OK") << int(QMessageBox::Ok) << false << true << 42.0;
+        QTest::newRow("OK, save fails") << int(QMessageBox::Ok) << true << false << 5.0;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, failing);
+        QFETCH(bool, closed);
+        QFETCH(double, stored);
+        EntryWindow w;
+        if (failing)
+            w.fixture.sql("create trigger refuse before update on tbl1 begin select raise(abort, 'no'); end");
+        w.balanceSheet().setCellText(2, 3, "42");
+        UiSeams::instance().queueBoxAnswer(QMessageBox::StandardButton(answer));
+        w.button("AdvbnExit")->click();
+        QCOMPARE(w.shown().first(), "要保存报表么？");
+        QCOMPARE(UiSeams::instance().shownBoxes().first().icon, QMessageBox::Warning);
+        QCOMPARE(w.window->isVisible(), !closed);
+        QCOMPARE(w.storedE0(), QVariant(stored));
+        if (failing)
+            QCOMPARE(w.shown().last(), "更新表1数据失败！");
+    }
+
+    // An edit recomputes the table on the active tab and no other; a half-typed amount ends the recompute quietly.
+    void editsRecomputeTheActiveTable()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &expertCosts = w.window->grid(2)->cells();
+        ReportGridModel &software = w.window->grid(3)->cells();
+        const int pay = columnOf(expertCosts, "专家工薪");
+        const int softwarePay = columnOf(software, "专家工薪");
+        expertCosts.setRowCount(4);
+        software.setRowCount(4);
+
+        QVERIFY(expertCosts.userEdit(pay, 3, "1200"));
+        QCOMPARE(expertCosts.cellText(pay, 2), "1,200.00");
+        QVERIFY(expertCosts.userEdit(pay, 3, "-"));
+        QCOMPARE(expertCosts.cellText(pay, 2), "1,200.00");
+        QVERIFY(software.userEdit(softwarePay, 3, "5"));
+        QCOMPARE(software.cellText(softwarePay, 2), QString());
+        QCOMPARE(w.shown(), QStringList());
+    }
+
+    // Dates are typed into an empty date cell of 表三 and read when the editor closes; Delete empties a 表一 cell
+    // and its totals follow.
+    void typingAndDeletingInTheGrids()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(2);
+        const int begin = columnOf(grid->cells(), "专家来华起止时间");
+        QVERIFY(begin > 0);
+        const int row = grid->cells().rowCount() - 1;
+        // "abc" goes nowhere: typed over the date the cell now holds, it leaves it.
+        const QStringList typed{"2015-03-01", "2015/3/1", "abc"};
+        for (int i = 0; i < typed.size(); ++i) {
+            if (i < 2)
+                grid->cells().setCellText(begin, row, QString());
+            grid->setFocus();
+            grid->selectCell(begin, row);
+            QTest::keyClick(grid, typed[i].at(0).toLatin1()); // the first key opens the editor
+            QWidget *editor = grid->openEditor();
+            QVERIFY(qobject_cast<QLineEdit *>(editor));
+            QTest::keyClicks(editor, typed[i].mid(1));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QVERIFY(!grid->openEditor());
+            QCOMPARE(grid->cells().cellText(begin, row), "2015-03-01");
+        }
+
+        w.pickTab(0);
+        ReportGrid *balance = w.window->grid(0);
+        QVERIFY(w.balanceSheet().userEdit(2, 4, "7"));
+        QCOMPARE(w.balanceSheet().cellText(2, 2), "12.00");
+        balance->setFocus();
+        balance->selectCell(2, 3);
+        QTest::keyClick(balance, Qt::Key_Delete);
+        QCOMPARE(w.balanceSheet().cellText(2, 3), QString());
+        QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
+    }
+
+    // Row sizing on 表一, 表二, 表三 and 表十一; rows growing with long texts on 表一 and 表三; both scroll bars
+    // always on 表三.
+    void gridOptions()
+    {
+        EntryWindow w;
+        const QList<int> sized{0, 1, 2, 10};
+        const QList<int> growing{0, 2};
+        for (int tab = 0; tab < 11; ++tab) {
+            ReportGrid *grid = w.window->grid(tab);
+            QCOMPARE(grid->rowSizing(), sized.contains(tab));
+            QCOMPARE(grid->rowsGrowWithText(), growing.contains(tab));
+            const Qt::ScrollBarPolicy bars = tab == 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
+            QCOMPARE(grid->horizontalScrollBarPolicy(), bars);
+            QCOMPARE(grid->verticalScrollBarPolicy(), bars);
+        }
+    }
+
+    // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.
+    void printAndAudit()
+    {
+        EntryWindow w;
+        w.pickTab(6);
+        int index = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto *dialog = qobject_cast<TfrmPrintRep *>(QApplication::activeModalWidget())) {
+                index = dialog->nTableIndex;
+                dialog->accept();
+            }
+        });
+        w.button("AdvbnPrint")->click();
+        QCOMPARE(index, 6);
+
+        QStringList opened;
+        WindowFactory::setRecorder([&](const QString &name) { opened << name; });
+        w.button("AdvbnCheck")->click();
+        QCOMPARE(opened, QStringList{"TfrmAuditing"});
+    }
+
+    // Looked at by hand: build/tests/entry/entry_window.png.
+    void screenshot()
+    {
+        EntryWindow w;
+        w.pickTab(2);
+        ReportGridModel &cells = w.window->grid(2)->cells();
+        cells.setRowCount(5);
+        cells.setCellText(1, 3, "P-001");
+        cells.setCellText(2, 3, "中文项目名称");
+        QTest::qWait(50);
+        const QImage image = w.window->grab().toImage();
+        QVERIFY(!image.isNull());
+        QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/entry_window.png"));
+    }
+};
+
+QTEST_MAIN(TestEntryWindow)
+#include "tst_entry_window.moc"

@@ -1,0 +1,2 @@
+#include "core/platform/Archive.h"
+#include "platform/archive/LibArchiveReader.h"

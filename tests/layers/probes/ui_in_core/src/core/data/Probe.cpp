@@ -1,0 +1,2 @@
+#include "core/platform/Spreadsheet.h"
+#include "ui/common/MessageBoxes.h"

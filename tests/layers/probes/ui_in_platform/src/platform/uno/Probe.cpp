@@ -1,0 +1,2 @@
+#include "platform/uno/UnoStrings.h"
+#include "ui/common/ProgressWindow.h"

@@ -1,0 +1,2 @@
+#include "core/entry/ReportGridModel.h"
+#include <QtWidgets/QTableView>
