@@ -22,8 +22,12 @@ FixedFormRoutines::FixedFormRoutines(const EntryTableContext &context, FixedForm
     }
 }
 
-const FixedFormSpec::Cell *FixedFormRoutines::cellAt(int column, int row) const
+const FixedFormSpec::Cell *FixedFormRoutines::cellAt(const ReportGridModel &grid, int column, int row) const
 {
+    // Any cell of a merge is its top-left cell.
+    const QRect merge = grid.mergeAt(column, row);
+    column = merge.left();
+    row = merge.top();
     for (const FixedFormSpec::Cell &cell : m_spec.cells)
         if (cell.column == column && cell.row == row)
             return &cell;
@@ -32,6 +36,7 @@ const FixedFormSpec::Cell *FixedFormRoutines::cellAt(int column, int row) const
 
 void FixedFormRoutines::layout(ReportGridModel &grid)
 {
+    grid.clearMerges();
     grid.setColumnCount(m_spec.columns);
     grid.setRowCount(m_spec.rows);
     grid.setFixedRows(m_spec.fixedRows);
@@ -44,6 +49,8 @@ void FixedFormRoutines::layout(ReportGridModel &grid)
             grid.setCellText(c, r, QString());
     for (const FixedFormSpec::Text &t : m_spec.texts)
         grid.setCellText(t.column, t.row, t.text);
+    for (const QRect &m : m_spec.merges)
+        grid.mergeCells(m.x(), m.y(), m.width(), m.height());
 }
 
 void FixedFormRoutines::load(ReportGridModel &grid)
@@ -63,13 +70,13 @@ void FixedFormRoutines::recompute(ReportGridModel &grid)
     }
 }
 
-CellEditor FixedFormRoutines::editor(const ReportGridModel &, int column, int row) const
+CellEditor FixedFormRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
-    const FixedFormSpec::Cell *cell = cellAt(column, row);
+    const FixedFormSpec::Cell *cell = cellAt(grid, column, row);
     return cell && cell->role == Role::Entered ? CellEditor::of(cell->editor) : CellEditor::readOnly();
 }
 
-void FixedFormRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const
+void FixedFormRoutines::style(const ReportGridModel &grid, int column, int row, CellStyle &style) const
 {
     if (m_spec.plainFont) {
         style.textColor = CellColors::Black;
@@ -77,13 +84,21 @@ void FixedFormRoutines::style(const ReportGridModel &, int column, int row, Cell
     }
     style.align = row < m_spec.centredRows ? CellStyle::Align::Center
                                            : m_spec.columnAlign.value(column, CellStyle::Align::Left);
-    const FixedFormSpec::Cell *cell = cellAt(column, row);
+    for (const FixedFormSpec::Block &block : m_spec.blocks) {
+        if (block.cells.contains(column, row)) {
+            style.align = block.align;
+            style.form = block.form;
+            break;
+        }
+    }
+    const FixedFormSpec::Cell *cell = cellAt(grid, column, row);
     if (!cell)
         return;
     if (cell->role == Role::Entered) {
-        style.fill = CellColors::White;
+        if (cell->coloured)
+            style.fill = CellColors::White;
         style.form = cell->form;
-    } else if (cell->role == Role::Computed) {
+    } else if (cell->role == Role::Computed && cell->coloured) {
         style.fill = CellColors::Aqua;
     }
 }

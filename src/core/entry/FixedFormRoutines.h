@@ -20,7 +20,7 @@ public:
     GridOptions gridOptions() const override { return m_spec.grid; }
 
 private:
-    const FixedFormSpec::Cell *cellAt(int column, int row) const;
+    const FixedFormSpec::Cell *cellAt(const ReportGridModel &grid, int column, int row) const;
 
     FixedFormSpec m_spec;
     QList<StoredField> m_loaded;

@@ -6,6 +6,7 @@
 #include "core/entry/GridOptions.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 // A fixed form as data: fixed texts in a grid of fixed size, the cells that hold the stored values of the table's
@@ -30,6 +31,8 @@ struct FixedFormSpec
         CellStyle::Form form = CellStyle::Form::AsTyped; // drawn form of an entered cell
         Currency::Format shownAs = Currency::Format::Money; // how a loaded amount shows
         bool loaded = true;
+        // Entered cells are drawn white and computed ones aqua; an uncoloured cell keeps the grid's fill.
+        bool coloured = true;
     };
 
     struct Term
@@ -56,15 +59,25 @@ struct FixedFormSpec
         QString text = {};
     };
 
+    // Cells drawn apart from their column: their own alignment, and their own form whatever their role.
+    struct Block
+    {
+        QRect cells; // x = column, y = row
+        CellStyle::Align align = CellStyle::Align::Left;
+        CellStyle::Form form = CellStyle::Form::AsTyped;
+    };
+
     int columns = 0;
     int rows = 0;
     int fixedRows = 1;
     QList<int> widths = {};
     QList<Text> texts = {};       // written at layout, after every cell of the form is emptied
+    QList<QRect> merges = {};     // made after the texts are written (x = column, y = row)
     QList<Cell> cells = {};       // in storing order
     QList<Formula> formulas = {}; // in computing order: a later formula reads what an earlier one wrote
     int centredRows = 1;     // the header rows, centred whatever the column
     QList<CellStyle::Align> columnAlign = {};
+    QList<Block> blocks = {}; // the first block holding a cell decides
     bool plainFont = true;   // black and regular; else each cell keeps the grid's font
     GridOptions grid = {};
 };

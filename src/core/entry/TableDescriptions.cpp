@@ -2,7 +2,6 @@
 
 #include "core/entry/FixedFormRoutines.h"
 #include "core/entry/ListTableRoutines.h"
-#include "core/entry/StandInTableRoutines.h"
 
 std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
 {
@@ -30,8 +29,8 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryT
     case ReportTableId::BasicFigures:
         return form(basicFigures());
     case ReportTableId::JointReview:
-        break;
+        return form(jointReview());
     }
-    // 表十一's rows can be sized.
-    return std::make_unique<StandInTableRoutines>(context, GridOptions{.rowSizing = true});
+    Q_UNREACHABLE();
+    return nullptr;
 }

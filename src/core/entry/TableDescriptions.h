@@ -21,10 +21,11 @@ ListTableSpec thousandTalents(const ReportVariantTraits &traits);
 ListTableSpec allocatedFunds();
 ListTableSpec currentAccounts();
 FixedFormSpec basicFigures();
+FixedFormSpec jointReview(); // its computation at each save is JointReviewComputation
 
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);
 
-// The routines that run the table's description for the year; 表十一 keeps its stand-in until it has its own.
+// The routines that run the table's description for the year.
 std::unique_ptr<ReportTableRoutines> routinesFor(const EntryTableContext &context);
 }
