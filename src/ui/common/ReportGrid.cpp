@@ -35,6 +35,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
+    viewport()->setMouseTracking(true); // the cursor shows a border that can be dragged
 
     for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
         m_panes << new ReportGridPane(this, edge);
@@ -131,7 +132,6 @@ void ReportGrid::moveToNextCell()
 void ReportGrid::setRowSizing(bool on)
 {
     m_rowSizing = on;
-    viewport()->setMouseTracking(on); // the cursor shows a row border under the mouse
 }
 
 void ReportGrid::setRowsGrowWithText(bool on)
@@ -184,6 +184,23 @@ void ReportGrid::growRowToText(int row)
     }
     if (needed > rowHeight(row))
         setGridRowHeight(row, needed);
+}
+
+int ReportGrid::columnBorderAt(const QPoint &pos) const
+{
+    // A grid with frozen rows sizes its columns there, in its top pane.
+    const int row = rowAt(pos.y());
+    if (m_cells->fixedRows() > 0 || row < 0)
+        return -1;
+    for (int c = m_cells->columnCount() - 1; c >= 0; --c) {
+        if (isColumnHidden(c))
+            continue;
+        // A border inside a merged cell is not drawn there.
+        const int right = columnViewportPosition(c) + columnWidth(c);
+        if (std::abs(pos.x() - right) <= borderGrip && m_cells->mergeAt(c, row).right() == c)
+            return c;
+    }
+    return -1;
 }
 
 int ReportGrid::rowBorderAt(int y) const
@@ -246,11 +263,19 @@ QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 void ReportGrid::mousePressEvent(QMouseEvent *event)
 {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_sizedColumn = columnBorderAt(pos);
+        if (m_sizedColumn >= 0) {
+            m_sizeStartX = pos.x();
+            m_sizeStartWidth = columnWidth(m_sizedColumn);
+            return;
+        }
+    }
     if (m_rowSizing && event->button() == Qt::LeftButton) {
-        const int y = event->position().toPoint().y();
-        m_sizedRow = rowBorderAt(y);
+        m_sizedRow = rowBorderAt(pos.y());
         if (m_sizedRow >= 0) {
-            m_sizeStartY = y;
+            m_sizeStartY = pos.y();
             m_sizeStartHeight = rowHeight(m_sizedRow);
             return;
         }
@@ -263,21 +288,28 @@ void ReportGrid::mousePressEvent(QMouseEvent *event)
 
 void ReportGrid::mouseMoveEvent(QMouseEvent *event)
 {
-    const int y = event->position().toPoint().y();
-    if (m_sizedRow >= 0) {
-        setGridRowHeight(m_sizedRow, std::max(2, m_sizeStartHeight + y - m_sizeStartY));
+    const QPoint pos = event->position().toPoint();
+    if (m_sizedColumn >= 0) {
+        m_cells->setColumnWidth(m_sizedColumn, std::max(0, m_sizeStartWidth + pos.x() - m_sizeStartX));
         return;
     }
-    if (m_rowSizing && rowBorderAt(y) >= 0)
+    if (m_sizedRow >= 0) {
+        setGridRowHeight(m_sizedRow, std::max(2, m_sizeStartHeight + pos.y() - m_sizeStartY));
+        return;
+    }
+    if (columnBorderAt(pos) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else if (m_rowSizing && rowBorderAt(pos.y()) >= 0)
         viewport()->setCursor(Qt::SplitVCursor);
-    else if (m_rowSizing)
+    else
         viewport()->unsetCursor();
     QTableView::mouseMoveEvent(event);
 }
 
 void ReportGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_sizedRow >= 0) {
+    if (m_sizedColumn >= 0 || m_sizedRow >= 0) {
+        m_sizedColumn = -1;
         m_sizedRow = -1;
         return;
     }

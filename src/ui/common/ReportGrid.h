@@ -8,7 +8,8 @@ class ReportGridPane;
 
 // The grid of a report table: a table view over a ReportGridModel of cell texts. Frozen rows and columns are drawn
 // inside the table like headers and stay in view when it scrolls; merged cells span; each cell opens the editor its
-// model chooses and writes into the cell at every keystroke; Enter moves on to the next cell.
+// model chooses and writes into the cell at every keystroke; Enter moves on to the next cell. The user drags column
+// borders in the frozen rows, or in the cells of a grid that has none.
 class ReportGrid : public QTableView
 {
     Q_OBJECT
@@ -66,6 +67,8 @@ private:
     void layOutPanes();
     int frozenHeight() const;
     int frozenWidth() const;
+    // Without frozen rows: the column whose right border lies under pos of the viewport (within a few pixels), or -1.
+    int columnBorderAt(const QPoint &pos) const;
     // The row whose lower border lies under y of the viewport (within a few pixels), or -1.
     int rowBorderAt(int y) const;
     void growRowToText(int row);
@@ -81,6 +84,9 @@ private:
     bool m_aligningColumns = false;
     bool m_rowSizing = false;
     bool m_rowsGrow = false;
+    int m_sizedColumn = -1;
+    int m_sizeStartX = 0;
+    int m_sizeStartWidth = 0;
     int m_sizedRow = -1;
     int m_sizeStartY = 0;
     int m_sizeStartHeight = 0;

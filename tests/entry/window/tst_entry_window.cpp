@@ -71,7 +71,7 @@ struct EntryWindow
     std::unique_ptr<TfrmInReport> window;
 };
 
-// The column a grid heads with this text in row 0; a stand-in grid heads its columns with their stored names.
+// The column a grid heads with this text in row 0.
 int columnOf(const ReportGridModel &cells, const QString &name)
 {
     for (int c = 0; c < cells.columnCount(); ++c)
@@ -387,6 +387,37 @@ private slots:
             QCOMPARE(grid->horizontalScrollBarPolicy(), bars);
             QCOMPARE(grid->verticalScrollBarPolicy(), bars);
         }
+    }
+
+    // 表十一 has no frozen row: its column borders drag in the cells, where a merged cell does not cover them.
+    // 列宽保存 keeps nothing of it.
+    void jointReviewColumnsDragWider()
+    {
+        EntryWindow w("2013");
+        w.pickTab(10);
+        ReportGrid *grid = w.window->grid(10);
+        QWidget *viewport = grid->viewport();
+        const auto drag = [&](int column, int row, int by) {
+            const QPoint border(grid->columnViewportPosition(column) + grid->columnWidth(column),
+                                grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, border);
+            QMouseEvent move(QEvent::MouseMove, QPointF(border + QPoint(by, 0)),
+                             viewport->mapToGlobal(QPointF(border + QPoint(by, 0))), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(by, 0));
+        };
+        QCOMPARE(grid->columnWidth(1), 100);
+        drag(1, 13, 40);
+        QCOMPARE(grid->columnWidth(1), 140);
+        QCOMPARE(grid->cells().columnWidth(1), 140);
+        // Inside the caption merged over columns 1 to 3 the border of column 1 is no border.
+        drag(1, 2, 40);
+        QCOMPARE(grid->columnWidth(1), 140);
+        w.button("AdvbnReportW")->click();
+        QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 11 and bytColID = 1")
+                     .toInt(),
+                 1200);
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.
