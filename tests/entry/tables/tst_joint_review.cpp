@@ -408,13 +408,14 @@ private slots:
         QCOMPARE(t.fixture.reopened(Tab)->cellText(3, 31), expected);
     }
 
-    // A changed 表三 line reaches the stored expenditure and the stored remark in the same save.
+    // A typed remark gives way to the computed one, empty while every plan holds; a changed 表三 line reaches the
+    // stored expenditure and the stored remark in the same save.
     void aChangedExpertCostLineAndOneSave()
     {
         JointReview t;
         addLines(t.fixture, "tbl3", {"2|NULL|50", "3|普通项目|50"});
         QVERIFY(t.fixture.tables->loadAll({}).ok);
-        t.type({{{4, 0}, "100"}});
+        t.type({{{4, 0}, "100"}, {{3, 31}, "手写的备注"}});
         QVERIFY(t.fixture.tables->saveAll({}).ok);
         QCOMPARE(t.fixture.rows("select E28, M1 from tbl11"), QStringList{"50|"});
 
