@@ -1,3 +1,4 @@
+#include "core/common/QzError.h"
 #include "core/data/Query.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
@@ -9,6 +10,7 @@
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -207,6 +209,23 @@ private slots:
             const QSizeF page = document.pagePointSize(p);
             QVERIFY2(text.top() < 12 && text.bottom() <= page.height(), qPrintable(QString::number(p)));
         }
+    }
+
+    // A job the printer refuses ends 打印 with an error; 打印 on 合法提示 goes to the default printer.
+    void printingReportsARefusal()
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("/no-such-folder/memo.pdf"));
+        QVERIFY_THROWS_EXCEPTION(QzError, LinePrinter::print(printer, {"【表3】3 行 1 列不能为空", ""}, QFont()));
+
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("no default printer");
+        LegalityWindow w;
+        w.addEmptyExpertLine();
+        w.click("AdvbnSave");
+        w.click("bbnPrintErr");
+        QCOMPARE(w.fixture.shown(), QStringList());
     }
 };
 
