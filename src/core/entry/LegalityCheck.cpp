@@ -9,6 +9,8 @@
 #include "core/entry/ListTableSpec.h"
 #include "core/entry/ReportGridModel.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = LegalityFinding::Kind;

@@ -122,7 +122,7 @@ QModelIndex ReportGrid::stepInReadingOrder(bool forward)
     int row = current.row();
     while (row >= m_cells->fixedRows() && row < m_cells->rowCount()) {
         if (column >= m_cells->columnCount()) {
-            column = 0;
+            column = m_cells->fixedColumns();
             ++row;
             continue;
         }
@@ -262,7 +262,12 @@ QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         if (next.x() >= 0 && next.y() >= 0 && next.x() < m_cells->columnCount() && next.y() < m_cells->rowCount())
             emit cellChanging(next.x(), next.y());
     }
-    return QTableView::moveCursor(action, modifiers);
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    // Home, End and the page keys land where the view finds a cell; that move is announced as well.
+    const bool stepped = action == MoveLeft || action == MoveRight || action == MoveUp || action == MoveDown;
+    if (!stepped && target.isValid() && target != current)
+        emit cellChanging(target.column(), target.row());
+    return target;
 }
 
 void ReportGrid::mousePressEvent(QMouseEvent *event)

@@ -63,8 +63,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The cell a move in reading order lands on, forward or back, wrapping at the row ends: each candidate is
-    // announced first; frozen cells and the inner cells of merges are passed over. Invalid at either end.
+    // The cell a move in reading order lands on, forward or back; forward it wraps to the first unfrozen column of
+    // the next row. Each candidate is announced first; frozen cells and the inner cells of merges are passed over.
+    // Invalid at either end.
     QModelIndex stepInReadingOrder(bool forward);
     void applyMerges();
     void applyColumnWidth(int column, int width);

@@ -250,15 +250,18 @@ bool TfrmInReport::CheckLegality()
     Memo->clear();
     const int active = pgReport->currentIndex();
     QList<LegalityFinding> found;
+    const auto fillMemo = [&] {
+        Memo->setPlainText(LegalityCheck::memoLines(found, gsCurYear).join(QLatin1Char('\n')));
+    };
     try {
         LegalityCheck::findings(*m_tables, found);
     } catch (...) {
         // A cell the check cannot read ends it: the memo keeps what was found before, the tab stays as it was.
-        Memo->setPlainText(LegalityCheck::memoLines(found, gsCurYear).join(QLatin1Char('\n')));
+        fillMemo();
         throw;
     }
     if (!found.isEmpty()) {
-        Memo->setPlainText(LegalityCheck::memoLines(found, gsCurYear).join(QLatin1Char('\n')));
+        fillMemo();
         m_pageByCode = true;
         pgReport->setTabVisible(LegalityTab, true);
         m_pageByCode = false;

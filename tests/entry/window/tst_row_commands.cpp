@@ -183,11 +183,11 @@ private slots:
         QCOMPARE(w.cells().fixedColumns(), 3);
         QTest::keyClick(expert, Qt::Key_Tab);
         QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
-        // Enter at the end of a line goes on to 项目号 of the next one.
+        // Enter at the end of a line goes on to the first column right of the frozen ones.
         expert->selectCell(w.cells().columnCount() - 1, 3);
         QTest::keyClick(expert, Qt::Key_Return);
-        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(1, 4));
-        QCOMPARE(w.cells().fixedColumns(), 1);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 4));
+        QCOMPARE(w.cells().fixedColumns(), 3);
 
         ReportGrid *software = w.window->grid(3);
         QTabBar *bar = w.window->findChild<QTabWidget *>("pgReport")->tabBar();
