@@ -14,6 +14,7 @@ void LinePrinter::printOnDefault(const QStringList &lines, const QFont &font)
     if (info.isNull())
         throw QzError(QStringLiteral("没有默认打印机，不能打印。"));
     QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("合法提示"));
     print(printer, lines, font);
 }
 

@@ -2,11 +2,13 @@
 #include "core/data/Query.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
+#include "support/PrintQueue.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/LinePrinter.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/entry/TfrmInReport.h"
 
+#include <QElapsedTimer>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -219,13 +221,29 @@ private slots:
         printer.setOutputFileName(QStringLiteral("/no-such-folder/memo.pdf"));
         QVERIFY_THROWS_EXCEPTION(QzError, LinePrinter::print(printer, {"【表3】3 行 1 列不能为空", ""}, QFont()));
 
-        if (QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("no default printer");
+        if (!PrintQueue::pdfQueueIsDefault())
+            QSKIP("no default PDF print queue");
         LegalityWindow w;
         w.addEmptyExpertLine();
         w.click("AdvbnSave");
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
         w.click("bbnPrintErr");
         QCOMPARE(w.fixture.shown(), QStringList());
+        // The queue names its file after the job; the office's jobs of other tests are untitled workbooks.
+        QString printed;
+        QElapsedTimer waited;
+        waited.start();
+        while (printed.isEmpty() && waited.elapsed() < 60000) {
+            QTest::qWait(300);
+            for (const QString &file : PrintQueue::pdfsSince(started)) {
+                QPdfDocument pdf;
+                if (!QFileInfo(file).fileName().startsWith(QLatin1String("Untitled"))
+                    && pdf.load(file) == QPdfDocument::Error::None && pdf.pageCount() == 1)
+                    printed = file;
+            }
+        }
+        QVERIFY2(!printed.isEmpty(), "no PDF of the job appeared");
+        QFile::remove(printed);
     }
 };
 
