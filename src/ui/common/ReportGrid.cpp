@@ -108,25 +108,43 @@ void ReportGrid::selectCell(int column, int row)
 
 void ReportGrid::moveToNextCell()
 {
+    const QModelIndex next = stepInReadingOrder(true);
+    if (next.isValid())
+        setCurrentIndex(next);
+}
+
+QModelIndex ReportGrid::stepInReadingOrder(bool forward)
+{
     const QModelIndex current = currentIndex();
     if (!current.isValid())
-        return;
+        return {};
     const QRect here = m_cells->mergeAt(current.column(), current.row());
-    int column = here.right() + 1;
+    int column = forward ? here.right() + 1 : here.left() - 1;
     int row = current.row();
-    while (row < m_cells->rowCount()) {
+    while (row >= m_cells->fixedRows() && row < m_cells->rowCount()) {
         if (column >= m_cells->columnCount()) {
             column = m_cells->fixedColumns();
             ++row;
             continue;
         }
-        const QRect merge = m_cells->mergeAt(column, row);
-        if (!m_cells->isFixed(column, row) && merge.topLeft() == QPoint(column, row)) {
-            selectCell(column, row);
-            return;
+        if (column < 0) {
+            column = m_cells->columnCount() - 1;
+            --row;
+            continue;
         }
-        column = merge.right() + 1;
+        const QRect merge = m_cells->mergeAt(column, row);
+        if (!forward && merge.top() == row && merge.left() < column) {
+            column = merge.left(); // back onto the merge's own cell
+            continue;
+        }
+        if (merge.topLeft() == QPoint(column, row)) {
+            emit cellChanging(column, row);
+            if (!m_cells->isFixed(column, row))
+                return m_cells->index(row, column);
+        }
+        column = forward ? merge.right() + 1 : merge.left() - 1;
     }
+    return {};
 }
 
 void ReportGrid::setRowSizing(bool on)
@@ -235,6 +253,9 @@ void ReportGrid::keyPressEvent(QKeyEvent *event)
 
 QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
+    // Tab and Shift+Tab, also out of an open editor.
+    if (action == MoveNext || action == MovePrevious)
+        return tabKeyNavigation() ? stepInReadingOrder(action == MoveNext) : QModelIndex();
     const QModelIndex current = currentIndex();
     if (current.isValid()) {
         const QRect here = m_cells->mergeAt(current.column(), current.row());
@@ -258,7 +279,12 @@ QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         if (next.x() >= 0 && next.y() >= 0 && next.x() < m_cells->columnCount() && next.y() < m_cells->rowCount())
             emit cellChanging(next.x(), next.y());
     }
-    return QTableView::moveCursor(action, modifiers);
+    const QModelIndex target = QTableView::moveCursor(action, modifiers);
+    // Home, End and the page keys land where the view finds a cell; that move is announced as well.
+    const bool stepped = action == MoveLeft || action == MoveRight || action == MoveUp || action == MoveDown;
+    if (!stepped && target.isValid() && target != current)
+        emit cellChanging(target.column(), target.row());
+    return target;
 }
 
 void ReportGrid::mousePressEvent(QMouseEvent *event)

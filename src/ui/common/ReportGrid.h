@@ -29,6 +29,9 @@ public:
     void selectCell(int column, int row);
     // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
     void moveToNextCell();
+    // Tab and Shift+Tab move the current cell to the next and the previous cell, as Enter does; off, Tab leaves the
+    // current cell where it is.
+    void setTabMovesBetweenCells(bool on) { setTabKeyNavigation(on); }
 
     // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row.
     // Growing rows: long texts break into lines, and a row grows to fit the text the user types into it.
@@ -44,8 +47,8 @@ public:
 signals:
     // A click on a cell, a frozen one included, before the cell becomes current.
     void cellClicked(int column, int row);
-    // An arrow key is about to move the current cell onto (column, row), which may be frozen: a handler can
-    // unfreeze it so that the move lands there.
+    // A key (arrow, Enter, Tab) is about to move the current cell onto (column, row), which may be frozen: a
+    // handler can unfreeze it so that the move lands there.
     void cellChanging(int column, int row);
     void currentCellChanged(int column, int row);
 
@@ -61,6 +64,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The cell a move in reading order lands on, forward or back; forward it wraps to the first unfrozen column of
+    // the next row. Each candidate is announced first; frozen cells and the inner cells of merges are passed over.
+    // Invalid at either end.
+    QModelIndex stepInReadingOrder(bool forward);
     void applyMerges();
     void applyColumnWidth(int column, int width);
     void applyRowHeight(int height);

@@ -12,6 +12,7 @@
 #include "core/frame/ProgramValues.h"
 #include "ui/audit/TfrmAuditing.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/LinePrinter.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
 #include "ui/common/ProgressWindow.h"
@@ -94,6 +95,7 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         g->setRowSizing(options.rowSizing);
         g->setRowsGrowWithText(options.rowsGrowWithText);
         g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
+        g->setTabMovesBetweenCells(options.tabMovesBetweenCells);
         const ListTableSpec *list = m_tables->routines(tab).listSpec();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
@@ -166,8 +168,7 @@ QWidget *TfrmInReport::createLegalityTab()
     auto *buttons = new QHBoxLayout(panel);
     auto *print = new QPushButton(QStringLiteral("打印"), panel);
     print->setObjectName(QStringLiteral("bbnPrintErr"));
-    // The findings are printed with the legality check's own output, which is not part of the window yet.
-    print->setEnabled(false);
+    connectCommand(print, &TfrmInReport::bbnPrintErrClick);
     auto *hide = new QPushButton(QStringLiteral("隐藏"), panel);
     hide->setObjectName(QStringLiteral("bbnHide"));
     connectCommand(hide, &TfrmInReport::bbnHideClick);
@@ -248,13 +249,24 @@ bool TfrmInReport::CheckLegality()
     BusyScope busy(m_busy);
     Memo->clear();
     const int active = pgReport->currentIndex();
-    const QStringList findings = LegalityCheck::findings(*m_tables);
-    if (!findings.isEmpty()) {
-        Memo->setPlainText(findings.join(QString()));
+    QList<LegalityFinding> found;
+    const auto fillMemo = [&] {
+        Memo->setPlainText(LegalityCheck::memoLines(found, gsCurYear).join(QLatin1Char('\n')));
+    };
+    try {
+        LegalityCheck::findings(*m_tables, found);
+    } catch (...) {
+        // A cell the check cannot read ends it: the memo keeps what was found before, the tab stays as it was.
+        fillMemo();
+        throw;
+    }
+    if (!found.isEmpty()) {
+        fillMemo();
         m_pageByCode = true;
         pgReport->setTabVisible(LegalityTab, true);
         m_pageByCode = false;
         activatePage(LegalityTab);
+        repaint();
         return false;
     }
     activatePage(active);
@@ -427,6 +439,12 @@ void TfrmInReport::AdvbnHelpClick()
 void TfrmInReport::AdvbnExitClick()
 {
     close();
+}
+
+void TfrmInReport::bbnPrintErrClick()
+{
+    // What the memo holds, typed lines included, in its own font.
+    LinePrinter::printOnDefault(Memo->toPlainText().split(QLatin1Char('\n')), Memo->font());
 }
 
 void TfrmInReport::bbnHideClick()

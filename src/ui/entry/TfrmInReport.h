@@ -73,6 +73,7 @@ private:
     void AdvbnCheckClick();
     void AdvbnHelpClick();
     void AdvbnExitClick();
+    void bbnPrintErrClick();
     void bbnHideClick();
 
     std::unique_ptr<EntryTables> m_tables;

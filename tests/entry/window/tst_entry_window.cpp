@@ -237,7 +237,8 @@ private slots:
         EntryWindow w;
         w.balanceSheet().setCellText(2, 3, "-");
         w.button("AdvbnSave")->click();
-        QCOMPARE(w.shown(), QStringList{"更新表1数据失败！"});
+        // The legality check after the save cannot read the cell either.
+        QCOMPARE(w.shown(), (QStringList{"更新表1数据失败！", "【表1】3 行 2 列的“-”不是金额，合法性检查不能继续。"}));
         QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 第3行第2列：“-”");
         QCOMPARE(w.storedE0(), QVariant(5.0));
     }

@@ -169,6 +169,40 @@ private slots:
         emit w.window->grid(5)->cellClicked(5, 3);
         QCOMPARE(w.window->grid(5)->cells().fixedColumns(), results);
     }
+
+    // Enter moves on from 项目名称 into the next column and freezes three columns; so does Tab on 表四, where Tab
+    // moves between cells and Shift+Tab back into 项目名称 unfreezes them. Tab on 表三 leaves the current cell.
+    void frozenColumnsFollowEnterAndTab()
+    {
+        RowWindow w;
+        ReportGrid *expert = w.grid();
+        emit expert->cellClicked(2, 3);
+        expert->selectCell(2, 3);
+        QTest::keyClick(expert, Qt::Key_Return);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
+        QCOMPARE(w.cells().fixedColumns(), 3);
+        QTest::keyClick(expert, Qt::Key_Tab);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
+        // Enter at the end of a line goes on to the first column right of the frozen ones.
+        expert->selectCell(w.cells().columnCount() - 1, 3);
+        QTest::keyClick(expert, Qt::Key_Return);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 4));
+        QCOMPARE(w.cells().fixedColumns(), 3);
+
+        ReportGrid *software = w.window->grid(3);
+        QTabBar *bar = w.window->findChild<QTabWidget *>("pgReport")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+        w.click("AdvbnAddRow");
+        emit software->cellClicked(2, 3);
+        software->selectCell(2, 3);
+        software->setFocus();
+        QTest::keyClick(software, Qt::Key_Tab);
+        QCOMPARE(QPoint(software->currentColumn(), software->currentRow()), QPoint(3, 3));
+        QCOMPARE(software->cells().fixedColumns(), 3);
+        QTest::keyClick(software, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QPoint(software->currentColumn(), software->currentRow()), QPoint(2, 3));
+        QCOMPARE(software->cells().fixedColumns(), 1);
+    }
 };
 
 QTEST_MAIN(TestRowCommands)

@@ -35,5 +35,7 @@ ListTableSpec TableDescriptions::programmeCosts(ReportTableId id, const ReportVa
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
         .emptiedFrom = 3,
         .freezesProjectColumns = true,
+        // Tab moves between the cells of 表四 only, as it always has.
+        .grid = {.tabMovesBetweenCells = id == ReportTableId::SoftwareProgramme},
     };
 }
