@@ -1,14 +1,8 @@
-// Writes the spreadsheet templates of the installation from their text descriptions. Each description
-// <name>.txt becomes the file <name> (".xlt" a template, ".xls" a workbook) in the output folder. A
-// description is one directive a line:
-//   sheet <name>                     start the next sheet (the first names the workbook's first sheet)
-//   text <cell> <text>               number <cell> <value> [<format>]      formula <cell> <formula>
-//   format <range> <format>          merge <range>      wrap <range>       bold <range>
-//   size <range> <points>            align <range> left|center|right       border <range>
-//   width <column> <mm>              height <row> <mm>
-//   header <text>                    footer <text>      landscape          (the sheet's pages; "&P" a page number)
-//   include <file>                   the directives of another file, named relative to this one
-// Cells and ranges are in A1 form; a token with spaces is written in double quotes; "#" starts a comment.
+// Writes the spreadsheet templates of the installation from their text descriptions (TemplateDescription.h).
+// Each description <name>.txt becomes the file <name> (".xlt" a template, ".xls" a workbook) in the output
+// folder.
+#include "DescriptionError.h"
+#include "TemplateDescription.h"
 #include "core/output/CellAddress.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
@@ -18,54 +12,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
-
-class DescriptionError : public std::exception
-{
-public:
-    explicit DescriptionError(QString text) : m_text(std::move(text)) {}
-    const QString &text() const { return m_text; }
-    const char *what() const noexcept override { return "description error"; }
-
-private:
-    QString m_text;
-};
-
-QStringList tokens(const QString &line)
-{
-    QStringList result;
-    QString current;
-    bool quoted = false, inToken = false;
-    for (const QChar ch : line) {
-        if (quoted) {
-            if (ch == QLatin1Char('"'))
-                quoted = false;
-            else
-                current += ch;
-        } else if (ch == QLatin1Char('"')) {
-            quoted = inToken = true;
-        } else if (ch.isSpace()) {
-            if (inToken)
-                result << current;
-            current.clear();
-            inToken = false;
-        } else {
-            current += ch;
-            inToken = true;
-        }
-    }
-    if (quoted)
-        throw DescriptionError(QStringLiteral("unclosed quote"));
-    if (inToken)
-        result << current;
-    return result;
-}
 
 std::pair<int, int> cellPosition(const QString &cell)
 {
@@ -146,36 +97,16 @@ void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList 
     }
 }
 
-// Runs the directives of one description file; an include runs another file at that point.
-void applyFile(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QString &description, int depth = 0)
+// Runs the directives of one description, includes followed.
+void applyFile(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QString &description)
 {
-    if (depth > 8)
-        throw DescriptionError(QStringLiteral("%1: includes nested too deep").arg(description));
-    QFile file(description);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw DescriptionError(QStringLiteral("%1: %2").arg(description, file.errorString()));
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    int lineNumber = 0;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        ++lineNumber;
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
+    for (const TemplateDescription::Directive &directive : TemplateDescription::read(description)) {
         try {
-            const QStringList t = tokens(trimmed);
-            if (t.first() == QLatin1String("include")) {
-                if (t.size() != 2)
-                    throw DescriptionError(QStringLiteral("wrong number of arguments for include"));
-                applyFile(sheet, designer, QFileInfo(description).absoluteDir().filePath(t[1]), depth + 1);
-            } else {
-                apply(sheet, designer, t);
-            }
+            apply(sheet, designer, directive.words);
         } catch (const DescriptionError &e) {
-            throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
+            throw DescriptionError(QStringLiteral("%1: %2").arg(directive.where(), e.text()));
         } catch (const SpreadsheetError &e) {
-            throw DescriptionError(QStringLiteral("%1:%2: %3").arg(description).arg(lineNumber).arg(e.text()));
+            throw DescriptionError(QStringLiteral("%1: %2").arg(directive.where(), e.text()));
         }
     }
 }

@@ -27,11 +27,63 @@ FixedSheet tbl1Sheet()
              {QStringLiteral("A8"), QStringLiteral("G13"), CellMoney},  {QStringLiteral("A9"), QStringLiteral("H13"), CellMoney}}};
 }
 
-// The sheets of the other tables carry their place, heading and row steps; the cells they write come with
-// each table's own sheet description.
-FixedSheet fixedFrame(int sheet, SheetHeading heading, const QString &table)
+// Cells of a one-record sheet from "field cell" pairs, written in the order given, all in one form.
+QList<FixedCell> fixedCells(const char *pairs, ValueForm form)
 {
-    return {sheet, heading, QStringLiteral("select nLineID from %1").arg(table), {}};
+    const QStringList words = QString::fromLatin1(pairs).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<FixedCell> cells;
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2)
+        cells << FixedCell{words[i], words[i + 1], form};
+    return cells;
+}
+
+// 表二 on sheet 2, in the lines of the year's layout: from 2013 E0 to E17 then A0 to A5, the 24 lines of the
+// form; before 2013 nineteen lines, E12 written among the expenditures, and E13 read without a line.
+FixedSheet tbl2Sheet(const ReportVariantTraits &traits)
+{
+    if (traits.newTbl2Lines)
+        return {2, SheetHeading::UnitHeader,
+                QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E17,"
+                               "A0,A1,A2,A3,A4,A5 from tbl2"),
+                fixedCells("E0 C6 E1 C7 E2 C8 E3 C9 E4 C12 E5 C13 E6 C14 E7 C15 E8 F6 E9 F7 E10 F8 E11 F9 E12 F10 "
+                           "E13 F11 E14 F12 E15 F13 E16 F15 E17 F16 A0 C5 A1 C10 A2 C11 A3 C16 A4 F5 A5 F14",
+                           CellMoney)};
+    return {2, SheetHeading::UnitHeader,
+            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,A0,A1,A2,A3,A4,A5 from tbl2"),
+            fixedCells("E0 C5 E1 C6 E2 C10 E3 C11 E4 F6 E5 F7 E6 F8 E7 F9 E12 F10 E8 F12 E9 F13 E10 F14 E11 F15 "
+                       "A0 C7 A1 C9 A2 C16 A3 F5 A4 F11 A5 F16",
+                       CellMoney)};
+}
+
+// 表十 (tbl9) on sheet 14: the figures of the twelve lines, head counts first and the four figures of the
+// funding lines that show a zero, then the remarks. E8 to E13 and E25 to E30 have no line.
+FixedSheet tbl9Sheet()
+{
+    return {14, SheetHeading::UnitHeader,
+            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E34,"
+                           "E17,E18,E19,E20,E21,E22,E23,E24,E25,E26,E27,E28,E29,E30,E31,E32,E33,E35 from tbl9"),
+            fixedCells("E0 E5 E1 E6 E2 E7 E3 E8 E4 E9 E5 E10 E6 E11 E7 E12", CellCount)
+                + fixedCells("E14 E13 E15 E14 E16 E15 E34 E16", CellMoneyZero)
+                + fixedCells("E17 F5 E18 F6 E19 F7 E20 F8 E21 F9 E22 F10 E23 F11 E24 F12 E31 F13 E32 F14 E33 F15 "
+                             "E35 F16",
+                             CellText)};
+}
+
+// 表十一 on sheet 15 under its own title: plans, opening balances and income, expenditure, closing balances,
+// then the remark. D20 and D21 have no field.
+FixedSheet tbl11Sheet()
+{
+    return {15, SheetHeading::AuditTitle,
+            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,"
+                           "E17,E18,E19,E20,E21,E22,E23,E24,E25,E26,E27,E28,E29,E30,E31,E32,E33,"
+                           "E34,E35,E36,E37,E38,E39,E40,E41,E42,E43,M1 from tbl11"),
+            fixedCells("E0 E4 E1 E5 E2 E6 E3 E7 E4 E8 E5 E9 E6 E10 E7 E11 E8 E12 E9 E13 E10 E14 E11 E15 "
+                       "E12 B16 E13 D16 E14 F16 E15 B17 E16 D17 E17 F17 E18 B18 E19 D18 E20 F18 "
+                       "E21 B19 E22 D19 E23 F19 E24 B20 E25 F20 E26 B21 E27 F21 "
+                       "E28 E22 E29 E23 E30 E24 E31 E25 E32 E26 E33 E27 E34 E28 E35 E29 E36 E30 E37 E31 E38 E32 "
+                       "E39 E33 E40 E34 E41 B35 E42 B36 E43 B37",
+                       CellMoney)
+                + fixedCells("M1 D35", CellText)};
 }
 
 // A list sheet whose columns are written from A on without a gap, in the order given.
@@ -172,7 +224,7 @@ std::optional<SheetFill> ReportSheets::item(const ReportVariantTraits &traits, i
     case 0:
         return tbl1Sheet();
     case 1:
-        return fixedFrame(2, SheetHeading::UnitHeader, QStringLiteral("tbl2"));
+        return tbl2Sheet(traits);
     case 2:
         return tbl3Sheets(traits);
     case 3:
@@ -188,11 +240,11 @@ std::optional<SheetFill> ReportSheets::item(const ReportVariantTraits &traits, i
     case 8:
         return tbl8Sheet();
     case 9:
-        return fixedFrame(14, SheetHeading::UnitHeader, QStringLiteral("tbl9"));
+        return tbl9Sheet();
     case tbl11Item:
         if (!traits.storesTbl11)
             return std::nullopt;
-        return fixedFrame(15, SheetHeading::AuditTitle, QStringLiteral("tbl11"));
+        return tbl11Sheet();
     case coverItem:
         return CoverSheet{traits.storesTbl11 ? 16 : 15};
     default:

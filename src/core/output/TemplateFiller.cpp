@@ -123,12 +123,12 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
 void TemplateFiller::fillCover(const CoverSheet &cover)
 {
     m_spreadsheet.activateSheet(cover.sheet);
-    const auto text = [this](int row, int column, const QString &value) {
-        ValueForms::write(m_spreadsheet, row, column, ValueForm::CellText, value);
+    const auto text = [this](std::pair<int, int> cell, const QString &value) {
+        ValueForms::write(m_spreadsheet, cell.first, cell.second, ValueForm::CellText, value);
     };
-    text(4, 2, m_values.unitName + QLatin1Char(' ') + m_values.year + QStringLiteral("年度"));
-    text(20, 6, m_values.year + QStringLiteral("年12月31日"));
-    text(23, 5, m_values.unitMaster);
-    text(23, 10, m_values.financeMaster);
-    text(23, 14, m_values.lister);
+    text(CoverSheet::unitAndYear, m_values.unitName + QLatin1Char(' ') + m_values.year + QStringLiteral("年度"));
+    text(CoverSheet::closingDate, m_values.year + QStringLiteral("年12月31日"));
+    text(CoverSheet::unitMaster, m_values.unitMaster);
+    text(CoverSheet::financeMaster, m_values.financeMaster);
+    text(CoverSheet::lister, m_values.lister);
 }

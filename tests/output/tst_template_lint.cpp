@@ -1,0 +1,287 @@
+// The report template descriptions against the fills that write into them: sheet counts, every written cell
+// free of captions and the top-left cell of any merge it lies in, every list frame ending with its total row
+// and the spare rows that the fill deletes, nothing below a list, and page header and footer on every sheet.
+// The checks read the descriptions the generator builds the templates from; no office is started.
+#include "DescriptionError.h"
+#include "TemplateDescription.h"
+
+#include "core/data/YearBreakpoints.h"
+#include "core/output/CellAddress.h"
+#include "core/output/ReportSheets.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+struct Range
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool contains(int row, int column) const { return row >= top && row <= bottom && column >= left && column <= right; }
+};
+
+// What the checks need of one described sheet.
+struct DescribedSheet
+{
+    QString name;
+    QMap<std::pair<int, int>, QString> captions; // text, number and formula cells
+    QList<std::pair<Range, QString>> merges;
+    QList<Range> borders;
+    int lastRow = 0; // the lowest row any directive touches
+    bool header = false;
+    bool footer = false;
+};
+
+std::optional<Range> parseRange(const QString &text)
+{
+    const QStringList ends = text.split(QLatin1Char(':'));
+    const auto first = CellAddress::parse(ends.first());
+    const auto last = CellAddress::parse(ends.last());
+    if (ends.size() > 2 || !first || !last)
+        return std::nullopt;
+    return Range{first->first, first->second, last->first, last->second};
+}
+
+QList<DescribedSheet> describedSheets(const QString &description)
+{
+    static const QStringList cellDirectives{"text", "number", "formula"};
+    static const QStringList rangeDirectives{"format", "merge", "wrap", "bold", "size", "align", "border"};
+    QList<DescribedSheet> sheets;
+    for (const TemplateDescription::Directive &d : TemplateDescription::read(description)) {
+        const QString &what = d.words.first();
+        if (what == QLatin1String("sheet")) {
+            sheets << DescribedSheet();
+            sheets.last().name = d.words.value(1);
+            continue;
+        }
+        if (sheets.isEmpty())
+            throw DescriptionError(d.where() + QStringLiteral(": directive before the first sheet"));
+        DescribedSheet &sheet = sheets.last();
+        if (what == QLatin1String("header")) {
+            sheet.header = true;
+        } else if (what == QLatin1String("footer")) {
+            sheet.footer = true;
+        } else if (what == QLatin1String("height")) {
+            sheet.lastRow = std::max(sheet.lastRow, d.words.value(1).toInt());
+        } else if (cellDirectives.contains(what) || rangeDirectives.contains(what)) {
+            const std::optional<Range> range = parseRange(d.words.value(1));
+            if (!range)
+                throw DescriptionError(d.where() + QStringLiteral(": not a cell or range"));
+            sheet.lastRow = std::max(sheet.lastRow, range->bottom);
+            if (cellDirectives.contains(what))
+                sheet.captions.insert({range->top, range->left}, d.words.value(2));
+            else if (what == QLatin1String("merge"))
+                sheet.merges << std::pair{*range, d.words.value(1)};
+            else if (what == QLatin1String("border"))
+                sheet.borders << *range;
+        }
+    }
+    return sheets;
+}
+
+QString cellName(int row, int column)
+{
+    return QChar(u'A' + column - 1) + QString::number(row);
+}
+
+// The problems of one template against the fills of its years.
+class TemplateLint
+{
+public:
+    TemplateLint(const QString &description, int sheetCount) : m_sheets(describedSheets(description))
+    {
+        if (m_sheets.size() != sheetCount)
+            m_problems << QStringLiteral("%1 sheets, not %2").arg(m_sheets.size()).arg(sheetCount);
+        for (qsizetype i = 0; i < m_sheets.size(); ++i)
+            if (!m_sheets[i].header || !m_sheets[i].footer)
+                m_problems << QStringLiteral("sheet %1: page header or footer not set").arg(i + 1);
+    }
+
+    void check(const SheetFill &fill)
+    {
+        if (const auto *fixed = std::get_if<FixedSheet>(&fill)) {
+            if (fixed->heading == SheetHeading::UnitHeader)
+                written(fixed->sheet, 3, 1);
+            else if (fixed->heading == SheetHeading::AuditTitle)
+                written(fixed->sheet, 1, 1);
+            for (const FixedCell &cell : fixed->cells) {
+                const auto position = CellAddress::parse(cell.cell);
+                written(fixed->sheet, position->first, position->second);
+            }
+        } else if (const auto *cover = std::get_if<CoverSheet>(&fill)) {
+            for (const auto &[row, column] : {CoverSheet::unitAndYear, CoverSheet::closingDate, CoverSheet::unitMaster,
+                                              CoverSheet::financeMaster, CoverSheet::lister})
+                written(cover->sheet, row, column);
+        } else {
+            const ListSheets &table = std::get<ListSheets>(fill);
+            for (const ListSheet &list : table.sheets)
+                checkList(list, table.headedWhenEmpty);
+        }
+    }
+
+    // Each problem once, however many years' fills meet it.
+    QStringList problems() const
+    {
+        QStringList unique = m_problems;
+        unique.removeDuplicates();
+        return unique;
+    }
+
+private:
+    const DescribedSheet *sheet(int n)
+    {
+        if (n < 1 || n > m_sheets.size()) {
+            m_problems << QStringLiteral("sheet %1 is filled and not described").arg(n);
+            return nullptr;
+        }
+        return &m_sheets[n - 1];
+    }
+
+    // A3 of a sheet that an empty table leaves untouched may keep its "单位：".
+    void written(int n, int row, int column, bool unitCaptionAllowed = false)
+    {
+        const DescribedSheet *described = sheet(n);
+        if (!described)
+            return;
+        const QString name = cellName(row, column);
+        const auto caption = described->captions.constFind({row, column});
+        if (caption != described->captions.cend()
+            && !(unitCaptionAllowed && row == 3 && column == 1 && *caption == QStringLiteral("单位：")))
+            m_problems << QStringLiteral("sheet %1: written cell %2 holds the caption “%3”").arg(n).arg(name, *caption);
+        for (const auto &[range, text] : described->merges)
+            if (range.contains(row, column) && (range.top != row || range.left != column))
+                m_problems << QStringLiteral("sheet %1: written cell %2 lies inside the merge %3").arg(n).arg(name, text);
+    }
+
+    void checkList(const ListSheet &list, bool headedWhenEmpty)
+    {
+        const DescribedSheet *described = sheet(list.sheet);
+        if (!described)
+            return;
+        written(list.sheet, 3, 1, !headedWhenEmpty);
+        const int totalRow = 2 + list.rowBase;
+        const int lastRow = totalRow + list.trailingRows - 1; // the total row and the spare rows
+        int lastColumn = 0;
+        for (const ListColumn &column : list.columns) {
+            lastColumn = std::max(lastColumn, column.column);
+            for (int row = totalRow; row <= lastRow; ++row)
+                written(list.sheet, row, column.column);
+        }
+        const bool framed = std::any_of(described->borders.cbegin(), described->borders.cend(), [&](const Range &r) {
+            return r.top < totalRow && r.bottom == lastRow && r.left == 1 && r.right >= lastColumn;
+        });
+        if (!framed)
+            m_problems << QStringLiteral("sheet %1: no list frame over columns A to %2 ending at row %3")
+                              .arg(list.sheet)
+                              .arg(QChar(u'A' + lastColumn - 1))
+                              .arg(lastRow);
+        if (described->lastRow > lastRow)
+            m_problems << QStringLiteral("sheet %1: row %2 stands below the list, which ends at row %3")
+                              .arg(list.sheet)
+                              .arg(described->lastRow)
+                              .arg(lastRow);
+    }
+
+    QList<DescribedSheet> m_sheets;
+    QStringList m_problems;
+};
+
+// Every fill of the print items for a year.
+QList<SheetFill> reportFills(int year)
+{
+    const ReportVariantTraits &traits = YearBreakpoints::traits(QStringLiteral("新版本数据"), year);
+    QList<SheetFill> fills;
+    for (int item = 0; item < ReportSheets::itemCount; ++item)
+        if (const std::optional<SheetFill> fill = ReportSheets::item(traits, item))
+            fills << *fill;
+    return fills;
+}
+
+// A template, its sheet count and the fills of every year that uses it.
+struct LintedTemplate
+{
+    QString file;
+    int sheets;
+    std::function<QList<SheetFill>()> fills;
+};
+
+const QList<LintedTemplate> &lintedTemplates()
+{
+    static const QList<LintedTemplate> all{
+        {QStringLiteral("NModel2011.xlt"), 15, [] { return reportFills(2011) + reportFills(2012); }},
+        {QStringLiteral("NModel2013.xlt"), 16, [] { return reportFills(2013); }},
+        {QStringLiteral("NModel2015.xlt"), 16, [] { return reportFills(2014) + reportFills(2015) + reportFills(2016); }},
+    };
+    return all;
+}
+
+QStringList lint(const QString &folder, const LintedTemplate &linted)
+{
+    TemplateLint lint(QDir(folder).filePath(linted.file + QStringLiteral(".txt")), linted.sheets);
+    for (const SheetFill &fill : linted.fills())
+        lint.check(fill);
+    return lint.problems();
+}
+
+const QString templatesFolder = QStringLiteral(QZ_SOURCE_DIR "/installation/templates");
+
+} // namespace
+
+class TestTemplateLint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void descriptionsAgreeWithTheirFills_data();
+    void descriptionsAgreeWithTheirFills();
+    void brokenDescriptionIsCaught();
+};
+
+void TestTemplateLint::descriptionsAgreeWithTheirFills_data()
+{
+    QTest::addColumn<int>("index");
+    for (qsizetype i = 0; i < lintedTemplates().size(); ++i)
+        QTest::newRow(qPrintable(lintedTemplates()[i].file)) << int(i);
+}
+
+void TestTemplateLint::descriptionsAgreeWithTheirFills()
+{
+    QFETCH(int, index);
+    const QStringList problems = lint(templatesFolder, lintedTemplates()[index]);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TestTemplateLint::brokenDescriptionIsCaught()
+{
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    const QDir source(templatesFolder);
+    QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("parts")));
+    for (const QString &name : source.entryList({QStringLiteral("*.txt")}, QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(name), copy.filePath(name)));
+    for (const QString &name : QDir(source.filePath(QStringLiteral("parts"))).entryList(QDir::Files))
+        QVERIFY(QFile::copy(source.filePath(QStringLiteral("parts/") + name), copy.filePath(QStringLiteral("parts/") + name)));
+    const auto edit = [&](const QString &part, const QString &from, const QString &to) {
+        QFile file(copy.filePath(QStringLiteral("parts/") + part));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(text.contains(from));
+        text.replace(text.indexOf(from), from.size(), to);
+        QVERIFY(file.remove() && file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    // 表二's first amount C5 inside a merge with its line caption; 表三's first sheet short of a spare row.
+    edit(QStringLiteral("tbl2_2013.txt"), QStringLiteral("merge A3:D3\n"), QStringLiteral("merge A3:D3\nmerge B5:C5\n"));
+    edit(QStringLiteral("lists2015.txt"), QStringLiteral("border A4:J8\n"), QStringLiteral("border A4:J7\n"));
+
+    const QStringList problems = lint(copy.path(), lintedTemplates()[2]);
+    QCOMPARE(problems, (QStringList{QStringLiteral("sheet 2: written cell C5 lies inside the merge B5:C5"),
+                                    QStringLiteral("sheet 3: no list frame over columns A to J ending at row 8")}));
+}
+
+QTEST_GUILESS_MAIN(TestTemplateLint)
+#include "tst_template_lint.moc"
