@@ -109,7 +109,7 @@ void TestOutputOffice::legacyExportRendersAndReadsBack()
     QFETCH(QString, dataVersion);
     QFETCH(int, sheets);
     QFETCH(int, tbl9Sheet);
-    const bool oldVersion = dataVersion == QLatin1String("老版本数据");
+    const bool oldVersion = dataVersion == QStringLiteral("老版本数据");
     Clock::setSource([] { return QDateTime(QDate(2010, 3, 5), QTime(9, 0)); });
     OutputFixture f(QStringLiteral("2010"), OutputFixture::Sheets::Installed);
     f.values = {QStringLiteral("2010"), QStringLiteral("青禾所"), QStringLiteral("张三"), QString(), QString(), QStringLiteral("元")};
