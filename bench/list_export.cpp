@@ -173,7 +173,7 @@ uno::Sequence<uno::Sequence<uno::Any>> blockOf(const QList<QSqlRecord> &records,
 
 void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits)
 {
-    const OutputValues values{year, QStringLiteral("测试单位"), {}, {}, {}};
+    const OutputValues values{year, QStringLiteral("测试单位"), {}, {}, {}, {}};
     TemplateFiller filler(sheet, db, values);
     for (int index = 0; index < ReportSheets::itemCount; ++index) {
         const std::optional<SheetFill> fill = ReportSheets::item(traits, index);
@@ -237,7 +237,7 @@ int main(int argc, char **argv)
         Times exported;
         exported.clock.start();
         Spreadsheet::setStarter([&] { return std::make_unique<TimedSpreadsheet>(office, exported); });
-        ExportRun::run(db, traits, {year, QStringLiteral("测试单位"), {}, {}, {}},
+        ExportRun::run(db, traits, {year, QStringLiteral("测试单位"), {}, {}, {}, {}},
                        QDir(folder.path()).filePath(QStringLiteral("export.xls")));
 
         Times block;

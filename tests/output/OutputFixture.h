@@ -24,7 +24,7 @@ struct OutputFixture
         database.open(ProgramFolder::yearDatabase(year));
         if (sheets == Sheets::Fake)
             journal = FakeSpreadsheet::install();
-        values = {year, QStringLiteral("测试单位"), {}, {}, {}};
+        values = {year, QStringLiteral("测试单位"), {}, {}, {}, QStringLiteral("元")};
     }
     ~OutputFixture()
     {

@@ -2,13 +2,13 @@
 // rendered sheet by sheet and read back.
 #include "OutputFixture.h"
 
+#include "core/common/Clock.h"
 #include "core/output/ExportRun.h"
 #include "core/output/PrintRun.h"
 #include "platform/uno/OfficeProcess.h"
 #include "support/PrintQueue.h"
 #include "support/WorkbookRender.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -21,7 +21,10 @@ private slots:
     void cleanupTestCase();
     void exportedWorkbookRendersAndReadsBack_data();
     void exportedWorkbookRendersAndReadsBack();
-    void printOfTbl1GivesSheet1Only();
+    void legacyExportRendersAndReadsBack_data();
+    void legacyExportRendersAndReadsBack();
+    void printGivesTheTickedSheetOnly_data();
+    void printGivesTheTickedSheetOnly();
 
 private:
     std::shared_ptr<OfficeProcess> m_office;
@@ -39,6 +42,7 @@ void TestOutputOffice::initTestCase()
 void TestOutputOffice::cleanupTestCase()
 {
     Spreadsheet::setStarter({});
+    Clock::setSource({});
     m_office.reset();
 }
 
@@ -56,7 +60,7 @@ void TestOutputOffice::exportedWorkbookRendersAndReadsBack()
     QFETCH(QString, year);
     QFETCH(int, sheets);
     OutputFixture f(year, OutputFixture::Sheets::Installed);
-    f.values = {year, QStringLiteral("=1+1"), QStringLiteral("张三"), QStringLiteral("李四"), QString()};
+    f.values = {year, QStringLiteral("=1+1"), QStringLiteral("张三"), QStringLiteral("李四"), QString(), QStringLiteral("元")};
     f.sql(QStringLiteral("update tbl1 set E0=1234.5, E1=0.00004, E15=15, A9=-2.5"));
     const QString target = m_out.filePath(year + QStringLiteral("输出.xls"));
     ExportRun::run(f.database, f.traits(), f.values, target);
@@ -91,33 +95,97 @@ void TestOutputOffice::exportedWorkbookRendersAndReadsBack()
     QVERIFY(cover.cell(23, 14).isEmpty());
 }
 
-void TestOutputOffice::printOfTbl1GivesSheet1Only()
+void TestOutputOffice::legacyExportRendersAndReadsBack_data()
+{
+    QTest::addColumn<QString>("dataVersion");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("tbl9Sheet");
+    QTest::newRow("NModel") << "新版本数据" << 13 << 12;
+    QTest::newRow("Model") << "老版本数据" << 11 << 10;
+}
+
+void TestOutputOffice::legacyExportRendersAndReadsBack()
+{
+    QFETCH(QString, dataVersion);
+    QFETCH(int, sheets);
+    QFETCH(int, tbl9Sheet);
+    const bool oldVersion = dataVersion == QStringLiteral("老版本数据");
+    Clock::setSource([] { return QDateTime(QDate(2010, 3, 5), QTime(9, 0)); });
+    OutputFixture f(QStringLiteral("2010"), OutputFixture::Sheets::Installed);
+    f.values = {QStringLiteral("2010"), QStringLiteral("青禾所"), QStringLiteral("张三"), QString(), QString(), QStringLiteral("元")};
+    f.sql(QStringLiteral("update tbl2 set E0=1234.5"));
+    f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName, dateBegin, dExpertPay) "
+                         "values (2, '合计', '', '1900-01-01', 300)"));
+    f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName, dateBegin, dExpertPay) "
+                         "values (3, 'P1', '=1+1', '2010-04-01', 300)"));
+    f.sql(QStringLiteral("delete from tbl9"));
+    f.sql(QStringLiteral("insert into tbl9 (nLineID, E0, E17) values (1, 12, '说明')"));
+    const QString target = m_out.filePath(dataVersion + QStringLiteral(".xls"));
+    ExportRun::run(f.database, YearBreakpoints::traits(dataVersion, 2010), f.values, target);
+
+    const QList<RenderedSheet> rendered = reopenAndRender(target, sheets, m_out.filePath(dataVersion));
+    QCOMPARE(rendered.size(), sheets);
+    for (const RenderedSheet &sheet : rendered)
+        QVERIFY2(sheet.pages > 0, qPrintable(QStringLiteral("sheet %1 has no page").arg(sheet.sheet)));
+
+    const RenderedSheet &tbl2 = rendered.at(1);
+    QCOMPARE(tbl2.cell(3, 1).text, QStringLiteral("单位：青禾所"));
+    QVERIFY(tbl2.cell(5, 3).isNumber());
+    QCOMPARE(tbl2.cell(5, 3).text, QStringLiteral("1,234.50"));
+
+    const RenderedSheet &tbl3 = rendered.at(2);
+    const SheetCell &name = tbl3.cell(7, 3);
+    QVERIFY(name.isText());
+    QCOMPARE(name.text, QStringLiteral("=1+1"));
+    if (oldVersion) {
+        QCOMPARE(tbl3.cell(6, 1).text, QStringLiteral("2"));
+        QCOMPARE(tbl3.cell(6, 2).text, QStringLiteral("合计"));
+        QCOMPARE(tbl3.cell(7, 1).text, QStringLiteral("3"));
+        QCOMPARE(tbl3.cell(6, 7).text, QStringLiteral("1900-01-01"));
+    } else {
+        QCOMPARE(tbl3.cell(7, 1).text, QStringLiteral("3"));
+        QCOMPARE(tbl3.cell(7, 2).text, QStringLiteral("P1"));
+        QVERIFY(tbl3.cell(6, 5).isEmpty());
+        QCOMPARE(tbl3.cell(7, 5).text, QStringLiteral("2010-04-01"));
+    }
+    QCOMPARE(rendered.at(3).cell(7, 3).text, QStringLiteral("300.00"));
+
+    const RenderedSheet &tbl9 = rendered.at(tbl9Sheet - 1);
+    QCOMPARE(tbl9.cell(3, 1).text, QStringLiteral("单位：元"));
+    QCOMPARE(tbl9.cell(5, 5).text, QStringLiteral("12"));
+    QCOMPARE(tbl9.cell(5, 6).text, QStringLiteral("说明"));
+
+    const RenderedSheet &cover = rendered.last();
+    QCOMPARE(cover.cell(4, 3).text, QStringLiteral("青禾所 2010年度"));
+    QCOMPARE(cover.cell(20, 6).text, QStringLiteral("2010"));
+    QCOMPARE(cover.cell(20, 8).text, QStringLiteral("3"));
+    QCOMPARE(cover.cell(20, 10).text, QStringLiteral("5"));
+    QCOMPARE(cover.cell(23, 5).text, QStringLiteral("张三"));
+    QVERIFY(cover.pdfText.contains(QStringLiteral("青禾所 2010年度")));
+}
+
+void TestOutputOffice::printGivesTheTickedSheetOnly_data()
+{
+    QTest::addColumn<QString>("dataVersion");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("item");
+    QTest::newRow("2015, 表一") << "新版本数据" << "2015" << 0;
+    QTest::newRow("old-version data, 表二") << "老版本数据" << "2010" << 1;
+}
+
+void TestOutputOffice::printGivesTheTickedSheetOnly()
 {
     if (!PrintQueue::pdfQueueIsDefault())
         QSKIP("no default PDF print queue");
-    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    QFETCH(QString, dataVersion);
+    QFETCH(QString, year);
+    QFETCH(int, item);
+    OutputFixture f(year, OutputFixture::Sheets::Installed);
     const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
-    PrintRun::run(f.database, f.traits(), f.values, {0}, PrintRun::Mode::Print, {});
+    PrintRun::run(f.database, YearBreakpoints::traits(dataVersion, year.toInt()), f.values, {item}, PrintRun::Mode::Print, {});
 
-    // The queue's PDF loses the text of the job, and its file is named after the untitled workbook: the job
-    // is the one such file written since the run started, and its pages tell the sheets printed.
-    QString printed;
-    int pages = 0;
-    QElapsedTimer waited;
-    waited.start();
-    while (pages == 0 && waited.elapsed() < 60000) {
-        QTest::qWait(300);
-        for (const QString &file : PrintQueue::pdfsSince(started)) {
-            QPdfDocument pdf;
-            if (QFileInfo(file).fileName().startsWith(QLatin1String("Untitled"))
-                && pdf.load(file) == QPdfDocument::Error::None) {
-                printed = file;
-                pages = pdf.pageCount();
-            }
-        }
-    }
-    QVERIFY2(!printed.isEmpty(), "no PDF of the job appeared");
-    QFile::remove(printed);
+    const int pages = PrintQueue::untitledJobPages(started);
+    QVERIFY2(pages > 0, "no PDF of the job appeared");
     QCOMPARE(pages, 1);
 }
 

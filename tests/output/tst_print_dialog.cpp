@@ -5,7 +5,9 @@
 #include "ui/common/CommandWrapper.h"
 #include "ui/output/ExportTables2011.h"
 #include "ui/output/ExportTables2015.h"
+#include "ui/output/ExportTablesO.h"
 #include "ui/output/TfrmPrintRep.h"
+#include "ui/output/TfrmPrintRepO.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -15,7 +17,7 @@
 
 namespace {
 
-QStringList ticked(TfrmPrintRep &dialog)
+QStringList ticked(QDialog &dialog)
 {
     auto *list = dialog.findChild<QListWidget *>(QStringLiteral("chklb"));
     QStringList items;
@@ -25,14 +27,14 @@ QStringList ticked(TfrmPrintRep &dialog)
     return items;
 }
 
-void clickItem(TfrmPrintRep &dialog, int index)
+void clickItem(QDialog &dialog, int index)
 {
     auto *list = dialog.findChild<QListWidget *>(QStringLiteral("chklb"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
 }
 
 template <class B>
-void click(TfrmPrintRep &dialog, const char *name)
+void click(QDialog &dialog, const char *name)
 {
     dialog.findChild<B *>(QString::fromLatin1(name))->click();
 }
@@ -73,6 +75,10 @@ private slots:
     void exportAsksForTheFile_data();
     void exportAsksForTheFile();
     void exportThatCannotStartTheOfficeShowsWhy();
+    void legacyDialogShowsWithItsItemTicked_data();
+    void legacyDialogShowsWithItsItemTicked();
+    void legacyDialogKeepsTheFocusOnTheListAndIgnoresEnterAndEsc();
+    void legacyPreviewWritesTheCoverFileAndTheWorkbookFile();
 };
 
 void TestPrintDialog::showsWithItsItemTicked_data()
@@ -158,6 +164,9 @@ void TestPrintDialog::exportAsksForTheFile_data()
     QTest::newRow("no file name") << "2013" << "某文件夹/" << 0 << "没有录入的文件名称，请录入文件名称";
     QTest::newRow("2013 saved") << "2013" << "输出 2013.xls" << 1 << "输出完成！\n\r文件在\"%1\"\n\r中请查看";
     QTest::newRow("2016 saved") << "2016" << "b.xls" << 1 << "输出完成！\n\r文件在\"%1\"\n\r中请查看";
+    QTest::newRow("2010 cancel") << "2010" << "-" << 0 << "";
+    QTest::newRow("2010 no file name") << "2010" << "某文件夹/" << 0 << "没有录入的文件名称，请录入文件名称";
+    QTest::newRow("2010 saved") << "2010" << "c.xls" << 1 << "输出完成！\n\r文件在\"%1\"\n\r中请查看";
 }
 
 void TestPrintDialog::exportAsksForTheFile()
@@ -170,7 +179,9 @@ void TestPrintDialog::exportAsksForTheFile()
     const QString path = answer == QLatin1String("-") ? QString() : QDir(f.home.path()).filePath(answer);
     UiSeams::instance().queueFileName(path);
     RunCommand([] {
-        if (gsCurYear.toInt() < 2014)
+        if (gsCurYear.toInt() <= 2010)
+            ExportTablesO(nullptr);
+        else if (gsCurYear.toInt() < 2014)
             ExportTables2011(nullptr);
         else
             ExportTables2015(nullptr);
@@ -189,6 +200,78 @@ void TestPrintDialog::exportThatCannotStartTheOfficeShowsWhy()
     UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QStringLiteral("a.xls")));
     RunCommand([] { ExportTables2015(nullptr); });
     QCOMPARE(f.shown(), QStringList{QStringLiteral("无法启动电子表格程序：测试中拒绝启动。")});
+}
+
+void TestPrintDialog::legacyDialogShowsWithItsItemTicked_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("main window") << -1 << "1、资产负债简表";
+    QTest::newRow("entry window on 合法提示") << 9 << "10、封面";
+}
+
+// Ticked on every showing: only the item of nTableIndex, whatever was ticked before.
+void TestPrintDialog::legacyDialogShowsWithItsItemTicked()
+{
+    QFETCH(int, index);
+    QFETCH(QString, item);
+    DialogFixture f(QStringLiteral("2010"));
+    TfrmPrintRepO dialog;
+    if (index >= 0)
+        dialog.nTableIndex = index;
+    QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("chklb"))->count(), 10);
+    dialog.show();
+    QCOMPARE(ticked(dialog), QStringList{item});
+    QCOMPARE(dialog.size(), QSize(449, 349));
+    QCOMPARE(dialog.pos(), QPoint(290, 201));
+    click<QPushButton>(dialog, "AdvbnselAll");
+    dialog.hide();
+    dialog.nTableIndex = 4;
+    dialog.show();
+    QCOMPARE(ticked(dialog), QStringList{QStringLiteral("5、对独联体及东欧国家引智专项经费支出明细表")});
+}
+
+void TestPrintDialog::legacyDialogKeepsTheFocusOnTheListAndIgnoresEnterAndEsc()
+{
+    DialogFixture f(QStringLiteral("2010"));
+    TfrmPrintRepO dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("chklb"));
+    QCOMPARE(QApplication::focusWidget(), list);
+    auto *selectAll = dialog.findChild<QPushButton *>(QStringLiteral("AdvbnselAll"));
+    QTest::mouseClick(selectAll, Qt::LeftButton);
+    QCOMPARE(ticked(dialog).size(), 10);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(f.journal->starts, 0);
+    QTest::keyClick(list, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!dialog.isVisible());
+}
+
+// Items 0, 2 and 9 previewed: sheets 1, 3, 4 and 13, the cover file saved before the workbook file, both right
+// in the home folder.
+void TestPrintDialog::legacyPreviewWritesTheCoverFileAndTheWorkbookFile()
+{
+    DialogFixture f(QStringLiteral("2010"));
+    Clock::setSource([] { return QDateTime(QDate(2010, 3, 5), QTime(9, 0)); });
+    TfrmPrintRepO dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    clickItem(dialog, 9);
+    click<QToolButton>(dialog, "AdvGlowButton1");
+    Clock::setSource({});
+    QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^preview "))),
+             (QStringList{QStringLiteral("preview 1"), QStringLiteral("preview 3"), QStringLiteral("preview 4"),
+                          QStringLiteral("preview 13")}));
+    QCOMPARE(QDir(f.home.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral("青禾_研究所决算报表_FM2010-03-05.xls"), QStringLiteral("青禾_研究所决算报表_表12010-03-05.xls")}));
+    QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^saveAs "))).size(), 2);
+    QVERIFY(f.shown().isEmpty());
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TestPrintDialog)

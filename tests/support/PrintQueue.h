@@ -4,7 +4,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QPdfDocument>
 #include <QProcess>
+#include <QTest>
 #include <QStringList>
 
 namespace PrintQueue {
@@ -32,6 +35,30 @@ inline QStringList pdfsSince(const QDateTime &since)
             if (file.lastModified() >= since)
                 files << file.filePath();
     return files;
+}
+
+// Waits up to a minute for the job of a run started at a moment and returns its pages, 0 when none came. The
+// queue's PDF loses the text of the job, and its file is named after the untitled workbook: the job is the one
+// such file written since the run started, and its pages tell the sheets printed. The file is removed.
+inline int untitledJobPages(const QDateTime &started)
+{
+    QString printed;
+    int pages = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (pages == 0 && waited.elapsed() < 60000) {
+        QTest::qWait(300);
+        for (const QString &file : pdfsSince(started)) {
+            QPdfDocument pdf;
+            if (QFileInfo(file).fileName().startsWith(QLatin1String("Untitled"))
+                && pdf.load(file) == QPdfDocument::Error::None) {
+                printed = file;
+                pages = pdf.pageCount();
+            }
+        }
+    }
+    QFile::remove(printed);
+    return pages;
 }
 
 } // namespace PrintQueue

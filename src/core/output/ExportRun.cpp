@@ -3,7 +3,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
-#include "core/output/ReportSheets.h"
+#include "core/output/TemplateItems.h"
 #include "core/output/TemplateFiller.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/Spreadsheet.h"
@@ -20,8 +20,8 @@ bool isTable(const SheetFill &fill)
 int ExportRun::progressMaximum(const ReportVariantTraits &traits)
 {
     int maximum = 0;
-    for (int index = 0; index < ReportSheets::itemCount; ++index) {
-        const std::optional<SheetFill> fill = ReportSheets::item(traits, index);
+    for (int index = 0; index < TemplateItems::count(traits); ++index) {
+        const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
         if (fill && isTable(*fill))
             maximum += stepPerTable;
     }
@@ -38,8 +38,8 @@ void ExportRun::run(const DbConnection &database, const ReportVariantTraits &tra
         if (step)
             step(position, maximum);
         TemplateFiller filler(spreadsheet, database, values);
-        for (int index = 0; index < ReportSheets::itemCount; ++index) {
-            const std::optional<SheetFill> fill = ReportSheets::item(traits, index);
+        for (int index = 0; index < TemplateItems::count(traits); ++index) {
+            const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
             if (!fill)
                 continue;
             filler.fill(*fill);

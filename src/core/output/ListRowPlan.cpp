@@ -17,7 +17,7 @@ struct PlannedRow
 
 } // namespace
 
-ListRowPlan::ListRowPlan(const QList<int> &lineRows, int insertOffset, int trailingRows)
+ListRowPlan::ListRowPlan(const QList<int> &lineRows, int insertOffset, int trailingRows, int keptRows)
 {
     m_finalRows.fill(0, lineRows.size());
     if (lineRows.isEmpty())
@@ -43,8 +43,8 @@ ListRowPlan::ListRowPlan(const QList<int> &lineRows, int insertOffset, int trail
         if (rows.size() > sheetRows)
             throw QzError(QStringLiteral("第 %1 行不在工作表的范围之内。").arg(rows.size()));
     }
-    reach(row + trailingRows);
-    rows.remove(row, trailingRows);
+    reach(row + keptRows + trailingRows);
+    rows.remove(row + keptRows, trailingRows);
 
     // The template rows that are gone, in runs from the bottom up.
     QList<bool> kept(templateRows + 1, false);

@@ -17,7 +17,9 @@ struct ListColumn
 };
 
 // One sheet of a list table. A line goes to row nLineID + rowBase; after each line a row is inserted at the
-// line's row + insertOffset; after the last line the trailingRows rows right below it are deleted.
+// line's row + insertOffset; after the last line the trailingRows rows right below it are deleted, below the
+// keptRows rows that stay. Counted rows put the lines one below the other from row 2 + rowBase whatever their
+// numbers, the first one being the total line; their CellCounter columns show the row less rowBase.
 struct ListSheet
 {
     int sheet;
@@ -25,13 +27,17 @@ struct ListSheet
     int insertOffset;
     int trailingRows;
     QList<ListColumn> columns;
+    bool countedRows = false;
+    int keptRows = 0;
 };
 
 // The sheets of a list table, all written from one select "order by nLineID". A table that is not headed when
-// empty leaves its sheets untouched when it has no line.
+// empty leaves its sheets untouched when it has no line; one not output when empty has its sheets left out of
+// a print or preview then.
 struct ListSheets
 {
     QString query;
     bool headedWhenEmpty;
     QList<ListSheet> sheets;
+    bool outputWhenEmpty = true;
 };

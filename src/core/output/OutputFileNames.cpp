@@ -17,10 +17,23 @@ QString OutputFileNames::fitted(const QString &head, const QString &unitName, co
     return head + unit + tail;
 }
 
+namespace {
+// <home>/<unit>决算报表_<label><yyyy-MM-dd>.xls
+QString previewWorkbook(const QString &home, const QString &unitName, const QString &label, const QDate &today)
+{
+    return QDir(home).filePath(OutputFileNames::fitted(
+        {}, unitName, QStringLiteral("决算报表_") + label + today.toString(Dates::displayFormat) + QStringLiteral(".xls")));
+}
+} // namespace
+
 QString OutputFileNames::previewFile(const QString &home, const QString &unitName, const QDate &today)
 {
-    return QDir(home).filePath(
-        fitted({}, unitName, QStringLiteral("决算报表_表1") + today.toString(Dates::displayFormat) + QStringLiteral(".xls")));
+    return previewWorkbook(home, unitName, QStringLiteral("表1"), today);
+}
+
+QString OutputFileNames::coverFile(const QString &home, const QString &unitName, const QDate &today)
+{
+    return previewWorkbook(home, unitName, QStringLiteral("FM"), today);
 }
 
 QString OutputFileNames::exportProposal(const QString &home, const QString &year, const QString &unitName)

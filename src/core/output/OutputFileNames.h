@@ -8,6 +8,8 @@
 namespace OutputFileNames {
 // <home>/<unit>决算报表_表1<yyyy-MM-dd>.xls
 QString previewFile(const QString &home, const QString &unitName, const QDate &today);
+// <home>/<unit>决算报表_FM<yyyy-MM-dd>.xls, the cover preview of the through-2010 templates
+QString coverFile(const QString &home, const QString &unitName, const QDate &today);
 // <home>/<year><unit>.xls, the name the export proposes
 QString exportProposal(const QString &home, const QString &year, const QString &unitName);
 // head + the cleaned unit name + tail, the unit name cut so the whole fits a file name

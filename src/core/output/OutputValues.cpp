@@ -4,5 +4,5 @@
 
 OutputValues OutputValues::fromProgramValues()
 {
-    return {gsCurYear, gsUnitName, gsUnitMaster, gsFinanceMaster, gsLister};
+    return {gsCurYear, gsUnitName, gsUnitMaster, gsFinanceMaster, gsLister, gsCurrency};
 }

@@ -10,6 +10,7 @@ struct OutputValues
     QString unitMaster;
     QString financeMaster;
     QString lister;
+    QString currency;
 
     static OutputValues fromProgramValues();
 };

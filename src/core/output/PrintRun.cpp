@@ -3,13 +3,13 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
-#include "core/output/ReportSheets.h"
+#include "core/output/TemplateItems.h"
 #include "core/output/TemplateFiller.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/Spreadsheet.h"
 
 void PrintRun::run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
-                   const QList<int> &tickedItems, Mode mode, const QString &previewFile)
+                   const QList<int> &tickedItems, Mode mode, const QString &previewFile, const QString &coverFile)
 {
     OfficeRun::run([&](Spreadsheet &spreadsheet) {
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
@@ -21,11 +21,17 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
             else
                 previewed << sheet;
         };
-        for (int index = 0; index < ReportSheets::itemCount; ++index) {
+        for (int index = 0; index < TemplateItems::count(traits); ++index) {
             if (!tickedItems.contains(index))
                 continue;
-            if (const std::optional<SheetFill> fill = ReportSheets::item(traits, index))
-                filler.fill(*fill, done);
+            const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Print);
+            if (!fill)
+                continue;
+            filler.fill(*fill, done);
+            if (mode == Mode::View && !coverFile.isEmpty() && std::holds_alternative<CoverSheet>(*fill)) {
+                WorkbookSave::save(spreadsheet, coverFile);
+                spreadsheet.setVisible(true);
+            }
         }
         if (mode == Mode::View) {
             WorkbookSave::save(spreadsheet, previewFile);

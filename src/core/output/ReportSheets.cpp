@@ -1,10 +1,12 @@
 #include "core/output/ReportSheets.h"
 
 #include "core/data/ReportVariantTraits.h"
+#include "core/output/SheetDescriptions.h"
 
 namespace {
 
 using enum ValueForm;
+using namespace SheetDescriptions;
 
 FixedSheet tbl1Sheet()
 {
@@ -84,32 +86,6 @@ FixedSheet tbl11Sheet()
                        "E39 E33 E40 E34 E41 B35 E42 B36 E43 B37",
                        CellMoney)
                 + fixedCells("M1 D35", CellText)};
-}
-
-// A list sheet whose columns are written from A on without a gap, in the order given.
-ListSheet listSheet(int sheet, int rowBase, int insertOffset, int trailingRows, QList<ListColumn> columns)
-{
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        columns[i].column = int(i + 1);
-    return {sheet, rowBase, insertOffset, trailingRows, std::move(columns)};
-}
-
-ListColumn field(const char *name, ValueForm form, int fitBytes = 0, bool fitAfter = false)
-{
-    return {0, QString::fromLatin1(name), form, fitBytes, fitAfter};
-}
-
-// A list table's sheets and its select: every field its sheets write, then those read and never written.
-ListSheets listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets, const QStringList &unwritten = {})
-{
-    QStringList fields;
-    for (const ListSheet &sheet : sheets)
-        for (const ListColumn &column : sheet.columns)
-            if (!fields.contains(column.field))
-                fields << column.field;
-    fields << unwritten;
-    return {QStringLiteral("select %1 from %2 order by nLineID").arg(fields.join(QLatin1Char(',')), table), headedWhenEmpty,
-            std::move(sheets)};
 }
 
 // The template from 2014 shows the expert days after the dates, and on 表四 and 表五 the pocket money after

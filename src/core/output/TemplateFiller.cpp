@@ -1,5 +1,6 @@
 #include "core/output/TemplateFiller.h"
 
+#include "core/common/Clock.h"
 #include "core/common/Gbk.h"
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
@@ -51,6 +52,9 @@ void TemplateFiller::writeHeading(SheetHeading heading)
     case SheetHeading::UnitHeader:
         m_spreadsheet.writeText(3, 1, QStringLiteral("单位：") + m_values.unitName);
         break;
+    case SheetHeading::CurrencyHeader:
+        m_spreadsheet.writeText(3, 1, QStringLiteral("单位：") + m_values.currency);
+        break;
     case SheetHeading::AuditTitle:
         m_spreadsheet.writeText(1, 1, m_values.year + QStringLiteral("年") + m_values.unitName + QStringLiteral("决算汇审表"));
         break;
@@ -89,15 +93,16 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
         m_spreadsheet.activateSheet(sheet.sheet);
         writeHeading(SheetHeading::UnitHeader);
         if (lines.isEmpty()) {
-            tell(done, sheet.sheet);
+            if (table.outputWhenEmpty)
+                tell(done, sheet.sheet);
             continue;
         }
         // The row steps of all lines are worked out first and sent as a few block deletes and inserts; each
         // line then goes into the row where the steps leave it, so the writes travel in bulk.
         QList<int> lineRows;
-        for (const QSqlRecord &line : lines)
-            lineRows << line.value(QStringLiteral("nLineID")).toInt() + sheet.rowBase;
-        const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            lineRows << (sheet.countedRows ? int(i) + 2 : lines[i].value(QStringLiteral("nLineID")).toInt()) + sheet.rowBase;
+        const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows, sheet.keptRows);
         for (const ListRowPlan::Block &block : plan.deletes())
             m_spreadsheet.deleteRows(block.row, block.count);
         for (const ListRowPlan::Block &block : plan.inserts())
@@ -107,8 +112,13 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
             if (row == 0)
                 continue; // deleted again below a later line
             for (const ListColumn &column : sheet.columns) {
-                const QVariant value = lines[i].value(column.field);
-                const bool fits = column.fitBytes > 0 && Gbk::byteLength(value.toString()) > column.fitBytes;
+                const QVariant stored = lines[i].value(column.field);
+                const bool fits = column.fitBytes > 0 && Gbk::byteLength(stored.toString()) > column.fitBytes;
+                QVariant value = stored;
+                if (column.form == ValueForm::CellCounter)
+                    value = lineRows[i] - sheet.rowBase;
+                else if (column.form == ValueForm::CellTotalOrText && i == 0)
+                    value = QStringLiteral("合计");
                 if (fits && !column.fitAfter)
                     m_spreadsheet.fitRow(row);
                 ValueForms::write(m_spreadsheet, row, column.column, column.form, value);
@@ -126,8 +136,17 @@ void TemplateFiller::fillCover(const CoverSheet &cover)
     const auto text = [this](std::pair<int, int> cell, const QString &value) {
         ValueForms::write(m_spreadsheet, cell.first, cell.second, ValueForm::CellText, value);
     };
-    text(CoverSheet::unitAndYear, m_values.unitName + QLatin1Char(' ') + m_values.year + QStringLiteral("年度"));
-    text(CoverSheet::closingDate, m_values.year + QStringLiteral("年12月31日"));
+    const QString unitAndYear = m_values.unitName + QLatin1Char(' ') + m_values.year + QStringLiteral("年度");
+    if (cover.datedToday) {
+        const QDate today = Clock::today();
+        text(CoverSheet::datedUnitAndYear, unitAndYear);
+        text(CoverSheet::fillYear, QString::number(today.year()));
+        text(CoverSheet::fillMonth, QString::number(today.month()));
+        text(CoverSheet::fillDay, QString::number(today.day()));
+    } else {
+        text(CoverSheet::unitAndYear, unitAndYear);
+        text(CoverSheet::closingDate, m_values.year + QStringLiteral("年12月31日"));
+    }
     text(CoverSheet::unitMaster, m_values.unitMaster);
     text(CoverSheet::financeMaster, m_values.financeMaster);
     text(CoverSheet::lister, m_values.lister);

@@ -41,6 +41,10 @@ void ValueForms::write(Spreadsheet &sheet, int row, int column, ValueForm form, 
             writeAmount(sheet, row, column, amount, Currency::Format::Money);
         return;
     }
+    case ValueForm::CellCounter:
+        sheet.writeNumber(row, column, value.toDouble(), QStringLiteral("0"));
+        return;
+    case ValueForm::CellTotalOrText:
     case ValueForm::CellText: {
         const QString text = value.toString();
         if (text.isEmpty())

@@ -15,6 +15,8 @@ enum class ValueForm {
     CellInt,       // an integer; empty when 0
     CellDate,      // the date as yyyy-MM-dd text; empty for the empty date
     CellLineNo,    // a line number; empty when "0"
+    CellCounter,   // a counted list row's number; never empty
+    CellTotalOrText, // "合计" on a counted list's first row, else the stored text
 };
 
 namespace ValueForms {

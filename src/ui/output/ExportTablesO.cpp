@@ -1,5 +1,8 @@
 #include "ui/output/ExportTablesO.h"
 
-void ExportTablesO(QWidget *)
+#include "ui/output/ExportReportTables.h"
+
+void ExportTablesO(QWidget *owner)
 {
+    ExportReportTables(owner);
 }

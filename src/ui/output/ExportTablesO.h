@@ -2,5 +2,5 @@
 
 class QWidget;
 
-// Placeholder: the spreadsheet export run by the main window's 输出EXCEL; it does nothing until it is built.
+// The spreadsheet export of the through-2010 layout and of old-version data, run by the main window's 输出EXCEL.
 void ExportTablesO(QWidget *owner);

@@ -1,7 +1,37 @@
 #include "ui/output/TfrmPrintRepO.h"
 
-TfrmPrintRepO::TfrmPrintRepO(QWidget *parent) : QDialog(parent)
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+TfrmPrintRepO::TfrmPrintRepO(QWidget *parent)
+    : PrintDialog(parent, QStringLiteral("TfrmPrintRepO"), ReportLayout::Layout2010, true)
 {
-    setObjectName(QStringLiteral("TfrmPrintRepO"));
-    setWindowTitle(QStringLiteral("打印报表"));
+    setFixedSize(449, 349);
+    move(290, 201); // where it always opened, not centred on its owner
+    AdvbnPrintView->setObjectName(QStringLiteral("AdvGlowButton1"));
+    AdvbnPrintA->setGeometry(330, 17, 100, 60);
+    AdvbnPrintView->setGeometry(330, 80, 100, 60);
+    AdvbnselAll->setGeometry(330, 143, 100, 24);
+    AdvbnDelAll->setGeometry(330, 170, 100, 24);
+    AdvbnClose->setGeometry(330, 198, 100, 60);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{AdvbnPrintA, AdvbnPrintView, AdvbnselAll,
+                                                                            AdvbnDelAll, AdvbnClose})
+        button->setFocusPolicy(Qt::NoFocus);
+    chklb->setFocus();
+}
+
+void TfrmPrintRepO::keyPressEvent(QKeyEvent *event)
+{
+    // No button is the default or the cancel one.
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
+        switch (event->key()) {
+        case Qt::Key_Escape:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        }
+    PrintDialog::keyPressEvent(event);
 }

@@ -1,0 +1,201 @@
+#include "core/output/LegacyReportSheets.h"
+
+#include "core/common/QzError.h"
+#include "core/data/ReportVariantTraits.h"
+#include "core/output/ReportSheets.h"
+#include "core/output/SheetDescriptions.h"
+
+namespace {
+
+using enum ValueForm;
+using namespace SheetDescriptions;
+using Use = FillUse;
+
+FixedCell cell(const char *field, const char *at, ValueForm form = CellMoney)
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(at), form};
+}
+
+QString fieldList(const char *prefix, int count)
+{
+    QStringList fields;
+    for (int i = 0; i < count; ++i)
+        fields << QString::fromLatin1(prefix) + QString::number(i);
+    return fields.join(QLatin1Char(','));
+}
+
+FixedSheet tbl2Sheet(bool oldVersion)
+{
+    FixedSheet sheet{2, SheetHeading::UnitHeader,
+                     QStringLiteral("select nLineID,%1,%2 from tbl2").arg(fieldList("E", 14), fieldList("A", 6)),
+                     {cell("E0", "C5"), cell("E1", "C6"), cell("A0", "C7"), cell("A1", "C9"), cell("E2", "C10"),
+                      cell("E3", "C11"), cell("A3", "F5"), cell("E4", "F6"), cell("E5", "F7"), cell("E6", "F8"),
+                      cell("E7", "F9"), cell("A4", "F10"), cell("E8", "F11"), cell("E11", "F14")}};
+    if (oldVersion)
+        sheet.cells << cell("E9", "F12") << cell("E10", "F13") << cell("A5", "F16") << cell("E12", "F17")
+                    << cell("E13", "F18") << cell("A2", "C18");
+    else
+        sheet.cells << cell("E10", "F12") << cell("E9", "F13") << cell("A2", "C16") << cell("A5", "F16");
+    return sheet;
+}
+
+// 表九: each number with its remark 17 columns on beside it from row 5; the through-2010 layout shows only
+// some of them. The export heads the sheet with the money unit.
+FixedSheet tbl9Sheet(int sheet, bool oldVersion, Use use)
+{
+    FixedSheet fixed{sheet, use == Use::Export ? SheetHeading::CurrencyHeader : SheetHeading::UnitHeader,
+                     QStringLiteral("select nLineID,%1 from tbl9").arg(fieldList("E", 34)),
+                     {}};
+    const QList<int> shown = oldVersion ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
+                                        : QList<int>{0, 1, 3, 4, 5, 6, 14, 15, 16};
+    int row = 5;
+    for (int number : shown) {
+        const QString at = QString::number(row++);
+        fixed.cells << FixedCell{QStringLiteral("E%1").arg(number), QLatin1Char('E') + at, number >= 14 ? CellMoney : CellCount}
+                    << FixedCell{QStringLiteral("E%1").arg(number + 17), QLatin1Char('F') + at, CellText};
+    }
+    return fixed;
+}
+
+// A list table of the later templates whose sheet stands elsewhere here.
+ListSheets movedTo(ListSheets table, int sheet)
+{
+    table.sheets[0].sheet = sheet;
+    return table;
+}
+
+// Counted rows on every sheet of the table: each line-number column becomes the counter and the column after
+// it shows "合计" on the total line.
+ListSheets counted(ListSheets table)
+{
+    for (ListSheet &sheet : table.sheets) {
+        sheet.countedRows = true;
+        for (qsizetype i = 0; i < sheet.columns.size(); ++i)
+            if (sheet.columns[i].form == CellLineNo) {
+                sheet.columns[i].form = CellCounter;
+                sheet.columns[i + 1].form = CellTotalOrText;
+            }
+    }
+    return table;
+}
+
+// 表四 (tbl4, plan amount dAgencyService) and 表五 (tbl5, dOfferupEnc) of the through-2010 layout: projects and
+// experts on the first sheet, plan and costs on the second; their sheets stay as they are when empty.
+ListSheets programmeSheets(const QString &table, int firstSheet, const char *plan, int nameFit, int expertFit)
+{
+    return listTable(table, false,
+                     {listSheet(firstSheet, 4, 2, 3,
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                 field("sProjectName", CellText, nameFit), field("dateBegin", CellDate),
+                                 field("dateEnd", CellDate), field("nExpertNumber", CellInt),
+                                 field("sExpertName", CellText, expertFit), field("sExpertCountry", CellText, 22)}),
+                      listSheet(firstSheet + 1, 4, 1, 2,
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText), field(plan, CellMoney),
+                                 field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
+                                 field("dExpertAlimony", CellMoney), field("dOtherOutlay", CellMoney),
+                                 field("dTotal", CellMoney)})});
+}
+
+// 表三 of old-version data: the dates as stored, "1900-01-01" included, and the reward on the cost sheet. One
+// row stays below the lines; an empty table is headed and left out of a print.
+ListSheets oldTbl3Sheets()
+{
+    ListSheet projects = listSheet(3, 4, 2, 3,
+                                   {field("nLineID", CellCounter), field("sProjectID", CellTotalOrText),
+                                    field("sProjectName", CellText), field("sProjectType", CellText),
+                                    field("sOrganizeExpert", CellText), field("sDLTExpert", CellText),
+                                    field("dateBegin", CellText), field("dateEnd", CellText),
+                                    field("nExpertNumber", CellInt), field("sExpertName", CellText),
+                                    field("sExpertCountry", CellText)});
+    ListSheet costs = listSheet(4, 4, 1, 3,
+                                {field("nLineID", CellCounter), field("sProjectID", CellTotalOrText),
+                                 field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
+                                 field("dExpertPocketMoney", CellMoney), field("dRBTraffic", CellMoney),
+                                 field("dCityTraffic", CellMoney), field("dOfferupEnc", CellMoney),
+                                 field("dOtherOutlay", CellMoney), field("dTotal", CellMoney)});
+    for (ListSheet *sheet : {&projects, &costs}) {
+        sheet->countedRows = true;
+        sheet->keptRows = 1;
+    }
+    ListSheets table = listTable(QStringLiteral("tbl3"), true, {projects, costs});
+    table.outputWhenEmpty = false;
+    return table;
+}
+
+// 表四 and 表五 of old-version data: one sheet each, headed also when empty.
+ListSheets oldProgrammeSheet(const QString &table, int sheet, const char *fifthCost)
+{
+    return counted(listTable(table, true,
+                             {listSheet(sheet, 4, 1, 2,
+                                        {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                         field("sProjectName", CellText), field("nExpertNumber", CellInt),
+                                         field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
+                                         field("dExpertAlimony", CellMoney), field(fifthCost, CellMoney),
+                                         field("dOtherOutlay", CellMoney), field("dTotal", CellMoney)})}));
+}
+
+} // namespace
+
+SheetFill LegacyReportSheets::item(const ReportVariantTraits &traits, int index, FillUse use)
+{
+    const bool oldVersion = traits.variant == ReportVariant::OldVersionData;
+    // 表一, 表三, 表六, 表七 and 表八 are stored as in the later layouts; those tables' descriptions serve here,
+    // at this template's places. An empty 表六, 表七 or 表八 is headed in a print only, and 表七 steps its
+    // inserted rows further down in the export.
+    const auto later = [&](int laterIndex) { return std::get<ListSheets>(*ReportSheets::item(traits, laterIndex)); };
+    const auto printHeaded = [use](ListSheets table) {
+        table.headedWhenEmpty = use == Use::Print;
+        return table;
+    };
+    const auto tbl7 = [&](int sheet) {
+        ListSheets table = printHeaded(movedTo(later(7), sheet));
+        table.sheets[0].insertOffset = use == Use::Print ? 1 : 2;
+        return table;
+    };
+    if (oldVersion) {
+        switch (index) {
+        case 2:
+            return oldTbl3Sheets();
+        case 3:
+            return oldProgrammeSheet(QStringLiteral("tbl4"), 5, "dAgencyService");
+        case 4:
+            return oldProgrammeSheet(QStringLiteral("tbl5"), 6, "dOfferupEnc");
+        case 5:
+            return counted(printHeaded(movedTo(later(5), 7)));
+        case 6:
+            return counted(tbl7(8));
+        case 7:
+            return counted(printHeaded(movedTo(later(8), 9)));
+        case 8:
+            return tbl9Sheet(10, true, use);
+        case coverItem:
+            return CoverSheet{11, true};
+        }
+    } else {
+        switch (index) {
+        case 2:
+            return later(2);
+        case 3:
+            return programmeSheets(QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
+        case 4:
+            return programmeSheets(QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
+        case 5:
+            return printHeaded(later(5));
+        case 6:
+            return tbl7(10);
+        case 7:
+            return printHeaded(movedTo(later(8), 11));
+        case 8:
+            return tbl9Sheet(12, false, use);
+        case coverItem:
+            return CoverSheet{13, true};
+        }
+    }
+    switch (index) {
+    case 0:
+        return *ReportSheets::item(traits, 0);
+    case 1:
+        return tbl2Sheet(oldVersion);
+    }
+    throw QzError(QStringLiteral("打印项目 %1 不存在。").arg(index));
+}

@@ -1,0 +1,26 @@
+#include "core/output/SheetDescriptions.h"
+
+ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset, int trailingRows, QList<ListColumn> columns)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        columns[i].column = int(i + 1);
+    return {sheet, rowBase, insertOffset, trailingRows, std::move(columns)};
+}
+
+ListColumn SheetDescriptions::field(const char *name, ValueForm form, int fitBytes, bool fitAfter)
+{
+    return {0, QString::fromLatin1(name), form, fitBytes, fitAfter};
+}
+
+ListSheets SheetDescriptions::listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets,
+                                        const QStringList &unwritten)
+{
+    QStringList fields;
+    for (const ListSheet &sheet : sheets)
+        for (const ListColumn &column : sheet.columns)
+            if (!fields.contains(column.field))
+                fields << column.field;
+    fields << unwritten;
+    return {QStringLiteral("select %1 from %2 order by nLineID").arg(fields.join(QLatin1Char(',')), table), headedWhenEmpty,
+            std::move(sheets)};
+}

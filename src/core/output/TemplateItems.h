@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/output/FillUse.h"
+#include "core/output/SheetFill.h"
+
+#include <optional>
+
+struct ReportVariantTraits;
+
+// The fills of a year's report template, one per item of its print dialog: the through-2010 templates' for
+// old-version data and the through-2010 layout, the later ones' otherwise.
+namespace TemplateItems {
+int count(const ReportVariantTraits &traits);
+// Nothing for an item the year's template does not hold.
+std::optional<SheetFill> item(const ReportVariantTraits &traits, int index, FillUse use);
+}

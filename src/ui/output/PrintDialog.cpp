@@ -1,0 +1,108 @@
+#include "ui/output/PrintDialog.h"
+
+#include "core/common/Clock.h"
+#include "core/data/ReportCatalog.h"
+#include "core/data/TfrmDM.h"
+#include "core/data/YearBreakpoints.h"
+#include "core/frame/ProgramValues.h"
+#include "core/output/OutputFileNames.h"
+#include "ui/common/CommandWrapper.h"
+#include "ui/common/ToolPictures.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+
+namespace {
+
+QToolButton *glyphButton(QWidget *parent, const QString &name, const QString &caption, const QString &picture)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(ToolPicture(picture));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
+}
+
+} // namespace
+
+PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layout, bool coverPreview)
+    : QDialog(parent), m_coverPreview(coverPreview)
+{
+    setObjectName(name);
+    setWindowTitle(QStringLiteral("打印报表"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("宋体"), 9));
+
+    chklb = new QListWidget(this);
+    chklb->setObjectName(QStringLiteral("chklb"));
+    chklb->setGeometry(16, 16, 305, 321);
+    chklb->setSelectionMode(QAbstractItemView::NoSelection);
+    chklb->setTextElideMode(Qt::ElideNone); // the long item texts scroll instead of losing their ends
+    for (const QString &text : ReportCatalog::printItems(layout)) {
+        auto *item = new QListWidgetItem(text, chklb);
+        // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setCheckState(Qt::Unchecked);
+        item->setSizeHint(QSize(chklb->fontMetrics().horizontalAdvance(text) + 32, 28));
+    }
+    connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+
+    AdvbnPrintA = glyphButton(this, QStringLiteral("AdvbnPrintA"), QStringLiteral("打印（&P）"), QStringLiteral("print"));
+    AdvbnPrintView = glyphButton(this, QStringLiteral("AdvbnPrintView"), QStringLiteral("预览（&V）"), QStringLiteral("print"));
+    AdvbnselAll = new QPushButton(QStringLiteral("全部选中"), this);
+    AdvbnselAll->setObjectName(QStringLiteral("AdvbnselAll"));
+    AdvbnDelAll = new QPushButton(QStringLiteral("全部取消"), this);
+    AdvbnDelAll->setObjectName(QStringLiteral("AdvbnDelAll"));
+    AdvbnClose = glyphButton(this, QStringLiteral("AdvbnClose"), QStringLiteral("退出（&X）"), QStringLiteral("exit"));
+    for (QPushButton *b : {AdvbnselAll, AdvbnDelAll})
+        b->setAutoDefault(false);
+
+    connect(AdvbnPrintA, &QToolButton::clicked, this, guarded([this](bool) { PrintTables(PrintRun::Mode::Print); }));
+    connect(AdvbnPrintView, &QToolButton::clicked, this, guarded([this](bool) { PrintTables(PrintRun::Mode::View); }));
+    connect(AdvbnselAll, &QPushButton::clicked, this, [this] { setAllTicked(true); });
+    connect(AdvbnDelAll, &QPushButton::clicked, this, [this] { setAllTicked(false); });
+    connect(AdvbnClose, &QToolButton::clicked, this, &QDialog::reject);
+}
+
+void PrintDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void PrintDialog::FormShow()
+{
+    for (int i = 0; i < chklb->count(); ++i)
+        chklb->item(i)->setCheckState(i == nTableIndex ? Qt::Checked : Qt::Unchecked);
+}
+
+void PrintDialog::setAllTicked(bool ticked)
+{
+    for (int i = 0; i < chklb->count(); ++i)
+        chklb->item(i)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void PrintDialog::PrintTables(PrintRun::Mode mode)
+{
+    // The preview files' names are taken at the start, in either mode, from that moment's date.
+    const QDate today = Clock::today();
+    const QString previewFile = OutputFileNames::previewFile(QDir::homePath(), gsUnitName, today);
+    const QString coverFile = m_coverPreview ? OutputFileNames::coverFile(QDir::homePath(), gsUnitName, today) : QString();
+    QList<int> ticked;
+    for (int i = 0; i < chklb->count(); ++i)
+        if (chklb->item(i)->checkState() == Qt::Checked)
+            ticked << i;
+    // The office takes a few seconds to start, and the run holds the window until it ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    PrintRun::run(frmDM->ADOConYear, YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear)),
+                  OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile);
+}
