@@ -11,11 +11,18 @@ namespace {
 
 SheetCell text(const QString &t)
 {
-    return {.kind = SheetCell::Kind::Text, .text = t};
+    SheetCell c;
+    c.kind = SheetCell::Kind::Text;
+    c.text = t;
+    return c;
 }
 SheetCell number(double v, const QString &shown = {})
 {
-    return {.kind = SheetCell::Kind::Number, .number = v, .text = shown.isEmpty() ? QString::number(v) : shown};
+    SheetCell c;
+    c.kind = SheetCell::Kind::Number;
+    c.number = v;
+    c.text = shown.isEmpty() ? QString::number(v) : shown;
+    return c;
 }
 SheetCell date(int y, int m, int d)
 {
