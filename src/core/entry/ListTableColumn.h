@@ -41,4 +41,6 @@ struct ListTableColumn
     CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
     // A value the table stores in its own form, made from the cell text (loading ignores it).
     std::function<QVariant(const QString &text)> storedAs = {};
+    // The heading of the column in a project-list workbook; empty: the import leaves the column empty.
+    QString importHeading = {};
 };

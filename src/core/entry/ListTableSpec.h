@@ -35,6 +35,8 @@ struct ListTableSpec
     std::optional<quint32> totalFill = {}; // of the total line's cells that are not summed; none: the grid's own
     QString fontFamily = {};               // empty: the grid's font
     bool sortable = true;             // 升序/降序 by 项目号
+    // 导出模板 and 追加导入项目信息: lines come from a project-list workbook by the columns' import headings.
+    bool importsProjectList = false;
     bool freezesProjectColumns = false; // 行次, 项目号 and 项目名称 frozen while the user works right of them
     GridOptions grid = {};
 

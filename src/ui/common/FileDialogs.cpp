@@ -11,12 +11,13 @@ QString PickOpenFileName(QWidget *parent, const QString &caption, const QString 
     return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-QString PickSaveFileName(QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter)
+QString PickSaveFileName(QWidget *parent, const QString &caption, const QString &proposedPath, const QString &filter,
+                         bool askBeforeReplacing)
 {
     if (UiSeams::instance().answering())
         return UiSeams::instance().takeFileName();
     return QFileDialog::getSaveFileName(parent, caption, proposedPath, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+                                        askBeforeReplacing ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
 }
 
 QString PickFolder(QWidget *parent, const QString &caption, const QString &folder)

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -25,6 +26,7 @@ ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, Q
 {
     setObjectName(table.tabSheetName());
     const int n = table.dbTableNumber;
+    m_reportNumber = table.reportNumber;
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("Panel%1").arg(n));
     m_header->setFixedHeight(80);
@@ -57,6 +59,22 @@ void ReportTabPage::showHeaderTexts(const QString &yearText)
     m_currency->setText(QStringLiteral("金额单位： ") + gsCurrency);
     m_unit->setText(QStringLiteral("单位名称：") + gsUnitName);
     placeLabels();
+}
+
+std::pair<QPushButton *, QPushButton *> ReportTabPage::addProjectListButtons()
+{
+    const auto button = [this](const QString &name, const QString &caption, int left) {
+        auto *b = new QPushButton(caption, m_header);
+        b->setObjectName(name.arg(m_reportNumber));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->adjustSize();
+        b->move(left, 8);
+        return b;
+    };
+    QPushButton *model = button(QStringLiteral("bbnmodel%1"), QStringLiteral("导出模板"), 8);
+    QPushButton *import = button(QStringLiteral("bbnInRecord%1"), QStringLiteral("追加导入项目信息"),
+                                 model->x() + model->width() + 4);
+    return {model, import};
 }
 
 bool ReportTabPage::eventFilter(QObject *watched, QEvent *event)

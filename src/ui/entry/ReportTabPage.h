@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 class ReportGrid;
 class ReportGridModel;
 struct ReportTable;
@@ -19,6 +20,9 @@ public:
     ReportGrid *grid() const { return m_grid; }
     // The date line of the year, and the money-unit and unit-name texts from the program-wide values.
     void showHeaderTexts(const QString &yearText);
+    // 导出模板 and 追加导入项目信息 at the left of the header panel (bbnmodel3 and bbnInRecord3 on 表三, and so on
+    // by report number).
+    std::pair<QPushButton *, QPushButton *> addProjectListButtons();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,5 +36,6 @@ private:
     QLabel *m_formNumber;
     QLabel *m_currency;
     QLabel *m_unit;
+    int m_reportNumber;
     ReportGrid *m_grid;
 };

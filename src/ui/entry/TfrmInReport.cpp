@@ -1,6 +1,11 @@
 #include "ui/entry/TfrmInReport.h"
 
 #include "core/common/CurrencyOverflow.h"
+#include "core/common/FileCopy.h"
+#include "core/data/ProgramFolder.h"
+#include "core/entry/ProjectListImport.h"
+#include "core/entry/ProjectListTemplate.h"
+#include "core/platform/Spreadsheet.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
@@ -12,6 +17,7 @@
 #include "core/frame/ProgramValues.h"
 #include "ui/audit/TfrmAuditing.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/FileDialogs.h"
 #include "ui/common/LinePrinter.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
@@ -23,6 +29,8 @@
 #include "ui/entry/ReportTabPage.h"
 #include "ui/output/TfrmPrintRep.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -99,6 +107,8 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         const ListTableSpec *list = m_tables->routines(tab).listSpec();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
+        if (list && list->importsProjectList)
+            connectProjectListButtons(tab);
     }
     // Edits recompute the table on the front tab only.
     m_tables->setActiveTable(pgReport->currentIndex());
@@ -328,6 +338,63 @@ const ListTableSpec *TfrmInReport::activeList() const
 {
     const int tab = pgReport->currentIndex();
     return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listSpec() : nullptr;
+}
+
+void TfrmInReport::connectProjectListButtons(int tab)
+{
+    const auto [model, import] = m_pages[tab]->addProjectListButtons();
+    const auto run = [this, tab](void (TfrmInReport::*handler)(int)) {
+        BusyScope busy(m_busy);
+        RunCommand([&] { (this->*handler)(tab); });
+    };
+    connect(model, &QPushButton::clicked, this, [run] { run(&TfrmInReport::bbnmodel3Click); });
+    connect(import, &QPushButton::clicked, this, [run] { run(&TfrmInReport::bbnInRecord3Click); });
+}
+
+void TfrmInReport::bbnmodel3Click(int tab)
+{
+    const ReportTable &table = m_tables->table(tab);
+    const int year = m_tables->yearNumber();
+    const QString offered = ProjectListTemplate::offeredName(table.id, year, gsCurYear, gsUnitName);
+    // The dialog asks before it replaces a file: a filled list may carry the offered name.
+    const QString name = PickSaveFileName(this, gsCurYear + QStringLiteral("表3格式"),
+                                          QDir(QDir::homePath()).filePath(offered),
+                                          QStringLiteral("文件类型 (*.xls)"), true);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).fileName().isEmpty())
+        AbortWithHint(QStringLiteral("没有录入的文件名称，请录入文件名称"));
+    CopyFileByStream(ProgramFolder::dataFile(ProjectListTemplate::fileName(table.id, year)), name);
+    ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + name + QStringLiteral("\"\n\r中请查看"));
+}
+
+void TfrmInReport::bbnInRecord3Click(int tab)
+{
+    const QString name = PickOpenFileName(this, QStringLiteral("追加导入项目信息"), QDir::homePath(),
+                                          QStringLiteral("excel (*.xls *.XLS)"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).fileName().isEmpty())
+        AbortWithHint(QStringLiteral("文件来源没有选择，请选择"));
+    SheetArea area;
+    {
+        // The workbook is only read; the office goes whatever happens.
+        std::unique_ptr<Spreadsheet> office = Spreadsheet::start();
+        try {
+            area = office->readWorksheet(name);
+        } catch (...) {
+            try {
+                office->quit();
+            } catch (...) {
+            }
+            throw;
+        }
+        office->quit();
+    }
+    ReportGrid *g = grid(tab);
+    g->commitOpenEditor();
+    ProjectListImport::append(*m_tables->routines(tab).listSpec(), area, g->cells());
+    RecalcActiveTable();
 }
 
 void TfrmInReport::AdvbnAddRowClick()

@@ -68,6 +68,10 @@ private:
     const ListTableSpec *activeList() const;
     // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
+    // 导出模板 and 追加导入项目信息 of the project tables; tab is the tab of the button pressed.
+    void connectProjectListButtons(int tab);
+    void bbnmodel3Click(int tab);
+    void bbnInRecord3Click(int tab);
     void AdvbnSaveClick();
     void AdvbnPrintClick();
     void AdvbnCheckClick();

@@ -11,7 +11,10 @@ ListTableSpec TableDescriptions::allocatedFunds()
     // A line without a project name keeps a single blank as its name.
     name.storedAs = [](const QString &text) { return QVariant(text.isEmpty() ? QStringLiteral(" ") : text); };
     return {
-        .columns = {lineNumber(), projectNumber("sProjectID", 160), name, text("单位名称", "sUnitName", 200),
-                    amount("年初数", "dYearBeginMoney", 120), amount("年末数", "dYearEndMoney", 120)},
+        .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", name),
+                    imported("单位名称", text("单位名称", "sUnitName", 200)),
+                    imported("年初数", amount("年初数", "dYearBeginMoney", 120)),
+                    imported("年末数", amount("年末数", "dYearEndMoney", 120))},
+        .importsProjectList = true,
     };
 }

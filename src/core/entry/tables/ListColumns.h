@@ -100,4 +100,11 @@ inline ListTableColumn lineTotal(const char *caption, const char *stored, int wi
             .totalForm = totalForm,
             .sum = Sum::Amount};
 }
+
+// The column as a project-list workbook heads it.
+inline ListTableColumn imported(const char *heading, ListTableColumn c)
+{
+    c.importHeading = QString::fromUtf8(heading);
+    return c;
+}
 }

@@ -22,18 +22,19 @@ ListTableSpec TableDescriptions::programmeCosts(ReportTableId id, const ReportVa
                      ? QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120}
                      : QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120};
     return {
-        .columns = {lineNumber(), projectNumber("sProjectID", 0), text("项目名称", "sProjectName", 0),
-                    date("专家来华起止时间", "dateBegin", 0), date("", "dateEnd", 0),
-                    counted("专家来华天数", "ddateNum"), counted("专家人次", "nExpertNumber"),
-                    text("专家姓名", "sExpertName", 0), text("专家国别", "sExpertCountry", 0),
-                    amount("经费计划数", "dPlanPay", 0), expense("专家工薪", "dExpertPay"),
-                    expense("国际旅费", "dIntViaticum"), expense("专家生活费", "dExpertAlimony"),
-                    expense("专家零用费", "dExpertPocketMoney"), expense("城市间交通费", "dCityTraffic"),
-                    expense("其他费用", "dOtherOutlay"), lineTotal("实际支出合计数", "dTotal", 0)},
+        .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 0)), imported("项目名称", text("项目名称", "sProjectName", 0)),
+                    imported("专家来华起始时间", date("专家来华起止时间", "dateBegin", 0)), imported("专家来华结止时间", date("", "dateEnd", 0)),
+                    imported("专家来华天数", counted("专家来华天数", "ddateNum")), imported("专家人数", counted("专家人次", "nExpertNumber")),
+                    imported("专家姓名", text("专家姓名", "sExpertName", 0)), imported("专家国别", text("专家国别", "sExpertCountry", 0)),
+                    imported("经费计划数", amount("经费计划数", "dPlanPay", 0)), imported("专家工薪", expense("专家工薪", "dExpertPay")),
+                    imported("国际旅费", expense("国际旅费", "dIntViaticum")), imported("专家生活费", expense("专家生活费", "dExpertAlimony")),
+                    imported("专家零用费", expense("专家零用费", "dExpertPocketMoney")), imported("城市间交通费", expense("城市间交通费", "dCityTraffic")),
+                    imported("其他费用", expense("其他费用", "dOtherOutlay")), lineTotal("实际支出合计数", "dTotal", 0)},
         .fixedColumns = 3,
         .widthsByIndex = widths,
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
         .emptiedFrom = 3,
+        .importsProjectList = true,
         .freezesProjectColumns = true,
         // Tab moves between the cells of 表四 only, as it always has.
         .grid = {.tabMovesBetweenCells = id == ReportTableId::SoftwareProgramme},

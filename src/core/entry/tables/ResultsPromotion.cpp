@@ -8,10 +8,11 @@ using namespace ListColumns;
 ListTableSpec TableDescriptions::resultsPromotion()
 {
     return {
-        .columns = {lineNumber(), projectNumber("sProjectID", 160), text("项目名称", "sProjectName", 200),
-                    date("项目实施期间", "dateActualizeBegin", 100), date("", "dateActualizeEnd", 100),
-                    text("项目内容", "sProjectContent", 200), amount("经费计划数", "dPlanMoney", 120),
-                    amount("实际支出数", "dPracticeMoney", 120)},
+        .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", text("项目名称", "sProjectName", 200)),
+                    imported("专家来华起始时间", date("项目实施期间", "dateActualizeBegin", 100)), imported("专家来华结止时间", date("", "dateActualizeEnd", 100)),
+                    imported("项目内容", text("项目内容", "sProjectContent", 200)), imported("经费计划数", amount("经费计划数", "dPlanMoney", 120)),
+                    imported("实际支出数", amount("实际支出数", "dPracticeMoney", 120))},
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
+        .importsProjectList = true,
     };
 }

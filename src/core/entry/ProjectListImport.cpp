@@ -1,0 +1,188 @@
+#include "core/entry/ProjectListImport.h"
+
+#include "core/common/Currency.h"
+#include "core/common/Dates.h"
+#include "core/common/QzError.h"
+#include "core/entry/ListTableSpec.h"
+#include "core/entry/ReportGridModel.h"
+#include "core/platform/SheetArea.h"
+
+#include <QHash>
+#include <QLocale>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+using Kind = ProjectListImport::Kind;
+
+// Whole numbers a double holds exactly.
+constexpr double kWholeLimit = 9007199254740992.0;
+
+bool isWhole(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < kWholeLimit && value == std::floor(value);
+}
+
+QString plainNumber(double value)
+{
+    if (isWhole(value))
+        return QString::number(qint64(value));
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Date:
+        return QStringLiteral("日期");
+    case Kind::Count:
+        return QStringLiteral("整数");
+    case Kind::Money:
+        return QStringLiteral("金额");
+    case Kind::Text:
+        break;
+    }
+    return QStringLiteral("文字");
+}
+
+// One cell of a project in the kind of its column; no value when it does not read so.
+std::optional<QString> converted(const SheetCell &cell, Kind kind)
+{
+    if (cell.isEmpty())
+        return QString();
+    switch (kind) {
+    case Kind::Text:
+        if (!cell.isNumber())
+            return cell.text;
+        return cell.isDate ? Dates::display(cell.date) : plainNumber(cell.number);
+    case Kind::Date: {
+        if (cell.isNumber()) {
+            if (!cell.isDate || !cell.date.isValid())
+                return std::nullopt;
+            return Dates::display(cell.date);
+        }
+        const std::optional<QDate> d = Dates::parseCell(cell.text);
+        if (!d)
+            return std::nullopt;
+        return Dates::display(*d);
+    }
+    case Kind::Count: {
+        double value = 0;
+        if (cell.isNumber()) {
+            value = cell.number;
+        } else {
+            const std::optional<Currency> c = Currency::parse(cell.text);
+            if (!c)
+                return std::nullopt;
+            value = c->toDouble();
+        }
+        if (!isWhole(value) || std::fabs(value) > INT_MAX)
+            return std::nullopt;
+        return value == 0 ? QString() : QString::number(qint64(value));
+    }
+    case Kind::Money: {
+        std::optional<Currency> c;
+        if (cell.isNumber()) {
+            if (std::isfinite(cell.number) && std::fabs(cell.number) < double(Currency::maxUnits()) / 10000.0)
+                c = Currency::fromDouble(cell.number);
+        } else {
+            c = Currency::parse(cell.text);
+        }
+        if (!c)
+            return std::nullopt;
+        return c->isZero() ? QString() : c->format(Currency::Format::Money);
+    }
+    }
+    return std::nullopt;
+}
+
+QString shown(const SheetCell &cell)
+{
+    return cell.isNumber() && cell.text.isEmpty() ? plainNumber(cell.number) : cell.text;
+}
+
+} // namespace
+
+ProjectListImport::Kind ProjectListImport::kindOf(const ListTableColumn &column)
+{
+    if (column.editor == edDateEdit)
+        return Kind::Date;
+    if (column.sum == ListTableColumn::Sum::Count)
+        return Kind::Count;
+    if (column.sum == ListTableColumn::Sum::Amount)
+        return Kind::Money;
+    return Kind::Text;
+}
+
+QList<QStringList> ProjectListImport::lines(const ListTableSpec &spec, const SheetArea &sheet, int firstRow)
+{
+    // The sheet column of each imported grid column; the first of equal headings counts.
+    QHash<QString, int> sheetColumns;
+    for (int c = sheet.columnCount() - 1; c >= 0; --c)
+        if (!sheet.at(0, c).isEmpty())
+            sheetColumns.insert(shown(sheet.at(0, c)), c);
+    struct Source
+    {
+        int gridColumn;
+        int sheetColumn;
+        Kind kind;
+        const QString *heading;
+    };
+    QList<Source> sources;
+    int numberColumn = -1, nameColumn = -1;
+    for (int g = 0; g < spec.columns.size(); ++g) {
+        const ListTableColumn &column = spec.columns[g];
+        if (column.importHeading.isEmpty())
+            continue;
+        const auto found = sheetColumns.constFind(column.importHeading);
+        if (found == sheetColumns.constEnd())
+            throw QzError(QStringLiteral("导入的文件中没有“%1”一列").arg(column.importHeading));
+        sources.append({g, *found, kindOf(column), &column.importHeading});
+        if (column.importHeading == QStringLiteral("项目号"))
+            numberColumn = g;
+        else if (column.importHeading == QStringLiteral("项目名称"))
+            nameColumn = g;
+    }
+
+    QList<QStringList> result;
+    for (int r = 1; r < sheet.rowCount(); ++r) {
+        // A row without 项目号 and 项目名称 is no project, whatever else it holds.
+        const auto textAt = [&](int gridColumn) {
+            for (const Source &s : sources)
+                if (s.gridColumn == gridColumn)
+                    return converted(sheet.at(r, s.sheetColumn), Kind::Text).value_or(QString());
+            return QString();
+        };
+        if (textAt(numberColumn).isEmpty() && textAt(nameColumn).isEmpty())
+            continue;
+        QStringList line(spec.columns.size());
+        for (const Source &s : sources) {
+            const SheetCell &cell = sheet.at(r, s.sheetColumn);
+            const std::optional<QString> value = converted(cell, s.kind);
+            if (!value)
+                throw QzError(QStringLiteral("第%1行“%2”的“%3”不是%4")
+                                  .arg(sheet.firstRow() + r)
+                                  .arg(*s.heading, shown(cell), kindName(s.kind)));
+            line[s.gridColumn] = *value;
+        }
+        line[0] = QString::number(firstRow + result.size());
+        result.append(line);
+    }
+    return result;
+}
+
+int ProjectListImport::append(const ListTableSpec &spec, const SheetArea &sheet, ReportGridModel &grid)
+{
+    const int first = grid.rowCount();
+    const QList<QStringList> added = lines(spec, sheet, first);
+    if (added.isEmpty())
+        return 0;
+    grid.setRowCount(first + int(added.size()));
+    for (int i = 0; i < added.size(); ++i)
+        for (int c = 0; c < added[i].size(); ++c)
+            if (!added[i][c].isEmpty())
+                grid.setCellText(c, first + i, added[i][c]);
+    return int(added.size());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class ReportGridModel;
+class SheetArea;
+struct ListTableColumn;
+struct ListTableSpec;
+
+// Appends the projects of a filled project-list workbook to a list table's grid. The sheet's first row holds
+// the headings, found by their exact text in any order (further columns are ignored); every further row is one
+// project, skipped when both its 项目号 and its 项目名称 are empty. Each column with an import heading gets its
+// value converted by the column's kind; the computed columns are left to the recompute that follows.
+//
+// A missing heading or a value that does not read in its column's kind throws QzError naming it, and nothing
+// reaches the grid.
+namespace ProjectListImport {
+enum class Kind {
+    Text,  // as read; a number as plain digits
+    Date,  // a date cell or a date text, in the grid's date form; 1900-01-01 is empty
+    Count, // a whole number, empty when 0
+    Money, // "#,##0.00", empty when 0
+};
+Kind kindOf(const ListTableColumn &column);
+
+// The new lines as the grid rows from firstRow on would hold them: one text per column of the table's year,
+// column 0 the row index.
+QList<QStringList> lines(const ListTableSpec &spec, const SheetArea &sheet, int firstRow);
+// Converts every project, then appends the lines after the grid's last row, empty lines included. Returns how
+// many lines were added.
+int append(const ListTableSpec &spec, const SheetArea &sheet, ReportGridModel &grid);
+}

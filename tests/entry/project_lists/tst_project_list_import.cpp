@@ -1,0 +1,285 @@
+#include "core/common/QzError.h"
+#include "core/entry/ListTableSpec.h"
+#include "core/entry/ProjectListImport.h"
+#include "core/entry/ProjectListTemplate.h"
+#include "core/platform/SheetArea.h"
+#include "support/EntryTableFixture.h"
+
+#include <QtTest>
+
+namespace {
+
+SheetCell text(const QString &t)
+{
+    SheetCell c;
+    c.kind = SheetCell::Kind::Text;
+    c.text = t;
+    return c;
+}
+SheetCell number(double v, const QString &shown = {})
+{
+    SheetCell c;
+    c.kind = SheetCell::Kind::Number;
+    c.number = v;
+    c.text = shown.isEmpty() ? QString::number(v) : shown;
+    return c;
+}
+SheetCell date(int y, int m, int d)
+{
+    const QDate day(y, m, d);
+    return {.kind = SheetCell::Kind::Number,
+            .number = double(QDate(1899, 12, 30).daysTo(day)),
+            .isDate = true,
+            .date = day,
+            .text = day.toString("yyyy/M/d")};
+}
+const SheetCell empty{};
+
+QList<SheetCell> headings(const QStringList &names)
+{
+    QList<SheetCell> row;
+    for (const QString &n : names)
+        row << text(n);
+    return row;
+}
+
+// A used area as the layer returns it: every row as wide as the widest.
+SheetArea sheet(int firstRow, int firstColumn, QList<QList<SheetCell>> rows)
+{
+    qsizetype width = 0;
+    for (const auto &r : rows)
+        width = std::max(width, r.size());
+    for (auto &r : rows)
+        r.resize(width);
+    return SheetArea(firstRow, firstColumn, rows);
+}
+
+// A list table of a fresh year, laid out as the entry window has it.
+struct ImportTable
+{
+    ImportTable(const QString &dbTable, const QString &year)
+        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), spec(*fixture.routines(tab).listSpec()),
+          grid(fixture.grid(tab))
+    {
+    }
+    QStringList row(int r) const
+    {
+        QStringList texts;
+        for (int c = 0; c < grid.columnCount(); ++c)
+            texts << grid.cellText(c, r);
+        return texts;
+    }
+    QString refusal(const SheetArea &area) const
+    {
+        try {
+            ProjectListImport::lines(spec, area, 3);
+        } catch (const QzError &e) {
+            return e.text();
+        }
+        return {};
+    }
+
+    EntryTableFixture fixture;
+    int tab;
+    const ListTableSpec &spec;
+    ReportGridModel &grid;
+};
+
+const QStringList kAllocatedHeadings{"项目号", "项目名称", "单位名称", "年初数", "年末数"};
+
+} // namespace
+
+class TestProjectListImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void templatesAndOfferedNames_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("offered");
+        const QList<std::tuple<const char *, int, const char *, const char *>> cases{
+            {"tbl3", 2013, "Biao3.xls", "表3格式.xls"},      {"tbl3", 2014, "Biao3N.xls", "表3格式N.xls"},
+            {"tbl3", 2016, "Biao3N.xls", "表3格式N.xls"},    {"tbl4", 2013, "Biao4.xls", "表4格式.xls"},
+            {"tbl4", 2014, "Biao4N.xls", "表4格式N.xls"},    {"tbl4", 2016, "Biao4N2015.xls", "表4格式N2015.xls"},
+            {"tbl5", 2013, "Biao5.xls", "表5格式.xls"},      {"tbl5", 2014, "Biao5N.xls", "表5格式N.xls"},
+            {"tbl5", 2016, "Biao5N2015.xls", "表5格式N2015.xls"}, {"tbl6", 2013, "Biao6.xls", "表6格式.xls"},
+            {"tbl6", 2014, "Biao6.xls", "表6格式.xls"},      {"tbl6", 2016, "Biao6.xls", "表6格式.xls"},
+            {"tbl10", 2013, "Biao7.xls", "表7格式.xls"},     {"tbl10", 2014, "Biao7N.xls", "表7格式N.xls"},
+            {"tbl10", 2016, "Biao7N.xls", "表7格式N.xls"},   {"tbl7", 2013, "Biao8.xls", "表8格式.xls"},
+            {"tbl7", 2014, "Biao8.xls", "表8格式.xls"},      {"tbl7", 2016, "Biao8.xls", "表8格式.xls"},
+        };
+        for (const auto &[table, year, file, offered] : cases)
+            QTest::addRow("%s-%d", table, year) << table << year << file << offered;
+    }
+    void templatesAndOfferedNames()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(int, year);
+        QFETCH(QString, file);
+        QFETCH(QString, offered);
+        const ReportTable &table = ReportCatalog::tables(ReportLayout::Layout2011)[EntryTableFixture::tabOf(dbTable)];
+        QCOMPARE(ProjectListTemplate::fileName(table.id, year), file);
+        QCOMPARE(ProjectListTemplate::offeredName(table.id, year, QString::number(year), "单位"),
+                 QString::number(year) + "单位" + offered);
+    }
+
+    void unitNameIsMadeSafe()
+    {
+        QCOMPARE(ProjectListTemplate::offeredName(ReportTableId::ExpertCosts, 2014, "2014", "A/B"),
+                 QString("2014A_B表3格式N.xls"));
+        QVERIFY(ProjectListTemplate::fileName(ReportTableId::CurrentAccounts, 2015).isEmpty());
+    }
+
+    // Exactly the six project tables take project lists.
+    void flaggedTables()
+    {
+        EntryTableFixture f("2015");
+        QStringList flagged;
+        for (int tab = 0; tab < f.tables->count(); ++tab) {
+            const ListTableSpec *spec = f.routines(tab).listSpec();
+            if (spec && spec->importsProjectList)
+                flagged << f.tables->table(tab).dbTable();
+        }
+        QCOMPARE(flagged, (QStringList{"tbl3", "tbl4", "tbl5", "tbl6", "tbl10", "tbl7"}));
+    }
+
+    // Columns found by heading in any order, a further column ignored, values converted by kind.
+    void conversions()
+    {
+        ImportTable t("tbl3", "2015");
+        const SheetArea area = sheet(2, 3,
+                             {headings({"其他费用", "备注", "项目名称", "项目号", "专家来华起始时间", "专家来华结止时间",
+                                        "专家来华天数", "专家人数", "专家工薪", "国际旅费", "项目类别", "专家姓名",
+                                        "专家国别", "专家零用费", "专家生活费", "城市间交通费"}),
+                              {number(0.5), text("x"), text("讲座"), number(2014001, "2,014,001"), date(2015, 3, 2),
+                               text("2015-3-9"), number(8), text("3"), number(1234.567, "1,234.57"),
+                               number(2000, "2000"), text("其他"), text("甲，乙"), text("德国"), number(0),
+                               text(""), empty},
+                              {empty, empty, text("空值"), empty, text("1900-01-01"), date(1900, 1, 1), number(0),
+                               empty, text(""), text("1,000"), empty, empty, empty, empty, empty, text("0")}});
+        const QList<QStringList> lines = ProjectListImport::lines(t.spec, area, 7);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], (QStringList{"7", "2014001", "讲座", "其他", "2015-03-02", "2015-03-09", "8", "3", "甲，乙",
+                                        "德国", "1,234.57", "2,000.00", "", "", "", "0.50", ""}));
+        QCOMPARE(lines[1], (QStringList{"8", "", "空值", "", "", "", "", "", "", "", "", "1,000.00", "", "", "", "",
+                                        ""}));
+    }
+
+    void yearColumns_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("heads");
+        QTest::addColumn<QList<int>>("columns");
+        const QStringList programme{"项目号", "项目名称", "专家来华天数", "专家人数", "城市间交通费", "其他费用"};
+        QTest::newRow("表四 2014") << "tbl4" << "2014" << programme << QList<int>{1, 2, 5, 6, 13, 14};
+        QTest::newRow("表四 2015") << "tbl4" << "2015" << programme << QList<int>{1, 2, 5, 6, 14, 15};
+        QTest::newRow("表七 2014") << "tbl10" << "2014" << programme << QList<int>{1, 2, 6, 7, 14, 15};
+        QTest::newRow("表七 2013") << "tbl10" << "2013" << QStringList{"项目号", "项目名称", "专家人数", "其他费用"}
+                                 << QList<int>{1, 2, 6, 14};
+    }
+    // Each value lands in its year's grid column; the headings not given here are filled in as empty columns.
+    void yearColumns()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, year);
+        QFETCH(QStringList, heads);
+        QFETCH(QList<int>, columns);
+        ImportTable t(dbTable, year);
+        QStringList all;
+        for (const ListTableColumn &c : t.spec.columns)
+            if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
+                all << c.importHeading;
+        QList<SheetCell> values;
+        for (int i = 0; i < heads.size(); ++i)
+            values << number(i + 1);
+        const QList<QStringList> lines
+            = ProjectListImport::lines(t.spec, sheet(1, 1, {headings(heads + all), values}), 3);
+        QCOMPARE(lines.size(), 1);
+        for (int i = 0; i < heads.size(); ++i) {
+            const bool money = i >= 4 || heads[i] == "其他费用";
+            QCOMPARE(lines[0][columns[i]], money ? QString::number(i + 1) + ".00" : QString::number(i + 1));
+        }
+    }
+
+    // 专家来华天数 is read from 2014 only.
+    void missingHeading()
+    {
+        const QStringList without{"项目号", "项目名称", "项目类别", "专家来华起始时间", "专家来华结止时间", "专家人数",
+                                  "专家姓名", "专家国别", "专家工薪", "国际旅费", "专家零用费", "专家生活费",
+                                  "城市间交通费", "其他费用"};
+        const SheetArea area = sheet(1, 1, {headings(without), {text("1"), text("名")}});
+        QCOMPARE(ImportTable("tbl3", "2014").refusal(area), QString("导入的文件中没有“专家来华天数”一列"));
+        QCOMPARE(ImportTable("tbl3", "2013").refusal(area), QString());
+        QCOMPARE(ImportTable("tbl7", "2015").refusal(SheetArea()), QString("导入的文件中没有“项目号”一列"));
+    }
+
+    void unreadableValues_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<SheetCell>("cell");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("money") << "tbl7" << "年初数" << text("abc") << "第6行“年初数”的“abc”不是金额";
+        QTest::newRow("date text") << "tbl6" << "专家来华起始时间" << text("三月")
+                                   << "第6行“专家来华起始时间”的“三月”不是日期";
+        QTest::newRow("number as date") << "tbl6" << "专家来华结止时间" << number(42000)
+                                        << "第6行“专家来华结止时间”的“42000”不是日期";
+        QTest::newRow("count with decimals") << "tbl10" << "专家人数" << number(2.5)
+                                             << "第6行“专家人数”的“2.5”不是整数";
+        QTest::newRow("count text") << "tbl4" << "专家来华天数" << text("三天") << "第6行“专家来华天数”的“三天”不是整数";
+    }
+    // The row is the sheet's: the area starts on row 4, its second record is row 6.
+    void unreadableValues()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, heading);
+        QFETCH(SheetCell, cell);
+        QFETCH(QString, message);
+        ImportTable t(dbTable, "2015");
+        QStringList heads{"项目号", "项目名称", heading};
+        for (const ListTableColumn &c : t.spec.columns)
+            if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
+                heads << c.importHeading;
+        const SheetArea area = sheet(4, 2, {headings(heads), {text("1"), text("好")}, {text("2"), empty, cell}});
+        QCOMPARE(t.refusal(area), message);
+    }
+
+    // Appended after the last row, empty lines included, numbered by row; rows without 项目号 and 项目名称 are
+    // skipped whatever else they hold.
+    void appendsAfterTheLastRow()
+    {
+        ImportTable t("tbl7", "2015");
+        t.grid.setRowCount(5);
+        t.grid.setCellText(1, 3, "旧");
+        const SheetArea area = sheet(1, 1, {headings(kAllocatedHeadings),
+                                    {text("A1"), empty, empty, number(10), empty},
+                                    {empty, empty, text("单位"), text("abc"), empty},
+                                    {empty, text("只有名称"), empty, empty, number(5)}});
+        QCOMPARE(ProjectListImport::append(t.spec, area, t.grid), 2);
+        QCOMPARE(t.grid.rowCount(), 7);
+        QCOMPARE(t.row(3), (QStringList{"", "旧", "", "", "", ""}));
+        QCOMPARE(t.row(4), (QStringList{"", "", "", "", "", ""}));
+        QCOMPARE(t.row(5), (QStringList{"5", "A1", "", "", "10.00", ""}));
+        QCOMPARE(t.row(6), (QStringList{"6", "", "只有名称", "", "", "5.00"}));
+        // Twice: appended again.
+        QCOMPARE(ProjectListImport::append(t.spec, area, t.grid), 2);
+        QCOMPARE(t.row(8), (QStringList{"8", "", "只有名称", "", "", "5.00"}));
+    }
+
+    // A refused record leaves the grid as it was, the records before it included.
+    void refusalLeavesTheGrid()
+    {
+        ImportTable t("tbl7", "2015");
+        const int rows = t.grid.rowCount();
+        const SheetArea area = sheet(1, 1, {headings(kAllocatedHeadings), {text("A1"), text("好"), empty, number(10), empty},
+                                    {text("A2"), text("坏"), empty, text("十"), empty}});
+        QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.spec, area, t.grid));
+        QCOMPARE(t.grid.rowCount(), rows);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProjectListImport)
+#include "tst_project_list_import.moc"
