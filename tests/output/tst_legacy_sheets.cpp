@@ -87,7 +87,7 @@ const QList<SheetSpec> &specs()
     return all;
 }
 
-const SheetSpec &spec(bool oldVersion, int sheet)
+const SheetSpec &desc(bool oldVersion, int sheet)
 {
     for (const SheetSpec &s : specs())
         if (s.oldVersion == oldVersion && s.sheet == sheet)
@@ -236,7 +236,7 @@ void TestLegacySheets::rows()
     QFETCH(bool, oldVersion);
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const SheetSpec &s = spec(oldVersion, sheet);
+    const SheetSpec &s = desc(oldVersion, sheet);
     Legacy legacy(oldVersion);
     for (int line : lines)
         legacy.store(s.table, line, fullLine(s, line));
@@ -288,7 +288,7 @@ void TestLegacySheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const SheetSpec &s = spec(oldVersion, sheet);
+    const SheetSpec &s = desc(oldVersion, sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     Legacy legacy(oldVersion);
@@ -341,7 +341,7 @@ void TestLegacySheets::lineZero_data()
 void TestLegacySheets::lineZero()
 {
     QFETCH(int, sheet);
-    const SheetSpec &s = spec(false, sheet);
+    const SheetSpec &s = desc(false, sheet);
     Legacy legacy(false);
     legacy.store(s.table, 0, fullLine(s, 0));
     legacy.fill(s.item);

@@ -93,7 +93,7 @@ const QList<SheetSpec> &specs()
     return all;
 }
 
-const SheetSpec &spec(int sheet)
+const SheetSpec &desc(int sheet)
 {
     for (const SheetSpec &s : specs())
         if (s.sheet == sheet)
@@ -268,7 +268,7 @@ void TestListSheets::rowSteps()
 {
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const SheetSpec &s = spec(sheet);
+    const SheetSpec &s = desc(sheet);
     QList<std::pair<int, QVariantMap>> stored;
     for (int line : lines)
         stored.append({line, fullLine(s, line)});
@@ -320,7 +320,7 @@ void TestListSheets::columns()
 {
     QFETCH(int, sheet);
     QFETCH(QString, year);
-    const SheetSpec &s = spec(sheet);
+    const SheetSpec &s = desc(sheet);
     const Filled filled = fill(s, year, {{2, fullLine(s, 2)}, {3, fullLine(s, 3)}});
     const QStringList &columns = year.toInt() >= 2014 ? s.columns2015 : s.columns2011;
     for (int line : {2, 3}) {
@@ -357,7 +357,7 @@ void TestListSheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const SheetSpec &s = spec(sheet);
+    const SheetSpec &s = desc(sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     for (const QString &year : {QStringLiteral("2012"), QStringLiteral("2015")}) {
@@ -373,7 +373,7 @@ void TestListSheets::fits()
 void TestListSheets::tbl8FitsNamesAfterTheWriteAndTheSecondReasonBefore()
 {
     const QString over = bytesOfText(18);
-    const Filled filled = fill(spec(13), QStringLiteral("2015"),
+    const Filled filled = fill(desc(13), QStringLiteral("2015"),
                                {{2, {{QStringLiteral("sName1"), over}, {QStringLiteral("sReason1"), over},
                                      {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}}}});
     QStringList order;
@@ -395,7 +395,7 @@ void TestListSheets::lineZero_data()
 void TestListSheets::lineZero()
 {
     QFETCH(int, sheet);
-    const SheetSpec &s = spec(sheet);
+    const SheetSpec &s = desc(sheet);
     const Filled filled = fill(s, QStringLiteral("2015"), {{0, fullLine(s, 0)}});
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 1), lineNumberShown(s, 0));
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 2), QVariant(QStringLiteral("sProjectID-0")));

@@ -5,14 +5,14 @@
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ReportGridModel.h"
 
-using Role = FixedFormSpec::Role;
+using Role = FixedFormDescription::Role;
 
-FixedFormRoutines::FixedFormRoutines(const EntryTableContext &context, FixedFormSpec spec)
-    : ReportTableRoutines(context), m_spec(std::move(spec))
+FixedFormRoutines::FixedFormRoutines(const EntryTableContext &context, FixedFormDescription desc)
+    : ReportTableRoutines(context), m_desc(std::move(desc))
 {
     const TableSchema *schema = TableSchema::find(table().dbTable());
-    for (const FixedFormSpec::Cell &cell : m_spec.cells) {
-        const bool shown = cell.column != FixedFormSpec::NoCell;
+    for (const FixedFormDescription::Cell &cell : m_desc.cells) {
+        const bool shown = cell.column != FixedFormDescription::NoCell;
         StoredField field{cell.stored, schema->column(cell.stored)->kind, shown ? cell.column : StoredField::NoCell,
                           shown ? cell.row : 0};
         field.shownAs = cell.shownAs;
@@ -22,13 +22,13 @@ FixedFormRoutines::FixedFormRoutines(const EntryTableContext &context, FixedForm
     }
 }
 
-const FixedFormSpec::Cell *FixedFormRoutines::cellAt(const ReportGridModel &grid, int column, int row) const
+const FixedFormDescription::Cell *FixedFormRoutines::cellAt(const ReportGridModel &grid, int column, int row) const
 {
     // Any cell of a merge is its top-left cell.
     const QRect merge = grid.mergeAt(column, row);
     column = merge.left();
     row = merge.top();
-    for (const FixedFormSpec::Cell &cell : m_spec.cells)
+    for (const FixedFormDescription::Cell &cell : m_desc.cells)
         if (cell.column == column && cell.row == row)
             return &cell;
     return nullptr;
@@ -37,19 +37,19 @@ const FixedFormSpec::Cell *FixedFormRoutines::cellAt(const ReportGridModel &grid
 void FixedFormRoutines::layout(ReportGridModel &grid)
 {
     grid.clearMerges();
-    grid.setColumnCount(m_spec.columns);
-    grid.setRowCount(m_spec.rows);
-    grid.setFixedRows(m_spec.fixedRows);
+    grid.setColumnCount(m_desc.columns);
+    grid.setRowCount(m_desc.rows);
+    grid.setFixedRows(m_desc.fixedRows);
     grid.setFixedColumns(0);
-    for (int c = 0; c < m_spec.widths.size(); ++c)
-        grid.setColumnWidth(c, m_spec.widths[c]);
+    for (int c = 0; c < m_desc.widths.size(); ++c)
+        grid.setColumnWidth(c, m_desc.widths[c]);
     ColumnWidths::read(db(), table().gridNumber(), grid);
-    for (int r = 0; r < m_spec.rows; ++r)
-        for (int c = 0; c < m_spec.columns; ++c)
+    for (int r = 0; r < m_desc.rows; ++r)
+        for (int c = 0; c < m_desc.columns; ++c)
             grid.setCellText(c, r, QString());
-    for (const FixedFormSpec::Text &t : m_spec.texts)
+    for (const FixedFormDescription::Text &t : m_desc.texts)
         grid.setCellText(t.column, t.row, t.text);
-    for (const QRect &m : m_spec.merges)
+    for (const QRect &m : m_desc.merges)
         grid.mergeCells(m.x(), m.y(), m.width(), m.height());
 }
 
@@ -60,9 +60,9 @@ void FixedFormRoutines::load(ReportGridModel &grid)
 
 void FixedFormRoutines::recompute(ReportGridModel &grid)
 {
-    for (const FixedFormSpec::Formula &f : m_spec.formulas) {
+    for (const FixedFormDescription::Formula &f : m_desc.formulas) {
         Currency value;
-        for (const FixedFormSpec::Term &t : f.terms) {
+        for (const FixedFormDescription::Term &t : f.terms) {
             const Currency term = CellAmount::read(grid, t.column, t.row, t.dash);
             value = t.sign < 0 ? value - term : value + term;
         }
@@ -72,26 +72,26 @@ void FixedFormRoutines::recompute(ReportGridModel &grid)
 
 CellEditor FixedFormRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
-    const FixedFormSpec::Cell *cell = cellAt(grid, column, row);
+    const FixedFormDescription::Cell *cell = cellAt(grid, column, row);
     return cell && cell->role == Role::Entered ? CellEditor::of(cell->editor) : CellEditor::readOnly();
 }
 
 void FixedFormRoutines::style(const ReportGridModel &grid, int column, int row, CellStyle &style) const
 {
-    if (m_spec.plainFont) {
+    if (m_desc.plainFont) {
         style.textColor = CellColors::Black;
         style.bold = false;
     }
-    style.align = row < m_spec.centredRows ? CellStyle::Align::Center
-                                           : m_spec.columnAlign.value(column, CellStyle::Align::Left);
-    for (const FixedFormSpec::Block &block : m_spec.blocks) {
+    style.align = row < m_desc.centredRows ? CellStyle::Align::Center
+                                           : m_desc.columnAlign.value(column, CellStyle::Align::Left);
+    for (const FixedFormDescription::Block &block : m_desc.blocks) {
         if (block.cells.contains(column, row)) {
             style.align = block.align;
             style.form = block.form;
             break;
         }
     }
-    const FixedFormSpec::Cell *cell = cellAt(grid, column, row);
+    const FixedFormDescription::Cell *cell = cellAt(grid, column, row);
     if (!cell)
         return;
     if (cell->role == Role::Entered) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/FixedFormSpec.h"
+#include "core/entry/FixedFormDescription.h"
 #include "core/entry/ReportTableRoutines.h"
 #include "core/entry/TableStore.h"
 
@@ -9,7 +9,7 @@
 class FixedFormRoutines : public ReportTableRoutines
 {
 public:
-    FixedFormRoutines(const EntryTableContext &context, FixedFormSpec spec);
+    FixedFormRoutines(const EntryTableContext &context, FixedFormDescription desc);
 
     void layout(ReportGridModel &grid) override;
     void load(ReportGridModel &grid) override;
@@ -17,12 +17,12 @@ public:
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
-    GridOptions gridOptions() const override { return m_spec.grid; }
+    GridOptions gridOptions() const override { return m_desc.grid; }
 
 private:
-    const FixedFormSpec::Cell *cellAt(const ReportGridModel &grid, int column, int row) const;
+    const FixedFormDescription::Cell *cellAt(const ReportGridModel &grid, int column, int row) const;
 
-    FixedFormSpec m_spec;
+    FixedFormDescription m_desc;
     QList<StoredField> m_loaded;
     QList<StoredField> m_stored;
 };

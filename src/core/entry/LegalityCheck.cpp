@@ -6,7 +6,7 @@
 #include "core/common/TextRules.h"
 #include "core/data/ReportTable.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
 
 #include <algorithm>
@@ -250,7 +250,7 @@ private:
     const EntryTables &m_tables;
     const ReportTable &m_table;
     const ReportGridModel &m_grid;
-    const ListTableSpec *m_list;
+    const ListTableDescription *m_list;
     QList<int> m_numbers;
     QList<LegalityFinding> &m_found;
 };

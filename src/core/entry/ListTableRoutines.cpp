@@ -10,11 +10,11 @@
 using Role = ListTableColumn::Role;
 using Sum = ListTableColumn::Sum;
 
-ListTableRoutines::ListTableRoutines(const EntryTableContext &context, ListTableSpec spec)
-    : ReportTableRoutines(context), m_spec(std::move(spec))
+ListTableRoutines::ListTableRoutines(const EntryTableContext &context, ListTableDescription desc)
+    : ReportTableRoutines(context), m_desc(std::move(desc))
 {
-    m_spec.columns.removeIf([this](const ListTableColumn &c) { return !inVariant(c.stored); });
-    m_spec.derived.removeIf([this](const ListTableSpec::DerivedField &f) { return !inVariant(f.stored); });
+    m_desc.columns.removeIf([this](const ListTableColumn &c) { return !inVariant(c.stored); });
+    m_desc.derived.removeIf([this](const ListTableDescription::DerivedField &f) { return !inVariant(f.stored); });
 }
 
 bool ListTableRoutines::inVariant(const QString &stored) const
@@ -29,8 +29,8 @@ QList<StoredField> ListTableRoutines::columnFields() const
 {
     const TableSchema *schema = TableSchema::find(table().dbTable());
     QList<StoredField> fields;
-    for (int c = 0; c < m_spec.columns.size(); ++c) {
-        const ListTableColumn &column = m_spec.columns[c];
+    for (int c = 0; c < m_desc.columns.size(); ++c) {
+        const ListTableColumn &column = m_desc.columns[c];
         if (column.stored.isEmpty())
             continue;
         StoredField field{column.stored, schema->column(column.stored)->kind, c, 0, column.storedAs};
@@ -42,32 +42,32 @@ QList<StoredField> ListTableRoutines::columnFields() const
 
 void ListTableRoutines::layout(ReportGridModel &grid)
 {
-    const int columns = int(m_spec.columns.size());
+    const int columns = int(m_desc.columns.size());
     grid.clearMerges();
     grid.setColumnCount(columns);
-    grid.setRowCount(m_spec.firstLine());
-    grid.setFixedRows(m_spec.fixedRows);
-    grid.setFixedColumns(m_spec.fixedColumns);
+    grid.setRowCount(m_desc.firstLine());
+    grid.setFixedRows(m_desc.fixedRows);
+    grid.setFixedColumns(m_desc.fixedColumns);
     for (int c = 0; c < columns; ++c) {
-        const int width = m_spec.widthsByIndex.isEmpty() ? m_spec.columns[c].width : m_spec.widthsByIndex.value(c);
+        const int width = m_desc.widthsByIndex.isEmpty() ? m_desc.columns[c].width : m_desc.widthsByIndex.value(c);
         if (width > 0)
             grid.setColumnWidth(c, width);
     }
     ColumnWidths::read(db(), table().gridNumber(), grid);
 
-    const int numberRow = m_spec.totalRow - 1;
+    const int numberRow = m_desc.totalRow - 1;
     int number = 0;
     for (int c = 0; c < columns; ++c) {
-        const ListTableColumn &column = m_spec.columns[c];
-        for (int r = 0; r < column.captions.size() && r < m_spec.totalRow; ++r)
+        const ListTableColumn &column = m_desc.columns[c];
+        for (int r = 0; r < column.captions.size() && r < m_desc.totalRow; ++r)
             if (!column.captions[r].isEmpty())
                 grid.setCellText(c, r, column.captions[r]);
         if (column.numbered)
             grid.setCellText(c, numberRow, QString::number(++number));
         const QString total = column.role == Role::LineNumber ? QStringLiteral("2") : column.totalText;
-        grid.setCellText(c, m_spec.totalRow, total);
+        grid.setCellText(c, m_desc.totalRow, total);
     }
-    for (const QRect &m : m_spec.merges)
+    for (const QRect &m : m_desc.merges)
         grid.mergeCells(m.x(), m.y(), m.width(), m.height());
 }
 
@@ -75,26 +75,26 @@ void ListTableRoutines::load(ReportGridModel &grid)
 {
     // The line-number columns show the stored nLineID, so a row that no record holds stays empty.
     QList<StoredField> fields;
-    for (int c = 0; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].role == Role::LineNumber)
+    for (int c = 0; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].role == Role::LineNumber)
             fields << StoredField{QStringLiteral("nLineID"), ColumnKind::Integer, c};
-    TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_spec.rowOffset(), grid);
+    TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
 }
 
 void ListTableRoutines::recompute(ReportGridModel &grid)
 {
-    const QList<ListTableColumn> &columns = m_spec.columns;
-    const int totalRow = m_spec.totalRow;
-    if (grid.rowCount() <= m_spec.firstLine()) {
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    const int totalRow = m_desc.totalRow;
+    if (grid.rowCount() <= m_desc.firstLine()) {
         for (int c = 0; c < columns.size(); ++c)
-            if (columns[c].sum != Sum::None || (m_spec.emptiedFrom >= 0 && c >= m_spec.emptiedFrom))
+            if (columns[c].sum != Sum::None || (m_desc.emptiedFrom >= 0 && c >= m_desc.emptiedFrom))
                 grid.setCellText(c, totalRow, QString());
         return;
     }
     for (int target = 0; target < columns.size(); ++target) {
         if (columns[target].role != Role::LineTotal)
             continue;
-        for (int r = m_spec.firstLine(); r < grid.rowCount(); ++r) {
+        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
             Currency lineTotal;
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].inLineTotal)
@@ -107,7 +107,7 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
             continue;
         const bool count = columns[c].sum == Sum::Count;
         Currency sum;
-        for (int r = m_spec.firstLine(); r < grid.rowCount(); ++r)
+        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
             sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
         grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
     }
@@ -115,9 +115,9 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
 
 CellEditor ListTableRoutines::editor(const ReportGridModel &, int column, int row) const
 {
-    if (row < m_spec.firstLine() || column < 0 || column >= m_spec.columns.size())
+    if (row < m_desc.firstLine() || column < 0 || column >= m_desc.columns.size())
         return CellEditor::readOnly();
-    const std::optional<EditorKind> kind = m_spec.columns[column].editor;
+    const std::optional<EditorKind> kind = m_desc.columns[column].editor;
     if (!kind)
         return CellEditor::readOnly();
     if (*kind == edComboList)
@@ -127,28 +127,28 @@ CellEditor ListTableRoutines::editor(const ReportGridModel &, int column, int ro
 
 void ListTableRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const
 {
-    if (!m_spec.fontFamily.isEmpty())
-        style.fontFamily = m_spec.fontFamily;
+    if (!m_desc.fontFamily.isEmpty())
+        style.fontFamily = m_desc.fontFamily;
     style.textColor = CellColors::Black;
     style.bold = false;
-    if (row < m_spec.totalRow) {
+    if (row < m_desc.totalRow) {
         style.align = CellStyle::Align::Center;
         return;
     }
-    if (column < 0 || column >= m_spec.columns.size()) {
+    if (column < 0 || column >= m_desc.columns.size()) {
         style.align = CellStyle::Align::Left;
         return;
     }
-    const ListTableColumn &c = m_spec.columns[column];
+    const ListTableColumn &c = m_desc.columns[column];
     style.align = c.align;
     if (c.role == Role::LineNumber)
         return;
-    if (row == m_spec.totalRow) {
+    if (row == m_desc.totalRow) {
         if (c.sum != Sum::None) {
             style.fill = CellColors::Aqua;
             style.form = c.totalForm;
-        } else if (m_spec.totalFill) {
-            style.fill = *m_spec.totalFill;
+        } else if (m_desc.totalFill) {
+            style.fill = *m_desc.totalFill;
         }
         return;
     }
@@ -158,16 +158,16 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
 
 void ListTableRoutines::save(ReportGridModel &grid)
 {
-    for (int c = 0; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].role != Role::LineNumber && !m_spec.columns[c].totalText.isEmpty())
-            grid.setCellText(c, m_spec.totalRow, m_spec.columns[c].totalText);
+    for (int c = 0; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
+            grid.setCellText(c, m_desc.totalRow, m_desc.columns[c].totalText);
     QList<StoredField> fields = columnFields();
     const TableSchema *schema = TableSchema::find(table().dbTable());
-    for (const ListTableSpec::DerivedField &f : m_spec.derived) {
-        const auto source = std::find_if(m_spec.columns.cbegin(), m_spec.columns.cend(),
+    for (const ListTableDescription::DerivedField &f : m_desc.derived) {
+        const auto source = std::find_if(m_desc.columns.cbegin(), m_desc.columns.cend(),
                                          [&f](const ListTableColumn &c) { return c.stored == f.source; });
-        fields << StoredField{f.stored, schema->column(f.stored)->kind, int(source - m_spec.columns.cbegin()), 0,
+        fields << StoredField{f.stored, schema->column(f.stored)->kind, int(source - m_desc.columns.cbegin()), 0,
                               f.storedAs};
     }
-    TableStore::replaceListTable(db(), table(), fields, m_spec.totalRow, grid);
+    TableStore::replaceListTable(db(), table(), fields, m_desc.totalRow, grid);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportTableRoutines.h"
 #include "core/entry/TableStore.h"
 
@@ -12,7 +12,7 @@
 class ListTableRoutines : public ReportTableRoutines
 {
 public:
-    ListTableRoutines(const EntryTableContext &context, ListTableSpec spec);
+    ListTableRoutines(const EntryTableContext &context, ListTableDescription desc);
 
     void layout(ReportGridModel &grid) override;
     void load(ReportGridModel &grid) override;
@@ -20,13 +20,13 @@ public:
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
-    GridOptions gridOptions() const override { return m_spec.grid; }
-    const ListTableSpec *listSpec() const override { return &m_spec; }
+    GridOptions gridOptions() const override { return m_desc.grid; }
+    const ListTableDescription *listSpec() const override { return &m_desc; }
 
 private:
     bool inVariant(const QString &stored) const;
     // The stored columns the grid shows, in column order.
     QList<StoredField> columnFields() const;
 
-    ListTableSpec m_spec; // the columns of the year only
+    ListTableDescription m_desc; // the columns of the year only
 };

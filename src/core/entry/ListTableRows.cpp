@@ -1,13 +1,13 @@
 #include "core/entry/ListTableRows.h"
 
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
 
-ListTableRows::ListTableRows(const ListTableSpec &spec, ReportGridModel &grid)
-    : m_grid(grid), m_firstDataRow(spec.firstLine())
+ListTableRows::ListTableRows(const ListTableDescription &desc, ReportGridModel &grid)
+    : m_grid(grid), m_firstDataRow(desc.firstLine())
 {
-    for (int c = 0; c < spec.columns.size(); ++c)
-        if (spec.columns[c].role == ListTableColumn::Role::LineNumber)
+    for (int c = 0; c < desc.columns.size(); ++c)
+        if (desc.columns[c].role == ListTableColumn::Role::LineNumber)
             m_numberColumns << c;
 }
 

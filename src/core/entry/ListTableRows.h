@@ -3,7 +3,7 @@
 #include <QList>
 
 class ReportGridModel;
-struct ListTableSpec;
+struct ListTableDescription;
 
 // The lines of a list table's grid as the row commands see them: the header rows and the total line on top, the
 // data lines below, each showing its 行次 in the table's line-number columns (the grid row less the row offset,
@@ -13,7 +13,7 @@ struct ListTableSpec;
 class ListTableRows
 {
 public:
-    ListTableRows(const ListTableSpec &spec, ReportGridModel &grid);
+    ListTableRows(const ListTableDescription &desc, ReportGridModel &grid);
 
     int firstDataRow() const { return m_firstDataRow; }
     bool isDataRow(int row) const { return row >= m_firstDataRow && row < rowCount(); }

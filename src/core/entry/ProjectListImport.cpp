@@ -3,7 +3,7 @@
 #include "core/common/Currency.h"
 #include "core/common/Dates.h"
 #include "core/common/QzError.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/platform/SheetArea.h"
 
@@ -116,7 +116,7 @@ ProjectListImport::Kind ProjectListImport::kindOf(const ListTableColumn &column)
     return Kind::Text;
 }
 
-QList<QStringList> ProjectListImport::lines(const ListTableSpec &spec, const SheetArea &sheet, int firstRow)
+QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, const SheetArea &sheet, int firstRow)
 {
     // The sheet column of each imported grid column; the first of equal headings counts.
     QHash<QString, int> sheetColumns;
@@ -132,8 +132,8 @@ QList<QStringList> ProjectListImport::lines(const ListTableSpec &spec, const She
     };
     QList<Source> sources;
     int numberColumn = -1, nameColumn = -1;
-    for (int g = 0; g < spec.columns.size(); ++g) {
-        const ListTableColumn &column = spec.columns[g];
+    for (int g = 0; g < desc.columns.size(); ++g) {
+        const ListTableColumn &column = desc.columns[g];
         if (column.importHeading.isEmpty())
             continue;
         const auto found = sheetColumns.constFind(column.importHeading);
@@ -157,7 +157,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableSpec &spec, const She
         };
         if (textAt(numberColumn).isEmpty() && textAt(nameColumn).isEmpty())
             continue;
-        QStringList line(spec.columns.size());
+        QStringList line(desc.columns.size());
         for (const Source &s : sources) {
             const SheetCell &cell = sheet.at(r, s.sheetColumn);
             const std::optional<QString> value = converted(cell, s.kind);
@@ -173,10 +173,10 @@ QList<QStringList> ProjectListImport::lines(const ListTableSpec &spec, const She
     return result;
 }
 
-int ProjectListImport::append(const ListTableSpec &spec, const SheetArea &sheet, ReportGridModel &grid)
+int ProjectListImport::append(const ListTableDescription &desc, const SheetArea &sheet, ReportGridModel &grid)
 {
     const int first = grid.rowCount();
-    const QList<QStringList> added = lines(spec, sheet, first);
+    const QList<QStringList> added = lines(desc, sheet, first);
     if (added.isEmpty())
         return 0;
     grid.setRowCount(first + int(added.size()));

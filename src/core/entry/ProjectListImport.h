@@ -6,7 +6,7 @@
 class ReportGridModel;
 class SheetArea;
 struct ListTableColumn;
-struct ListTableSpec;
+struct ListTableDescription;
 
 // Appends the projects of a filled project-list workbook to a list table's grid. The sheet's first row holds
 // the headings, found by their exact text in any order (further columns are ignored); every further row is one
@@ -26,8 +26,8 @@ Kind kindOf(const ListTableColumn &column);
 
 // The new lines as the grid rows from firstRow on would hold them: one text per column of the table's year,
 // column 0 the row index.
-QList<QStringList> lines(const ListTableSpec &spec, const SheetArea &sheet, int firstRow);
+QList<QStringList> lines(const ListTableDescription &desc, const SheetArea &sheet, int firstRow);
 // Converts every project, then appends the lines after the grid's last row, empty lines included. Returns how
 // many lines were added.
-int append(const ListTableSpec &spec, const SheetArea &sheet, ReportGridModel &grid);
+int append(const ListTableDescription &desc, const SheetArea &sheet, ReportGridModel &grid);
 }

@@ -6,7 +6,7 @@
 #include "core/entry/GridOptions.h"
 
 class ReportGridModel;
-struct ListTableSpec;
+struct ListTableDescription;
 
 // The six routines through which the entry window works on one report table. The window calls them on the
 // table's own grid: layout once at creation, load while loading all tables, recompute after every edit made on
@@ -33,7 +33,7 @@ public:
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;
     virtual void save(ReportGridModel &grid) = 0;
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
-    virtual const ListTableSpec *listSpec() const { return nullptr; }
+    virtual const ListTableDescription *listSpec() const { return nullptr; }
     virtual GridOptions gridOptions() const { return {}; }
 
 protected:

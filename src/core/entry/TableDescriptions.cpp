@@ -6,8 +6,8 @@
 std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
 {
     const ReportVariantTraits &traits = context.year.traits;
-    const auto list = [&context](ListTableSpec spec) { return std::make_unique<ListTableRoutines>(context, spec); };
-    const auto form = [&context](FixedFormSpec spec) { return std::make_unique<FixedFormRoutines>(context, spec); };
+    const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
+    const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
     switch (context.table.id) {
     case ReportTableId::BalanceSheet:
         return form(balanceSheet());

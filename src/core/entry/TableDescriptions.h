@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/entry/FixedFormSpec.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/FixedFormDescription.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportTableRoutines.h"
 
 #include <memory>
@@ -12,16 +12,16 @@ struct ReportVariantTraits;
 // and the mechanism that runs it. A description is made for the year's variant where its lines or widths differ
 // by year; the columns a variant lacks are left out by the mechanism.
 namespace TableDescriptions {
-FixedFormSpec balanceSheet();
-FixedFormSpec incomeExpenditure(const ReportVariantTraits &traits); // 表二's two sets of lines
-ListTableSpec expertCosts(const ReportVariantTraits &traits);
-ListTableSpec programmeCosts(ReportTableId id, const ReportVariantTraits &traits); // 表四 and 表五
-ListTableSpec resultsPromotion();
-ListTableSpec thousandTalents(const ReportVariantTraits &traits);
-ListTableSpec allocatedFunds();
-ListTableSpec currentAccounts();
-FixedFormSpec basicFigures();
-FixedFormSpec jointReview(); // its computation at each save is JointReviewComputation
+FixedFormDescription balanceSheet();
+FixedFormDescription incomeExpenditure(const ReportVariantTraits &traits); // 表二's two sets of lines
+ListTableDescription expertCosts(const ReportVariantTraits &traits);
+ListTableDescription programmeCosts(ReportTableId id, const ReportVariantTraits &traits); // 表四 and 表五
+ListTableDescription resultsPromotion();
+ListTableDescription thousandTalents(const ReportVariantTraits &traits);
+ListTableDescription allocatedFunds();
+ListTableDescription currentAccounts();
+FixedFormDescription basicFigures();
+FixedFormDescription jointReview(); // its computation at each save is JointReviewComputation
 
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);

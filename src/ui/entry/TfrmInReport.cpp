@@ -12,7 +12,7 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/audit/TfrmAuditing.h"
@@ -104,7 +104,7 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
         g->setRowsGrowWithText(options.rowsGrowWithText);
         g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
         g->setTabMovesBetweenCells(options.tabMovesBetweenCells);
-        const ListTableSpec *list = m_tables->routines(tab).listSpec();
+        const ListTableDescription *list = m_tables->routines(tab).listSpec();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
         if (list && list->importsProjectList)
@@ -314,7 +314,7 @@ bool TfrmInReport::FormCloseQuery()
 
 void TfrmInReport::pgReportChange(int index)
 {
-    const ListTableSpec *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listSpec() : nullptr;
+    const ListTableDescription *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listSpec() : nullptr;
     for (QPushButton *b : m_rowButtons)
         b->setEnabled(list != nullptr);
     for (QPushButton *b : m_sortButtons)
@@ -334,7 +334,7 @@ void TfrmInReport::AdvbnReportWClick()
     m_tables->saveColumnWidths();
 }
 
-const ListTableSpec *TfrmInReport::activeList() const
+const ListTableDescription *TfrmInReport::activeList() const
 {
     const int tab = pgReport->currentIndex();
     return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listSpec() : nullptr;
@@ -399,7 +399,7 @@ void TfrmInReport::bbnInRecord3Click(int tab)
 
 void TfrmInReport::AdvbnAddRowClick()
 {
-    const ListTableSpec *list = activeList();
+    const ListTableDescription *list = activeList();
     if (!list)
         return;
     ReportGrid *g = grid(pgReport->currentIndex());
@@ -409,7 +409,7 @@ void TfrmInReport::AdvbnAddRowClick()
 
 void TfrmInReport::AdvbnInsertRowClick()
 {
-    const ListTableSpec *list = activeList();
+    const ListTableDescription *list = activeList();
     if (!list)
         return;
     ReportGrid *g = grid(pgReport->currentIndex());
@@ -425,7 +425,7 @@ void TfrmInReport::AdvbnInsertRowClick()
 
 void TfrmInReport::AdvbnDelRowClick()
 {
-    const ListTableSpec *list = activeList();
+    const ListTableDescription *list = activeList();
     if (!list)
         return;
     ReportGrid *g = grid(pgReport->currentIndex());
@@ -458,7 +458,7 @@ void TfrmInReport::AdvbnDRowClick()
 
 void TfrmInReport::sortActiveTable(bool ascending)
 {
-    const ListTableSpec *list = activeList();
+    const ListTableDescription *list = activeList();
     if (!list || !list->sortable)
         return;
     ReportGrid *g = grid(pgReport->currentIndex());

@@ -7,7 +7,7 @@
 #include <memory>
 
 class EntryTables;
-struct ListTableSpec;
+struct ListTableDescription;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -65,7 +65,7 @@ private:
     void AdvbnDRowClick();
     void sortActiveTable(bool ascending);
     // The description of the list table on the active tab; none on a fixed form.
-    const ListTableSpec *activeList() const;
+    const ListTableDescription *activeList() const;
     // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
     // 导出模板 and 追加导入项目信息 of the project tables; tab is the tab of the button pressed.

@@ -3,7 +3,7 @@
 #include "core/data/ReportCatalog.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/ColumnWidths.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/EntryColumnAdditions.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"

@@ -1,7 +1,7 @@
 #include "core/common/QzError.h"
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "support/EntryTableFixture.h"
 
 #include <QtTest>

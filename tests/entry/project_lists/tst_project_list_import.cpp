@@ -1,5 +1,5 @@
 #include "core/common/QzError.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/ProjectListTemplate.h"
 #include "core/platform/SheetArea.h"
@@ -58,7 +58,7 @@ SheetArea sheet(int firstRow, int firstColumn, QList<QList<SheetCell>> rows)
 struct ImportTable
 {
     ImportTable(const QString &dbTable, const QString &year)
-        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), spec(*fixture.routines(tab).listSpec()),
+        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), desc(*fixture.routines(tab).listSpec()),
           grid(fixture.grid(tab))
     {
     }
@@ -72,7 +72,7 @@ struct ImportTable
     QString refusal(const SheetArea &area) const
     {
         try {
-            ProjectListImport::lines(spec, area, 3);
+            ProjectListImport::lines(desc, area, 3);
         } catch (const QzError &e) {
             return e.text();
         }
@@ -81,7 +81,7 @@ struct ImportTable
 
     EntryTableFixture fixture;
     int tab;
-    const ListTableSpec &spec;
+    const ListTableDescription &desc;
     ReportGridModel &grid;
 };
 
@@ -138,8 +138,8 @@ private slots:
         EntryTableFixture f("2015");
         QStringList flagged;
         for (int tab = 0; tab < f.tables->count(); ++tab) {
-            const ListTableSpec *spec = f.routines(tab).listSpec();
-            if (spec && spec->importsProjectList)
+            const ListTableDescription *desc = f.routines(tab).listSpec();
+            if (desc && desc->importsProjectList)
                 flagged << f.tables->table(tab).dbTable();
         }
         QCOMPARE(flagged, (QStringList{"tbl3", "tbl4", "tbl5", "tbl6", "tbl10", "tbl7"}));
@@ -159,7 +159,7 @@ private slots:
                                text(""), empty},
                               {empty, empty, text("空值"), empty, text("1900-01-01"), date(1900, 1, 1), number(0),
                                empty, text(""), text("1,000"), empty, empty, empty, empty, empty, text("0")}});
-        const QList<QStringList> lines = ProjectListImport::lines(t.spec, area, 7);
+        const QList<QStringList> lines = ProjectListImport::lines(t.desc, area, 7);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0], (QStringList{"7", "2014001", "讲座", "其他", "2015-03-02", "2015-03-09", "8", "3", "甲，乙",
                                         "德国", "1,234.57", "2,000.00", "", "", "", "0.50", ""}));
@@ -189,14 +189,14 @@ private slots:
         QFETCH(QList<int>, columns);
         ImportTable t(dbTable, year);
         QStringList all;
-        for (const ListTableColumn &c : t.spec.columns)
+        for (const ListTableColumn &c : t.desc.columns)
             if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
                 all << c.importHeading;
         QList<SheetCell> values;
         for (int i = 0; i < heads.size(); ++i)
             values << number(i + 1);
         const QList<QStringList> lines
-            = ProjectListImport::lines(t.spec, sheet(1, 1, {headings(heads + all), values}), 3);
+            = ProjectListImport::lines(t.desc, sheet(1, 1, {headings(heads + all), values}), 3);
         QCOMPARE(lines.size(), 1);
         for (int i = 0; i < heads.size(); ++i) {
             const bool money = i >= 4 || heads[i] == "其他费用";
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, message);
         ImportTable t(dbTable, "2015");
         QStringList heads{"项目号", "项目名称", heading};
-        for (const ListTableColumn &c : t.spec.columns)
+        for (const ListTableColumn &c : t.desc.columns)
             if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
                 heads << c.importHeading;
         const SheetArea area = sheet(4, 2, {headings(heads), {text("1"), text("好")}, {text("2"), empty, cell}});
@@ -258,14 +258,14 @@ private slots:
                                     {text("A1"), empty, empty, number(10), empty},
                                     {empty, empty, text("单位"), text("abc"), empty},
                                     {empty, text("只有名称"), empty, empty, number(5)}});
-        QCOMPARE(ProjectListImport::append(t.spec, area, t.grid), 2);
+        QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 2);
         QCOMPARE(t.grid.rowCount(), 7);
         QCOMPARE(t.row(3), (QStringList{"", "旧", "", "", "", ""}));
         QCOMPARE(t.row(4), (QStringList{"", "", "", "", "", ""}));
         QCOMPARE(t.row(5), (QStringList{"5", "A1", "", "", "10.00", ""}));
         QCOMPARE(t.row(6), (QStringList{"6", "", "只有名称", "", "", "5.00"}));
         // Twice: appended again.
-        QCOMPARE(ProjectListImport::append(t.spec, area, t.grid), 2);
+        QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 2);
         QCOMPARE(t.row(8), (QStringList{"8", "", "只有名称", "", "", "5.00"}));
     }
 
@@ -276,7 +276,7 @@ private slots:
         const int rows = t.grid.rowCount();
         const SheetArea area = sheet(1, 1, {headings(kAllocatedHeadings), {text("A1"), text("好"), empty, number(10), empty},
                                     {text("A2"), text("坏"), empty, text("十"), empty}});
-        QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.spec, area, t.grid));
+        QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.desc, area, t.grid));
         QCOMPARE(t.grid.rowCount(), rows);
     }
 };

@@ -1,7 +1,7 @@
 // The blank project-list workbooks the build writes, read back through the office: each holds exactly the
 // headings its table's import reads in that year, in grid order, and no project.
 #include "core/data/ProgramFolder.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ProjectListTemplate.h"
 #include "core/platform/Spreadsheet.h"
 #include "platform/uno/UnoSpreadsheet.h"
@@ -31,13 +31,13 @@ private slots:
         for (const QString year : {"2013", "2014", "2015"}) {
             EntryTableFixture f(year);
             for (int tab = 0; tab < f.tables->count(); ++tab) {
-                const ListTableSpec *spec = f.routines(tab).listSpec();
-                if (!spec || !spec->importsProjectList)
+                const ListTableDescription *desc = f.routines(tab).listSpec();
+                if (!desc || !desc->importsProjectList)
                     continue;
                 const QString file = ProjectListTemplate::fileName(f.tables->table(tab).id, year.toInt());
                 files << file;
                 QStringList expected;
-                for (const ListTableColumn &c : spec->columns)
+                for (const ListTableColumn &c : desc->columns)
                     if (!c.importHeading.isEmpty())
                         expected << c.importHeading;
                 const SheetArea area = m_office->readWorksheet(QStringLiteral(QZ_BUILT_PROGRAM_DIR "/data/") + file);

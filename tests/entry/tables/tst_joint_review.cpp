@@ -2,7 +2,7 @@
 
 #include "core/common/QzError.h"
 #include "core/entry/JointReviewComputation.h"
-#include "core/entry/ListTableSpec.h"
+#include "core/entry/ListTableDescription.h"
 
 #include <QtTest>
 
@@ -419,10 +419,10 @@ private slots:
         QVERIFY(t.fixture.tables->saveAll({}).ok);
         QCOMPARE(t.fixture.rows("select E28, M1 from tbl11"), QStringList{"50|"});
 
-        const ListTableSpec *spec = t.fixture.routines(ExpertCostsTab).listSpec();
+        const ListTableDescription *desc = t.fixture.routines(ExpertCostsTab).listSpec();
         int total = -1;
-        for (int c = 0; c < spec->columns.size(); ++c)
-            if (spec->columns[c].stored == QLatin1String("dTotal"))
+        for (int c = 0; c < desc->columns.size(); ++c)
+            if (desc->columns[c].stored == QLatin1String("dTotal"))
                 total = c;
         QCOMPARE(t.fixture.grid(ExpertCostsTab).cellText(total, 3), "50.00");
         t.fixture.grid(ExpertCostsTab).setCellText(total, 3, "150");

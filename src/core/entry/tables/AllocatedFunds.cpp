@@ -5,7 +5,7 @@ using namespace ListColumns;
 
 // 表八 (tbl7), the funds passed on to other units: the receiving unit and the account's balance at the beginning
 // and at the end of the year. The same in every year.
-ListTableSpec TableDescriptions::allocatedFunds()
+ListTableDescription TableDescriptions::allocatedFunds()
 {
     ListTableColumn name = text("项目名称", "sProjectName", 200);
     // A line without a project name keeps a single blank as its name.

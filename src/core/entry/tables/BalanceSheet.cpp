@@ -1,11 +1,11 @@
 #include "core/entry/TableDescriptions.h"
 
 namespace {
-using Role = FixedFormSpec::Role;
+using Role = FixedFormDescription::Role;
 using Align = CellStyle::Align;
 constexpr auto Lenient = Currency::DashMode::DashIsZero;
 
-FixedFormSpec::Term at(int column, int row)
+FixedFormDescription::Term at(int column, int row)
 {
     return {column, row, 1, Lenient};
 }
@@ -15,21 +15,21 @@ FixedFormSpec::Term at(int column, int row)
 // columns 4 to 7, each with its 行次, opening and closing amounts; the lines in rows 2 to 9. The totals (A0-A9)
 // and the two 净资产 carry-over lines (E10, E13) are computed, every other E column is typed; lines 5, 7 and 11
 // have no amounts. Every operand reads a lone "-" as 0.
-FixedFormSpec TableDescriptions::balanceSheet()
+FixedFormDescription TableDescriptions::balanceSheet()
 {
-    FixedFormSpec form{.columns = 8, .rows = 10, .widths = {220, 40, 160, 160, 220, 40, 160, 160}};
+    FixedFormDescription form{.columns = 8, .rows = 10, .widths = {220, 40, 160, 160, 220, 40, 160, 160}};
     const QStringList header{"资产部类", "行次", "年初数", "年末数", "负债部类", "行次", "年初数", "年末数"};
     const QStringList numbers{"栏次", "", "1", "2", "栏次", "", "3", "4"};
     for (int c = 0; c < 8; ++c)
-        form.texts << FixedFormSpec::Text{c, 0, header[c]} << FixedFormSpec::Text{c, 1, numbers[c]};
+        form.texts << FixedFormDescription::Text{c, 0, header[c]} << FixedFormDescription::Text{c, 1, numbers[c]};
     const QStringList assets{"一、资产合计", "    现金", "    银行存款", "    其他应付款", "", "二、拨出经费", "",
                              "  资产部类总计"};
     const QStringList liabilities{"三、负债合计", "    其他应收款", "", "四、净资产合计", "    拨入经费结转",
                                   "    “千人计划”配套引智经费结转", "     其他引智专项经费结转", "  负债部类总计"};
     for (int i = 0; i < 8; ++i) {
-        form.texts << FixedFormSpec::Text{0, i + 2, assets[i]} << FixedFormSpec::Text{1, i + 2, QString::number(i + 1)}
-                   << FixedFormSpec::Text{4, i + 2, liabilities[i]}
-                   << FixedFormSpec::Text{5, i + 2, QString::number(i + 9)};
+        form.texts << FixedFormDescription::Text{0, i + 2, assets[i]} << FixedFormDescription::Text{1, i + 2, QString::number(i + 1)}
+                   << FixedFormDescription::Text{4, i + 2, liabilities[i]}
+                   << FixedFormDescription::Text{5, i + 2, QString::number(i + 9)};
     }
 
     // Stored column, cell and role, in storing order.
@@ -51,7 +51,7 @@ FixedFormSpec TableDescriptions::balanceSheet()
         {"A8", 6, 9, Role::Computed},  {"A9", 7, 9, Role::Computed},
     };
     for (const auto &c : cells)
-        form.cells << FixedFormSpec::Cell{.column = c.column,
+        form.cells << FixedFormDescription::Cell{.column = c.column,
                                           .row = c.row,
                                           .stored = QString::fromLatin1(c.stored),
                                           .role = c.role,
@@ -59,17 +59,17 @@ FixedFormSpec TableDescriptions::balanceSheet()
 
     // Opening column before closing column, each total after the cells it sums.
     for (int c : {2, 3})
-        form.formulas << FixedFormSpec::Formula{c, 2, {at(c, 3), at(c, 4), at(c, 5)}}; // A0, A1
+        form.formulas << FixedFormDescription::Formula{c, 2, {at(c, 3), at(c, 4), at(c, 5)}}; // A0, A1
     for (int c : {2, 3})
-        form.formulas << FixedFormSpec::Formula{c, 9, {at(c, 2), at(c, 7)}}; // A2, A3
+        form.formulas << FixedFormDescription::Formula{c, 9, {at(c, 2), at(c, 7)}}; // A2, A3
     for (int c : {6, 7})
-        form.formulas << FixedFormSpec::Formula{c, 2, {at(c, 3), at(c, 4)}}; // A4, A5: line 11 is always empty
+        form.formulas << FixedFormDescription::Formula{c, 2, {at(c, 3), at(c, 4)}}; // A4, A5: line 11 is always empty
     for (int c : {6, 7})
-        form.formulas << FixedFormSpec::Formula{c, 6, {at(c, 7), at(c, 8)}}; // E10, E13
+        form.formulas << FixedFormDescription::Formula{c, 6, {at(c, 7), at(c, 8)}}; // E10, E13
     for (int c : {6, 7})
-        form.formulas << FixedFormSpec::Formula{c, 5, {at(c, 6)}}; // A6, A7
+        form.formulas << FixedFormDescription::Formula{c, 5, {at(c, 6)}}; // A6, A7
     for (int c : {6, 7})
-        form.formulas << FixedFormSpec::Formula{c, 9, {at(c, 2), at(c, 5)}}; // A8, A9
+        form.formulas << FixedFormDescription::Formula{c, 9, {at(c, 2), at(c, 5)}}; // A8, A9
 
     form.centredRows = 2;
     // Rows can be sized, and grow to show a long caption whole.

@@ -40,32 +40,32 @@ constexpr int RemarkColumn = 5;
 // lines 1 to 8 count units and experts and show without decimals. The record also keeps the columns of the
 // through-2010 lines (E8-E13, their remarks E25-E30), stored as 0 and empty texts. Nothing is computed; each cell
 // keeps the grid's font, the header's bold one included, and its text is drawn as typed.
-FixedFormSpec TableDescriptions::basicFigures()
+FixedFormDescription TableDescriptions::basicFigures()
 {
     using Align = CellStyle::Align;
-    FixedFormSpec form{.columns = 6, .rows = 13, .widths = {40, 200, 200, 40, 120, 240}};
+    FixedFormDescription form{.columns = 6, .rows = 13, .widths = {40, 200, 200, 40, 120, 240}};
     const QStringList headers{"行次", "科目名称", "项目名称", "单位", "全年累计数", "备注"};
     for (int c = 0; c < headers.size(); ++c)
-        form.texts << FixedFormSpec::Text{c, 0, headers[c]};
+        form.texts << FixedFormDescription::Text{c, 0, headers[c]};
     int row = 0;
     for (const FigureLine &line : kLines) {
         ++row;
-        form.texts << FixedFormSpec::Text{0, row, QString::number(row)}
-                   << FixedFormSpec::Text{1, row, QString::fromUtf8(line.heading)}
-                   << FixedFormSpec::Text{2, row, QString::fromUtf8(line.item)}
-                   << FixedFormSpec::Text{3, row, QString::fromUtf8(line.unit)};
-        form.cells << FixedFormSpec::Cell{.column = FigureColumn,
+        form.texts << FixedFormDescription::Text{0, row, QString::number(row)}
+                   << FixedFormDescription::Text{1, row, QString::fromUtf8(line.heading)}
+                   << FixedFormDescription::Text{2, row, QString::fromUtf8(line.item)}
+                   << FixedFormDescription::Text{3, row, QString::fromUtf8(line.unit)};
+        form.cells << FixedFormDescription::Cell{.column = FigureColumn,
                                           .row = row,
                                           .stored = QString::fromLatin1(line.figure),
                                           .shownAs = line.shownAs}
-                   << FixedFormSpec::Cell{.column = RemarkColumn,
+                   << FixedFormDescription::Cell{.column = RemarkColumn,
                                           .row = row,
                                           .stored = QString::fromLatin1(line.remark),
                                           .editor = edNormal};
     }
     for (int k = 8; k <= 13; ++k)
-        form.cells << FixedFormSpec::Cell{.column = FixedFormSpec::NoCell, .row = 0, .stored = QStringLiteral("E%1").arg(k)}
-                   << FixedFormSpec::Cell{.column = FixedFormSpec::NoCell,
+        form.cells << FixedFormDescription::Cell{.column = FixedFormDescription::NoCell, .row = 0, .stored = QStringLiteral("E%1").arg(k)}
+                   << FixedFormDescription::Cell{.column = FixedFormDescription::NoCell,
                                           .row = 0,
                                           .stored = QStringLiteral("E%1").arg(k + 17)};
     form.columnAlign = {Align::Center, Align::Left, Align::Left, Align::Center, Align::Right, Align::Left};

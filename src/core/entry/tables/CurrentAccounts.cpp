@@ -6,7 +6,7 @@ using namespace ListColumns;
 // 表九 (tbl8): other payables and other receivables side by side, each half with its 行次, unit or person, reason,
 // opening and closing amount under a heading that spans the half. Its header takes one row more than the other
 // lists; the right half's 行次 is never stored. One layout serves every year.
-ListTableSpec TableDescriptions::currentAccounts()
+ListTableDescription TableDescriptions::currentAccounts()
 {
     const auto half = [](const char *heading, const char *name, const char *reason, const char *reasonStored,
                          const char *begin, const char *end) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Role = FixedFormSpec::Role;
+using Role = FixedFormDescription::Role;
 using Align = CellStyle::Align;
 
 struct Line
@@ -82,18 +82,18 @@ int rowOf(int line)
 }
 
 // A single line reads a lone "-" as 0; a summed range does not.
-FixedFormSpec::Term single(int line, int sign = 1)
+FixedFormDescription::Term single(int line, int sign = 1)
 {
     return {amountColumn(line), rowOf(line), sign, Currency::DashMode::DashIsZero};
 }
-QList<FixedFormSpec::Term> range(int first, int last)
+QList<FixedFormDescription::Term> range(int first, int last)
 {
-    QList<FixedFormSpec::Term> terms;
+    QList<FixedFormDescription::Term> terms;
     for (int line = first; line <= last; ++line)
-        terms << FixedFormSpec::Term{amountColumn(line), rowOf(line)};
+        terms << FixedFormDescription::Term{amountColumn(line), rowOf(line)};
     return terms;
 }
-FixedFormSpec::Formula put(int line, QList<FixedFormSpec::Term> terms)
+FixedFormDescription::Formula put(int line, QList<FixedFormDescription::Term> terms)
 {
     return {amountColumn(line), rowOf(line), std::move(terms)};
 }
@@ -102,16 +102,16 @@ FixedFormSpec::Formula put(int line, QList<FixedFormSpec::Term> terms)
 
 // 表二 收入支出决算表 (tbl2): 24 lines in two halves side by side under the header row. Two sets of lines: the 结余
 // lines of 2011 and 2012 and the 结转 lines from 2013, which give most columns other lines and compute E16 and E17.
-FixedFormSpec TableDescriptions::incomeExpenditure(const ReportVariantTraits &traits)
+FixedFormDescription TableDescriptions::incomeExpenditure(const ReportVariantTraits &traits)
 {
     const bool carryOvers = traits.newTbl2Lines;
     const int captionWidth = carryOvers ? 220 : 200;
-    FixedFormSpec form{.columns = 6, .rows = 13, .widths = {captionWidth, 40, 160, captionWidth, 40, 160}};
+    FixedFormDescription form{.columns = 6, .rows = 13, .widths = {captionWidth, 40, 160, captionWidth, 40, 160}};
     const QStringList header{"科目名称", "行次", "金额", "科目名称", "行次", "金额"};
     for (int c = 0; c < 6; ++c)
-        form.texts << FixedFormSpec::Text{c, 0, header[c]};
+        form.texts << FixedFormDescription::Text{c, 0, header[c]};
     for (int number = 1; number <= 24; ++number)
-        form.texts << FixedFormSpec::Text{amountColumn(number) - 1, rowOf(number), QString::number(number)};
+        form.texts << FixedFormDescription::Text{amountColumn(number) - 1, rowOf(number), QString::number(number)};
 
     QList<Line> lines;
     if (carryOvers)
@@ -119,7 +119,7 @@ FixedFormSpec TableDescriptions::incomeExpenditure(const ReportVariantTraits &tr
     else
         lines = QList<Line>(std::begin(kBalanceLines), std::end(kBalanceLines));
     for (const Line &line : lines)
-        form.texts << FixedFormSpec::Text{amountColumn(line.number) - 2, rowOf(line.number),
+        form.texts << FixedFormDescription::Text{amountColumn(line.number) - 2, rowOf(line.number),
                                           QString(line.indent, QLatin1Char(' ')) + QString::fromUtf8(line.caption)};
 
     // Stored in column order, E0 ... A5. Through 2012 E13 means nothing: it is not shown and is stored as 0, and
@@ -134,9 +134,9 @@ FixedFormSpec TableDescriptions::incomeExpenditure(const ReportVariantTraits &tr
         const auto line = std::find_if(lines.cbegin(), lines.cend(),
                                        [&column](const Line &l) { return column == QLatin1String(l.column); });
         if (line == lines.cend())
-            form.cells << FixedFormSpec::Cell{.column = FixedFormSpec::NoCell, .row = 0, .stored = column};
+            form.cells << FixedFormDescription::Cell{.column = FixedFormDescription::NoCell, .row = 0, .stored = column};
         else
-            form.cells << FixedFormSpec::Cell{.column = amountColumn(line->number),
+            form.cells << FixedFormDescription::Cell{.column = amountColumn(line->number),
                                               .row = rowOf(line->number),
                                               .stored = column,
                                               .role = line->role,

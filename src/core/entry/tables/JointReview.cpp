@@ -4,7 +4,7 @@
 
 namespace {
 
-using Role = FixedFormSpec::Role;
+using Role = FixedFormDescription::Role;
 using Align = CellStyle::Align;
 using Form = CellStyle::Form;
 
@@ -70,16 +70,16 @@ const PairRow kPairRows[] = {
 // their total and the three opening totals of row 12 are recomputed as they are typed, and every other amount and
 // the remark are filled by the computation at each save, reading 表二, 表三 and 表七 as just stored. The grid keeps
 // its own fill for everything but the plans (white) and the recomputed totals (aqua).
-FixedFormSpec TableDescriptions::jointReview()
+FixedFormDescription TableDescriptions::jointReview()
 {
-    FixedFormSpec form{.columns = 6, .rows = 34, .fixedRows = 0, .widths = {120, 100, 120, 100, 120, 240}};
+    FixedFormDescription form{.columns = 6, .rows = 34, .fixedRows = 0, .widths = {120, 100, 120, 100, 120, 240}};
     const QString budget = QStringLiteral("经费预算及计划数");
-    form.texts << FixedFormSpec::Text{0, 0, budget} << FixedFormSpec::Text{0, FirstExpenditureRow, budget};
+    form.texts << FixedFormDescription::Text{0, 0, budget} << FixedFormDescription::Text{0, FirstExpenditureRow, budget};
     form.merges << QRect(0, 0, 1, 12) << QRect(0, FirstExpenditureRow, 1, 13);
 
-    QList<FixedFormSpec::Cell> byStored; // put into storing order below
+    QList<FixedFormDescription::Cell> byStored; // put into storing order below
     const auto amount = [&byStored](int column, int row, const QString &stored, Role role, bool coloured) {
-        byStored << FixedFormSpec::Cell{.column = column,
+        byStored << FixedFormDescription::Cell{.column = column,
                                         .row = row,
                                         .stored = stored,
                                         .role = role,
@@ -87,7 +87,7 @@ FixedFormSpec TableDescriptions::jointReview()
                                         .coloured = coloured};
     };
     for (int i = 0; i < 12; ++i) {
-        form.texts << FixedFormSpec::Text{1, i, QString::fromUtf8(kPlanCaptions[i])};
+        form.texts << FixedFormDescription::Text{1, i, QString::fromUtf8(kPlanCaptions[i])};
         form.merges << QRect(1, i, 3, 1) << QRect(4, i, 2, 1);
         if (i < 11)
             amount(4, i, QStringLiteral("E%1").arg(i), Role::Entered, true);
@@ -96,7 +96,7 @@ FixedFormSpec TableDescriptions::jointReview()
     }
     for (int i = 0; i < 13; ++i) {
         const int row = FirstExpenditureRow + i;
-        form.texts << FixedFormSpec::Text{1, row, QString::fromUtf8(kExpenditureCaptions[i])};
+        form.texts << FixedFormDescription::Text{1, row, QString::fromUtf8(kExpenditureCaptions[i])};
         form.merges << QRect(1, row, 3, 1) << QRect(4, row, 2, 1);
         amount(4, row, QStringLiteral("E%1").arg(28 + i), Role::Computed, false);
     }
@@ -104,7 +104,7 @@ FixedFormSpec TableDescriptions::jointReview()
         for (int k = 0; k < 3; ++k) {
             const int column = 2 * k;
             if (*pairs.captions[k])
-                form.texts << FixedFormSpec::Text{column, pairs.row, QString::fromUtf8(pairs.captions[k])};
+                form.texts << FixedFormDescription::Text{column, pairs.row, QString::fromUtf8(pairs.captions[k])};
             const QString stored = QString::fromLatin1(pairs.stored[k]);
             if (stored.isEmpty())
                 continue;
@@ -118,22 +118,22 @@ FixedFormSpec TableDescriptions::jointReview()
     for (int i = 0; i <= 43; ++i) {
         const QString stored = QStringLiteral("E%1").arg(i);
         const auto cell = std::find_if(byStored.cbegin(), byStored.cend(),
-                                       [&stored](const FixedFormSpec::Cell &c) { return c.stored == stored; });
+                                       [&stored](const FixedFormDescription::Cell &c) { return c.stored == stored; });
         form.cells << *cell;
     }
-    form.cells << FixedFormSpec::Cell{.column = JointReviewComputation::RemarkColumn,
+    form.cells << FixedFormDescription::Cell{.column = JointReviewComputation::RemarkColumn,
                                       .row = JointReviewComputation::RemarkRow,
                                       .stored = QStringLiteral("M1"),
                                       .editor = edNormal,
                                       .coloured = false};
 
     // The plan total reads all eleven plans before it is written; row 12 sums rows 13 and 14.
-    QList<FixedFormSpec::Term> plans;
+    QList<FixedFormDescription::Term> plans;
     for (int row = 0; row <= 10; ++row)
-        plans << FixedFormSpec::Term{4, row};
-    form.formulas << FixedFormSpec::Formula{4, 11, plans};
+        plans << FixedFormDescription::Term{4, row};
+    form.formulas << FixedFormDescription::Formula{4, 11, plans};
     for (int column : {1, 3, 5})
-        form.formulas << FixedFormSpec::Formula{column, 12, {{column, 13}, {column, 14}}};
+        form.formulas << FixedFormDescription::Formula{column, 12, {{column, 13}, {column, 14}}};
 
     form.centredRows = 0;
     form.columnAlign = QList<Align>(6, Align::Left);

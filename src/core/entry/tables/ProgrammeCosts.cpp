@@ -7,7 +7,7 @@ using namespace ListColumns;
 // the actual expenses by kind, ending in the line's actual total (the plan is no expense). The two tables differ
 // only in their default widths, which are by column index as each table has always had them: the 2015 grids keep
 // those of 2014, so the column the pocket money pushes to the end gets none.
-ListTableSpec TableDescriptions::programmeCosts(ReportTableId id, const ReportVariantTraits &traits)
+ListTableDescription TableDescriptions::programmeCosts(ReportTableId id, const ReportVariantTraits &traits)
 {
     const auto counted = [](const char *caption, const char *stored) {
         return count(caption, stored, 0, edNumeric, Form::Count);

@@ -5,7 +5,7 @@ using namespace ListColumns;
 
 // 表六 (tbl6), the results-promotion projects: the period and content of each project, its plan and the amount
 // spent, both typed. The same in every year.
-ListTableSpec TableDescriptions::resultsPromotion()
+ListTableDescription TableDescriptions::resultsPromotion()
 {
     return {
         .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", text("项目名称", "sProjectName", 200)),

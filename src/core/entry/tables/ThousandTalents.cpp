@@ -5,7 +5,7 @@ using namespace ListColumns;
 
 // 表七 (tbl10), the talent-programme projects: the columns of 表四 with the project type; each stored line also
 // carries the number of experts it names.
-ListTableSpec TableDescriptions::thousandTalents(const ReportVariantTraits &traits)
+ListTableDescription TableDescriptions::thousandTalents(const ReportVariantTraits &traits)
 {
     const auto counted = [](const char *caption, const char *stored) {
         return count(caption, stored, 120, edNumeric, Form::Count);

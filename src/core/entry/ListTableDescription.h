@@ -9,7 +9,7 @@
 // A list table as data: the caption rows, the total line (合计) under them and one data line per record below it;
 // ListTableRoutines lays it out, loads, recomputes, draws and stores it. The grid row of a line is its nLineID plus
 // the row offset (totalRow - 2).
-struct ListTableSpec
+struct ListTableDescription
 {
     // A value stored with every line that no column shows, made from the cell text of another stored column.
     struct DerivedField

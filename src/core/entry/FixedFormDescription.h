@@ -11,7 +11,7 @@
 
 // A fixed form as data: fixed texts in a grid of fixed size, the cells that hold the stored values of the table's
 // one record, and the formulas that compute some of them. FixedFormRoutines runs it.
-struct FixedFormSpec
+struct FixedFormDescription
 {
     static constexpr int NoCell = -1;
 
