@@ -9,20 +9,22 @@
 
 #include <memory>
 
-// A fixture year with the eleven report tables of the entry window laid out on their grids, as the window has
-// them before loading: each grid with the routines the window runs for it, its editors and its drawing.
+// A fixture year with the report tables of the entry window laid out on their grids, as the window has them
+// before loading: each grid with the routines the window runs for it, its editors and its drawing. A year up to
+// 2010, or old-version data, gives the nine tables of the through-2010 window.
 struct EntryTableFixture : FixtureYear
 {
-    explicit EntryTableFixture(const QString &year = QStringLiteral("2015")) : FixtureYear(year)
+    explicit EntryTableFixture(const QString &year = QStringLiteral("2015"), const QString &dataVersion = {})
+        : FixtureYear(year)
     {
-        tables = std::make_unique<EntryTables>(this->year(), year, QString());
+        tables = std::make_unique<EntryTables>(this->year(), year, dataVersion);
         tables->addColumnsAndLayOut();
     }
 
-    // The tab of a table by its database table ("tbl10" is 表七 on tab 6).
-    static int tabOf(const QString &dbTable)
+    // The tab of a table by its database table (from 2011 "tbl10" is 表七 on tab 6).
+    static int tabOf(const QString &dbTable, ReportLayout layout = ReportLayout::Layout2011)
     {
-        const QList<ReportTable> &all = ReportCatalog::tables(ReportLayout::Layout2011);
+        const QList<ReportTable> &all = ReportCatalog::tables(layout);
         for (int tab = 0; tab < all.size(); ++tab)
             if (all[tab].dbTable() == dbTable)
                 return tab;

@@ -24,7 +24,7 @@ EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const
                          const Factory &factory)
     : m_year(YearContext::open(year, curYear, dataVersion))
 {
-    for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011)) {
+    for (const ReportTable &t : ReportCatalog::tables(m_year.traits.layout)) {
         const EntryTableContext context{t, m_year};
         auto entry = std::make_unique<Entry>(t);
         entry->routines = factory ? factory(context) : TableDescriptions::routinesFor(context);
@@ -60,16 +60,23 @@ bool EntryTables::isStored(int tab) const
     return table(tab).isStoredIn(m_year.year);
 }
 
-const QList<int> &EntryTables::workOrder()
+const QList<int> &EntryTables::workOrder() const
 {
-    static const QList<int> order{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
-    return order;
+    static const QList<int> order2011{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
+    static const QList<int> order2010{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return layout() == ReportLayout::Layout2011 ? order2011 : order2010;
+}
+
+int EntryTables::progressMaximum() const
+{
+    return layout() == ReportLayout::Layout2011 ? 110 : 90;
 }
 
 void EntryTables::addColumnsAndLayOut()
 {
     m_loaded = false;
-    EntryColumnAdditions::run(m_year.db);
+    if (layout() == ReportLayout::Layout2011)
+        EntryColumnAdditions::run(m_year.db);
     for (int tab : workOrder())
         routines(tab).layout(grid(tab));
 }

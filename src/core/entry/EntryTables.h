@@ -12,8 +12,8 @@
 class DbConnection;
 class ReportGridModel;
 
-// The entry document of a year: the eleven report tables of the 2011-onward entry window, each with its grid
-// and its routines, in tab order (report order: 表一 … 表十一). Owns the grids, which hold the only copy of what
+// The entry document of a year: the report tables of the year's layout (eleven from 2011, nine through 2010), each
+// with its grid and its routines, in tab order (report order). Owns the grids, which hold the only copy of what
 // was typed since the last save; lays them out, loads them, recomputes a table after each edit of its grid and
 // stores them all in one transaction on the year database. The window only shows the grids.
 //
@@ -22,7 +22,6 @@ class ReportGridModel;
 class EntryTables
 {
 public:
-    static constexpr int ProgressMaximum = 110;
     static constexpr int ProgressStep = 10;
     using Step = std::function<void()>;
     using Factory = std::function<std::unique_ptr<ReportTableRoutines>(const EntryTableContext &)>;
@@ -33,6 +32,9 @@ public:
     ~EntryTables();
 
     const YearContext &year() const { return m_year; }
+    ReportLayout layout() const { return m_year.traits.layout; }
+    // The store's progress: one step per stored table.
+    int progressMaximum() const;
     const ReportVariantTraits &traits() const { return m_year.traits; }
     int yearNumber() const { return m_year.year; }
     int count() const { return int(m_tables.size()); }
@@ -57,15 +59,16 @@ public:
     void setActiveTable(int tab) { m_active = tab; }
     using Report = std::function<void(const QString &text)>;
     void setEditReport(Report report) { m_editReport = std::move(report); }
-    // 列宽保存: the grids sgtbl1 to sgtbl10; 表十一's widths are only read.
+    // 列宽保存: the grids numbered 1 to 10 (sgtbl1 …); 表十一's widths are only read.
     void saveColumnWidths() const;
 
     static QString refusalText();
 
 private:
     struct Entry;
-    // Loading and storing order, as tab indexes: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一.
-    static const QList<int> &workOrder();
+    // Loading and storing order, as tab indexes. From 2011: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一;
+    // through 2010 the tab order.
+    const QList<int> &workOrder() const;
 
     // The cell-edit hook of every grid.
     void sgtbl1SetEditText(int tab);

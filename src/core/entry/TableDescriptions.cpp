@@ -8,6 +8,8 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryT
     const ReportVariantTraits &traits = context.year.traits;
     const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
     const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
+    if (context.table.layout == ReportLayout::Layout2010)
+        return routinesFor2010(context);
     switch (context.table.id) {
     case ReportTableId::BalanceSheet:
         return form(balanceSheet());
@@ -30,6 +32,38 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryT
         return form(basicFigures());
     case ReportTableId::JointReview:
         return form(jointReview());
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
+std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const EntryTableContext &context)
+{
+    // Stand-ins until the through-2010 descriptions exist: the 2011 table of the same kind.
+    const ReportVariantTraits &traits = context.year.traits;
+    const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
+    const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
+    switch (context.table.id) {
+    case ReportTableId::BalanceSheet:
+        return form(balanceSheet());
+    case ReportTableId::IncomeExpenditure:
+        return form(incomeExpenditure(traits));
+    case ReportTableId::ExpertCosts:
+        return list(expertCosts(traits));
+    case ReportTableId::SoftwareProgramme:
+    case ReportTableId::CisProgramme:
+        return list(programmeCosts(context.table.id, traits));
+    case ReportTableId::ResultsPromotion:
+        return list(resultsPromotion());
+    case ReportTableId::AllocatedFunds:
+        return list(allocatedFunds());
+    case ReportTableId::CurrentAccounts:
+        return list(currentAccounts());
+    case ReportTableId::BasicFigures:
+        return form(basicFigures());
+    case ReportTableId::ThousandTalents:
+    case ReportTableId::JointReview:
+        break;
     }
     Q_UNREACHABLE();
     return nullptr;

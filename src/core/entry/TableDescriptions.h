@@ -26,6 +26,8 @@ FixedFormDescription jointReview(); // its computation at each save is JointRevi
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);
 
-// The routines that run the table's description for the year.
+// The routines that run the table's description for the year and its layout.
 std::unique_ptr<ReportTableRoutines> routinesFor(const EntryTableContext &context);
+// The tables of the through-2010 window, both data versions.
+std::unique_ptr<ReportTableRoutines> routinesFor2010(const EntryTableContext &context);
 }

@@ -227,7 +227,7 @@ void TfrmInReport::LoadAllTables()
     BusyScope busy(m_busy);
     EntryOutcome outcome;
     {
-        ProgressWindow progress(EntryTables::ProgressMaximum);
+        ProgressWindow progress(m_tables->progressMaximum());
         outcome = m_tables->loadAll([&] { progress.step(EntryTables::ProgressStep); });
     }
     if (!outcome.ok)
@@ -241,7 +241,7 @@ bool TfrmInReport::SaveAllTables()
         page->grid()->commitOpenEditor();
     EntryOutcome outcome;
     {
-        ProgressWindow progress(EntryTables::ProgressMaximum);
+        ProgressWindow progress(m_tables->progressMaximum());
         outcome = m_tables->saveAll([&] { progress.step(EntryTables::ProgressStep); });
     }
     if (!outcome.ok)
