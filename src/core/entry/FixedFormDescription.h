@@ -79,5 +79,7 @@ struct FixedFormDescription
     QList<CellStyle::Align> columnAlign = {};
     QList<Block> blocks = {}; // the first block holding a cell decides
     bool plainFont = true;   // black and regular; else each cell keeps the grid's font
+    // Old-version data is only looked at: every cell outside the fixed rows takes plain typing, whatever its role.
+    bool plainTypingEverywhere = false;
     GridOptions grid = {};
 };

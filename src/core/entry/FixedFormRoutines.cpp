@@ -72,6 +72,8 @@ void FixedFormRoutines::recompute(ReportGridModel &grid)
 
 CellEditor FixedFormRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
+    if (m_desc.plainTypingEverywhere)
+        return CellEditor::of(edNormal);
     const FixedFormDescription::Cell *cell = cellAt(grid, column, row);
     return cell && cell->role == Role::Entered ? CellEditor::of(cell->editor) : CellEditor::readOnly();
 }

@@ -45,9 +45,9 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const En
     const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
     switch (context.table.id) {
     case ReportTableId::BalanceSheet:
-        return form(balanceSheet());
+        return form(balanceSheet2010(traits));
     case ReportTableId::IncomeExpenditure:
-        return form(incomeExpenditure(traits));
+        return form(incomeExpenditure2010(traits));
     case ReportTableId::ExpertCosts:
         return list(expertCosts(traits));
     case ReportTableId::SoftwareProgramme:
@@ -60,7 +60,7 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const En
     case ReportTableId::CurrentAccounts:
         return list(currentAccounts());
     case ReportTableId::BasicFigures:
-        return form(basicFigures());
+        return form(basicFigures2010(traits));
     case ReportTableId::ThousandTalents:
     case ReportTableId::JointReview:
         break;

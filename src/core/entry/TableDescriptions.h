@@ -8,9 +8,10 @@
 
 struct ReportVariantTraits;
 
-// The description of each report table of the 2011-onward entry window, one source file per table under tables/,
-// and the mechanism that runs it. A description is made for the year's variant where its lines or widths differ
-// by year; the columns a variant lacks are left out by the mechanism.
+// The description of each report table of both entry windows, one source file per table under tables/ (the
+// through-2010 ones named so where they are descriptions of their own), and the mechanism that runs it. A
+// description is made for the year's variant where its lines or widths differ by year or data version; the columns
+// a variant lacks are left out by the mechanism.
 namespace TableDescriptions {
 FixedFormDescription balanceSheet();
 FixedFormDescription incomeExpenditure(const ReportVariantTraits &traits); // 表二's two sets of lines
@@ -22,6 +23,11 @@ ListTableDescription allocatedFunds();
 ListTableDescription currentAccounts();
 FixedFormDescription basicFigures();
 FixedFormDescription jointReview(); // its computation at each save is JointReviewComputation
+
+// Through 2010, in both data versions.
+FixedFormDescription balanceSheet2010(const ReportVariantTraits &traits);
+FixedFormDescription incomeExpenditure2010(const ReportVariantTraits &traits);
+FixedFormDescription basicFigures2010(const ReportVariantTraits &traits);
 
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);

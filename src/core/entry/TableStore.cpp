@@ -61,8 +61,8 @@ void insertRecord(const DbConnection &db, const QString &table, const QList<Stor
 void TableStore::loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                ReportGridModel &grid)
 {
-    // The record that saving writes comes first; a table holding others alone shows the first of them.
-    Query q(db, QStringLiteral("select %1 from %2 order by case when nLineID = 1 then 0 else 1 end")
+    // The record that saving writes comes first; a table holding others alone shows the first of them as stored.
+    Query q(db, QStringLiteral("select %1 from %2 order by case when nLineID = 1 then 0 else 1 end, rowid")
                     .arg(columnList(fields), table));
     if (!q.next())
         return;
