@@ -24,7 +24,8 @@ struct FixedFormFixture
         }
     }
     // The cells named in "column,row=text" entries, each with the text it holds now.
-    QStringList texts(const QStringList &cells) const
+    QStringList texts(const QStringList &cells) const { return texts(grid, cells); }
+    static QStringList texts(const ReportGridModel &grid, const QStringList &cells)
     {
         QStringList now;
         for (const QString &cell : cells) {

@@ -19,20 +19,28 @@ struct Line
 constexpr Role Entered = Role::Entered;
 constexpr Role Computed = Role::Computed;
 
-// 2011 and 2012: balances (结余). Lines 4 and 8 to 11 are blank.
-const Line kBalanceLines[] = {
+// The balance (结余) lines through 2012 begin alike: the opening balance and this year's income.
+const QList<Line> kOpeningLines{
     {1, 0, "一、上年拨入经费结余", "E0", Entered},
     {2, 4, "拨入经费结余调整数（调减用-号）", "E1", Entered},
     {3, 4, "调整后的拨入经费结余年初数", "A0", Computed},
     {5, 0, "二、本年收入合计", "A1", Computed},
     {6, 4, "本年拨入经费", "E2", Entered},
     {7, 4, "本年其他收入", "E3", Entered},
+};
+
+// The totals and the first expenditure lines of 2012 and earlier new-version data.
+const QList<Line> kExpenditureLines{
     {12, 0, "三、本年收入合计数", "A2", Computed},
     {13, 0, "四、本年支出合计", "A3", Computed},
     {14, 4, "1.专家经费支出", "E4", Entered},
     {15, 4, "2.软件及集成电路引智专项经费支出", "E5", Entered},
     {16, 4, "3.对独联体及东欧国家引智专项经费支出", "E6", Entered},
     {17, 4, "4.引智成果推广费支出", "E7", Entered},
+};
+
+// 2011 and 2012: balances (结余). Lines 4 and 8 to 11 are blank.
+const QList<Line> kBalanceLines = kOpeningLines + kExpenditureLines + QList<Line>{
     {18, 4, "5.千人计划配套引智经费支出", "E12", Entered},
     {19, 4, "6.引智活动经费支出", "A4", Computed},
     {20, 6, "专家招待费", "E8", Entered},
@@ -44,7 +52,7 @@ const Line kBalanceLines[] = {
 
 // From 2013: carry-overs (结转), split into 千人计划 funds and other funds. Lines 11 and 21 have no caption and
 // keep whatever E7 and E15 hold.
-const Line kCarryOverLines[] = {
+const QList<Line> kCarryOverLines{
     {1, 0, "一、上年拨入经费结转", "A0", Computed},
     {2, 4, "1、上年拨入“千人计划”配套引智经费结转", "E0", Entered},
     {3, 4, "2、上年拨入其他引智专项经费结转", "E1", Entered},
@@ -72,19 +80,7 @@ const Line kCarryOverLines[] = {
 };
 
 // Through 2010: the 结余 lines without 千人计划, 其他 (E9) below 宣传费 (E10).
-const Line kLines2010[] = {
-    {1, 0, "一、上年拨入经费结余", "E0", Entered},
-    {2, 4, "拨入经费结余调整数（调减用-号）", "E1", Entered},
-    {3, 4, "调整后的拨入经费结余年初数", "A0", Computed},
-    {5, 0, "二、本年收入合计", "A1", Computed},
-    {6, 4, "本年拨入经费", "E2", Entered},
-    {7, 4, "本年其他收入", "E3", Entered},
-    {12, 0, "三、本年收入合计数", "A2", Computed},
-    {13, 0, "四、本年支出合计", "A3", Computed},
-    {14, 4, "1.专家经费支出", "E4", Entered},
-    {15, 4, "2.软件及集成电路引智专项经费支出", "E5", Entered},
-    {16, 4, "3.对独联体及东欧国家引智专项经费支出", "E6", Entered},
-    {17, 4, "4.引智成果推广费支出", "E7", Entered},
+const QList<Line> kLines2010 = kOpeningLines + kExpenditureLines + QList<Line>{
     {18, 4, "5.引智活动经费支出", "A4", Computed},
     {19, 6, "专家招待费", "E8", Entered},
     {20, 6, "宣传费", "E10", Entered},
@@ -93,14 +89,8 @@ const Line kLines2010[] = {
     {24, 0, "五、本年拨入经费结余", "A5", Computed},
 };
 
-// Old-version data: 14 lines a half.
-const Line kOldLines[] = {
-    {1, 0, "一、上年拨入经费结余", "E0", Entered},
-    {2, 4, "拨入经费结余调整数（调减用-号）", "E1", Entered},
-    {3, 4, "调整后的拨入经费结余年初数", "A0", Computed},
-    {5, 0, "二、本年收入合计", "A1", Computed},
-    {6, 4, "本年拨入经费", "E2", Entered},
-    {7, 4, "本年其他收入", "E3", Entered},
+// Old-version data: 14 lines a half, E12 and E13 shown; 资助费 (E9) above 宣传费 (E10).
+const QList<Line> kOldLines = kOpeningLines + QList<Line>{
     {14, 0, "本年收入总计", "A2", Computed},
     {15, 0, "三、本年支出合计", "A3", Computed},
     {16, 4, "1.专家经费支出", "E4", Entered},
@@ -191,13 +181,8 @@ FixedFormDescription TableDescriptions::incomeExpenditure(const ReportVariantTra
 {
     const bool carryOvers = traits.newTbl2Lines;
     const Halves h{12};
-    QList<Line> lines;
-    if (carryOvers)
-        lines = QList<Line>(std::begin(kCarryOverLines), std::end(kCarryOverLines));
-    else
-        lines = QList<Line>(std::begin(kBalanceLines), std::end(kBalanceLines));
     // Through 2012 E13 means nothing: it is not shown and is stored as 0, and E14-E17 are left alone.
-    FixedFormDescription form = linesForm(lines, h, carryOvers ? 220 : 200, carryOvers ? 17 : 13);
+    FixedFormDescription form = carryOvers ? linesForm(kCarryOverLines, h, 220, 17) : linesForm(kBalanceLines, h, 200, 13);
 
     // Each formula writes its line before the next reads it.
     if (carryOvers) {
@@ -231,12 +216,12 @@ FixedFormDescription TableDescriptions::incomeExpenditure(const ReportVariantTra
 FixedFormDescription TableDescriptions::incomeExpenditure2010(const ReportVariantTraits &traits)
 {
     if (traits.variant == ReportVariant::OldVersionData) {
-        FixedFormDescription form = linesForm(QList<Line>(std::begin(kOldLines), std::end(kOldLines)), Halves{14}, 200, 13);
+        FixedFormDescription form = linesForm(kOldLines, Halves{14}, 200, 13);
         form.plainTypingEverywhere = true;
         return form;
     }
     const Halves h{12};
-    FixedFormDescription form = linesForm(QList<Line>(std::begin(kLines2010), std::end(kLines2010)), h, 200, 13);
+    FixedFormDescription form = linesForm(kLines2010, h, 200, 13);
     form.formulas = {
         h.put(3, {h.single(1), h.single(2)}),
         h.put(5, {h.single(6), h.single(7)}),
