@@ -18,7 +18,7 @@ constexpr auto Count = Currency::Format::Count;
 constexpr auto Money = Currency::Format::Money;
 
 // Grid row n shows line n.
-const FigureLine kLines[] = {
+const QList<FigureLine> kLines{
     {"一、专家经费", "（1）资助单位数", "个", "E0", "E17", Count},
     {"", "（2）资助专家人次", "人", "E1", "E18", Count},
     {"二、软件及集成电路引智专项经费", "（1）资助单位数", "个", "E2", "E19", Count},
@@ -34,7 +34,7 @@ const FigureLine kLines[] = {
 };
 
 // Through 2010: nine lines, the 万元 ones drawn as money.
-const FigureLine kLines2010[] = {
+const QList<FigureLine> kLines2010{
     {"一、专家经费", "（1）资助单位数", "个", "E0", "E17", Count},
     {"", "（2）资助专家人数", "人", "E1", "E18", Count},
     {"二、软件及集成电路引智专项经费", "（1）资助单位数", "个", "E3", "E20", Count},
@@ -47,7 +47,7 @@ const FigureLine kLines2010[] = {
 };
 
 // Old-version data: seventeen lines, figure E k and remark E (k + 17) on line k + 1.
-const FigureLine kOldLines[] = {
+const QList<FigureLine> kOldLines{
     {"一、专家经费", "（1）资助单位数", "个", "E0", "E17", Count},
     {"", "（2）资助专家人数", "人", "E1", "E18", Count},
     {"", "其中：独联体专家人数", "人", "E2", "E19", Count},
@@ -112,18 +112,17 @@ FixedFormDescription figuresForm(const QList<FigureLine> &lines, const QList<int
 // through-2010 lines (E8-E13, their remarks E25-E30), stored as 0 and empty texts. Each figure is drawn as typed.
 FixedFormDescription TableDescriptions::basicFigures()
 {
-    return figuresForm(QList<FigureLine>(std::begin(kLines), std::end(kLines)), {8, 9, 10, 11, 12, 13});
+    return figuresForm(kLines, {8, 9, 10, 11, 12, 13});
 }
 
 // 表九 引进人才专项费用基本数字表 through 2010 (tbl9): nine lines, seventeen for old-version data; counts show as
-// "#,##0", the 万元 amounts as money, also while typed. The new lines store E2 and E7-E13 (and their remarks) as 0
-// and empty texts; the later E34 and E35 are not written. Old-version data is shown only: plain typing everywhere.
+// "#,##0", the 万元 amounts as money, and a plain number typed there is drawn as money too. The new lines store E2
+// and E7-E13 (and their remarks) as 0 and empty texts; the later E34 and E35 are not written. Old-version data is
+// shown only: plain typing everywhere.
 FixedFormDescription TableDescriptions::basicFigures2010(const ReportVariantTraits &traits)
 {
     const bool oldVersion = traits.variant == ReportVariant::OldVersionData;
-    FixedFormDescription form =
-        oldVersion ? figuresForm(QList<FigureLine>(std::begin(kOldLines), std::end(kOldLines)), {})
-                   : figuresForm(QList<FigureLine>(std::begin(kLines2010), std::end(kLines2010)), {2, 7, 8, 9, 10, 11, 12, 13});
+    FixedFormDescription form = oldVersion ? figuresForm(kOldLines, {}) : figuresForm(kLines2010, {2, 7, 8, 9, 10, 11, 12, 13});
     for (FixedFormDescription::Cell &cell : form.cells)
         if (cell.column == FigureColumn && cell.shownAs == Money)
             cell.form = CellStyle::Form::Money;

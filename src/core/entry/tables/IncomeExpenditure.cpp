@@ -211,8 +211,8 @@ FixedFormDescription TableDescriptions::incomeExpenditure(const ReportVariantTra
 }
 
 // 表二 through 2010: 24 lines, and for old-version data 28 lines, which also show E12 and E13 (其中：拨入经费,
-// 银行存款和现金). The new lines store E12 and E13 as 0. E9 (其他) stands below E10 (宣传费) in the new lines and
-// above it in the old. Old-version data is shown only: plain typing everywhere, nothing computed.
+// 银行存款和现金). The new lines store E12 and E13 as 0. E9 (其他) stands below E10 (宣传费) in the new lines; in the
+// old ones E9 is 资助费, above 宣传费. Old-version data is shown only: plain typing everywhere, nothing computed.
 FixedFormDescription TableDescriptions::incomeExpenditure2010(const ReportVariantTraits &traits)
 {
     if (traits.variant == ReportVariant::OldVersionData) {
