@@ -6,10 +6,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,9 +81,22 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->fillRect(option.rect, fill);
     painter->setFont(fontOf(style));
     painter->setPen(QColor::fromRgb(style.textColor));
-    const int wrap = m_wrapsText ? int(Qt::TextWordWrap) : 0;
-    painter->drawText(option.rect.adjusted(1, 0, -1, 0), int(alignmentOf(style.align) | Qt::AlignVCenter) | wrap,
-                      cells->shownText(column, row));
+    const QRect area = option.rect.adjusted(1, 0, -1, 0);
+    const QString shown = cells->shownText(column, row);
+    const QString text = cells->cellText(column, row);
+    if (style.placement == CellStyle::Placement::ByCellText && shown != text) {
+        // Placed by the width of the cell's own text, drawn on one line from there and cut at the cell's edge.
+        const QFontMetrics metrics(painter->font());
+        const int width = metrics.horizontalAdvance(text);
+        const int left = style.align == CellStyle::Align::Left    ? area.left()
+                         : style.align == CellStyle::Align::Right ? area.right() + 1 - width
+                                                                  : area.left() + (area.width() - width) / 2;
+        painter->drawText(QRect(left, area.top(), std::max(metrics.horizontalAdvance(shown), width) + 1, area.height()),
+                          int(Qt::AlignLeft | Qt::AlignVCenter), shown);
+    } else {
+        const int wrap = m_wrapsText ? int(Qt::TextWordWrap) : 0;
+        painter->drawText(area, int(alignmentOf(style.align) | Qt::AlignVCenter) | wrap, shown);
+    }
     if (!fixed && (option.state & QStyle::State_HasFocus)) {
         painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
