@@ -39,6 +39,7 @@ struct ListTableColumn
     QString totalText = {}; // fixed text of the total line, written again before every save ("合计")
     // A count whose editor takes decimals stores them rounded; elsewhere they fail the save.
     CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
+    bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
     // A value the table stores in its own form, made from the cell text (loading ignores it).
     std::function<QVariant(const QString &text)> storedAs = {};
     // The heading of the column in a project-list workbook; empty: the import leaves the column empty.

@@ -33,6 +33,15 @@ struct ListTableDescription
     // Without data lines the total line is emptied from this column on; -1: only its sums are.
     int emptiedFrom = -1;
     std::optional<quint32> totalFill = {}; // of the total line's cells that are not summed; none: the grid's own
+    std::optional<quint32> lineNumberFill = {}; // of the 行次 from the total line down; none: the grid's own
+    // The total line's cells drawn as computed, by grid column, where they are not the summed ones: old-version
+    // data, which is never recomputed.
+    QList<int> totalsDrawnComputed = {};
+    // The total line's sums drawn in their form where their text as it is would stand.
+    bool totalsPlacedAsTyped = false;
+    // Each line's counts are read right after its line total, so an unreadable count leaves the lines below it
+    // untotalled; else every line total comes first.
+    bool countsReadWithLineTotals = false;
     QString fontFamily = {};               // empty: the grid's font
     bool sortable = true;             // 升序/降序 by 项目号
     // 导出模板 and 追加导入项目信息: lines come from a project-list workbook by the columns' import headings.

@@ -7,6 +7,8 @@
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ReportGridModel.h"
 
+#include <QHash>
+
 using Role = ListTableColumn::Role;
 using Sum = ListTableColumn::Sum;
 
@@ -35,6 +37,7 @@ QList<StoredField> ListTableRoutines::columnFields() const
             continue;
         StoredField field{column.stored, schema->column(column.stored)->kind, c, 0, column.storedAs};
         field.countDecimals = column.countDecimals;
+        field.showsEmptyDate = column.showsEmptyDate;
         fields << field;
     }
     return fields;
@@ -78,11 +81,28 @@ void ListTableRoutines::load(ReportGridModel &grid)
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role == Role::LineNumber)
             fields << StoredField{QStringLiteral("nLineID"), ColumnKind::Integer, c};
-    TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+    if (!isOldVersionData()) {
+        TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+        return;
+    }
+    // Old-version data numbers its lines by row and its first record is the total line, whatever it stores as
+    // its project number.
+    TableStore::loadCountedListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+    for (int c = 0; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
+            grid.setCellText(c, m_desc.totalRow, m_desc.columns[c].totalText);
+}
+
+bool ListTableRoutines::isOldVersionData() const
+{
+    return traits().variant == ReportVariant::OldVersionData;
 }
 
 void ListTableRoutines::recompute(ReportGridModel &grid)
 {
+    // Old-version data is only shown: its cells stay as loaded or typed.
+    if (isOldVersionData())
+        return;
     const QList<ListTableColumn> &columns = m_desc.columns;
     const int totalRow = m_desc.totalRow;
     if (grid.rowCount() <= m_desc.firstLine()) {
@@ -91,30 +111,50 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
                 grid.setCellText(c, totalRow, QString());
         return;
     }
-    for (int target = 0; target < columns.size(); ++target) {
-        if (columns[target].role != Role::LineTotal)
-            continue;
-        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
+    const auto writeLineTotals = [&](int r) {
+        for (int target = 0; target < columns.size(); ++target) {
+            if (columns[target].role != Role::LineTotal)
+                continue;
             Currency lineTotal;
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].inLineTotal)
                     lineTotal += CellAmount::read(grid, c, r);
             CellAmount::write(grid, target, r, lineTotal);
         }
+    };
+    const auto columnSum = [&](int c) {
+        const bool count = columns[c].sum == Sum::Count;
+        Currency sum;
+        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
+            sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
+        return sum;
+    };
+    QHash<int, Currency> countSums;
+    if (m_desc.countsReadWithLineTotals) {
+        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
+            writeLineTotals(r);
+            for (int c = 0; c < columns.size(); ++c)
+                if (columns[c].sum == Sum::Count)
+                    countSums[c] += CellAmount::readCount(grid, c, r);
+        }
+    } else {
+        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
+            writeLineTotals(r);
     }
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)
             continue;
         const bool count = columns[c].sum == Sum::Count;
-        Currency sum;
-        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-            sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
+        const Currency sum = count && countSums.contains(c) ? countSums[c] : columnSum(c);
         grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
     }
 }
 
-CellEditor ListTableRoutines::editor(const ReportGridModel &, int column, int row) const
+CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
+    // Old-version data takes plain typing everywhere below the frozen rows, and keeps none of it.
+    if (isOldVersionData())
+        return row >= grid.fixedRows() ? CellEditor::of(edNormal) : CellEditor::readOnly();
     if (row < m_desc.firstLine() || column < 0 || column >= m_desc.columns.size())
         return CellEditor::readOnly();
     const std::optional<EditorKind> kind = m_desc.columns[column].editor;
@@ -141,12 +181,19 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
     }
     const ListTableColumn &c = m_desc.columns[column];
     style.align = c.align;
-    if (c.role == Role::LineNumber)
+    if (c.role == Role::LineNumber) {
+        if (m_desc.lineNumberFill)
+            style.fill = *m_desc.lineNumberFill;
         return;
+    }
     if (row == m_desc.totalRow) {
-        if (c.sum != Sum::None) {
+        const bool computed = m_desc.totalsDrawnComputed.isEmpty() ? c.sum != Sum::None
+                                                                   : m_desc.totalsDrawnComputed.contains(column);
+        if (computed) {
             style.fill = CellColors::Aqua;
             style.form = c.totalForm;
+            if (m_desc.totalsPlacedAsTyped)
+                style.placement = CellStyle::Placement::ByCellText;
         } else if (m_desc.totalFill) {
             style.fill = *m_desc.totalFill;
         }

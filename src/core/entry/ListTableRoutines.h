@@ -8,7 +8,8 @@
 //
 // Recomputing writes each data line's line total, then the total line's sums column by column from the left; an
 // unreadable cell ends it there, what was written before keeps its new value. Without data lines the sums of the
-// total line are emptied, or all of it from the column the description names.
+// total line are emptied, or all of it from the column the description names. Old-version data is loaded by row
+// and never recomputed; every cell below the frozen rows takes plain typing.
 class ListTableRoutines : public ReportTableRoutines
 {
 public:
@@ -25,6 +26,7 @@ public:
 
 private:
     bool inVariant(const QString &stored) const;
+    bool isOldVersionData() const;
     // The stored columns the grid shows, in column order.
     QList<StoredField> columnFields() const;
 

@@ -21,13 +21,13 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryT
     case ReportTableId::CisProgramme:
         return list(programmeCosts(context.table.id, traits));
     case ReportTableId::ResultsPromotion:
-        return list(resultsPromotion());
+        return list(resultsPromotion(traits));
     case ReportTableId::ThousandTalents:
         return list(thousandTalents(traits));
     case ReportTableId::AllocatedFunds:
-        return list(allocatedFunds());
+        return list(allocatedFunds(traits));
     case ReportTableId::CurrentAccounts:
-        return list(currentAccounts());
+        return list(currentAccounts(traits));
     case ReportTableId::BasicFigures:
         return form(basicFigures());
     case ReportTableId::JointReview:
@@ -49,16 +49,16 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const En
     case ReportTableId::IncomeExpenditure:
         return form(incomeExpenditure2010(traits));
     case ReportTableId::ExpertCosts:
-        return list(expertCosts(traits));
+        return list(expertCosts2010(traits));
     case ReportTableId::SoftwareProgramme:
     case ReportTableId::CisProgramme:
-        return list(programmeCosts(context.table.id, traits));
+        return list(programmeCosts2010(context.table.id, traits));
     case ReportTableId::ResultsPromotion:
-        return list(resultsPromotion());
+        return list(resultsPromotion(traits));
     case ReportTableId::AllocatedFunds:
-        return list(allocatedFunds());
+        return list(allocatedFunds(traits));
     case ReportTableId::CurrentAccounts:
-        return list(currentAccounts());
+        return list(currentAccounts(traits));
     case ReportTableId::BasicFigures:
         return form(basicFigures2010(traits));
     case ReportTableId::ThousandTalents:

@@ -17,10 +17,10 @@ FixedFormDescription balanceSheet();
 FixedFormDescription incomeExpenditure(const ReportVariantTraits &traits); // 表二's two sets of lines
 ListTableDescription expertCosts(const ReportVariantTraits &traits);
 ListTableDescription programmeCosts(ReportTableId id, const ReportVariantTraits &traits); // 表四 and 表五
-ListTableDescription resultsPromotion();
+ListTableDescription resultsPromotion(const ReportVariantTraits &traits);
 ListTableDescription thousandTalents(const ReportVariantTraits &traits);
-ListTableDescription allocatedFunds();
-ListTableDescription currentAccounts();
+ListTableDescription allocatedFunds(const ReportVariantTraits &traits);
+ListTableDescription currentAccounts(const ReportVariantTraits &traits);
 FixedFormDescription basicFigures();
 FixedFormDescription jointReview(); // its computation at each save is JointReviewComputation
 
@@ -28,6 +28,10 @@ FixedFormDescription jointReview(); // its computation at each save is JointRevi
 FixedFormDescription balanceSheet2010(const ReportVariantTraits &traits);
 FixedFormDescription incomeExpenditure2010(const ReportVariantTraits &traits);
 FixedFormDescription basicFigures2010(const ReportVariantTraits &traits);
+
+// The list tables through 2010 that no later table shares, both data versions.
+ListTableDescription expertCosts2010(const ReportVariantTraits &traits);
+ListTableDescription programmeCosts2010(ReportTableId id, const ReportVariantTraits &traits); // 表四 and 表五
 
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);

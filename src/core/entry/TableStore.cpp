@@ -1,5 +1,6 @@
 #include "core/entry/TableStore.h"
 
+#include "core/common/Dates.h"
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
 #include "core/data/ReportTable.h"
@@ -53,6 +54,28 @@ void insertRecord(const DbConnection &db, const QString &table, const QList<Stor
         Query::exec(db, sql, QVariantList{lineId} + values);
     } catch (const DbError &) {
         throw TableSaveError(failure);
+    }
+}
+
+QString shownText(const StoredField &field, const QVariant &value)
+{
+    if (field.showsEmptyDate && field.kind == ColumnKind::Date && !value.isNull()) {
+        const std::optional<QDate> date = Dates::readText(value.toString());
+        if (date)
+            return date->toString(Dates::displayFormat);
+    }
+    return CellValues::shown(field.kind, value);
+}
+
+// Writes one record into a grid row; a shown line number is the row's own.
+void putLine(const QList<StoredField> &fields, const QVariantList &values, int row, int rowOffset,
+             ReportGridModel &grid)
+{
+    for (int i = 0; i < fields.size(); ++i) {
+        if (fields[i].gridColumn == StoredField::NoCell)
+            continue;
+        const QVariant value = fields[i].column == QLatin1String("nLineID") ? QVariant(row - rowOffset) : values[i];
+        grid.setCellText(fields[i].gridColumn, row, shownText(fields[i], value));
     }
 }
 
@@ -113,14 +136,9 @@ void TableStore::loadListTable(const DbConnection &db, const QString &table, con
     QSet<int> taken;
     QList<QVariantList> extraLines;
     int lastRow = -1;
+    // An extra line shows the number the next save gives it.
     const auto put = [&](int row, const QVariantList &values) {
-        for (int i = 0; i < fields.size(); ++i) {
-            if (fields[i].gridColumn == StoredField::NoCell)
-                continue;
-            // A shown line number is the row's own: an extra line shows the number the next save gives it.
-            const QVariant value = fields[i].column == QLatin1String("nLineID") ? QVariant(row - rowOffset) : values[i];
-            grid.setCellText(fields[i].gridColumn, row, CellValues::shown(fields[i].kind, value));
-        }
+        putLine(fields, values, row, rowOffset, grid);
         lastRow = std::max(lastRow, row);
     };
     while (q.next()) {
@@ -141,6 +159,21 @@ void TableStore::loadListTable(const DbConnection &db, const QString &table, con
         put(std::max(lastRow, totalRow) + 1, values);
     if (lastRow >= 0)
         grid.setRowCount(lastRow + 1);
+}
+
+void TableStore::loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                                      int rowOffset, ReportGridModel &grid)
+{
+    Query q(db, QStringLiteral("select %1 from %2 order by nLineID").arg(columnList(fields), table));
+    int row = rowOffset + 2;
+    while (q.next()) {
+        QVariantList values;
+        for (int i = 0; i < fields.size(); ++i)
+            values << q.value(i);
+        putLine(fields, values, row++, rowOffset, grid);
+    }
+    if (row > rowOffset + 2)
+        grid.setRowCount(row);
 }
 
 void TableStore::replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,

@@ -32,6 +32,7 @@ struct StoredField
     CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
     // How a loaded amount shows when not as money ("#,##0" for a count kept in an amount column).
     std::optional<Currency::Format> shownAs = {};
+    bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
 };
 
 // How report tables go between the year database and their grids.
@@ -57,6 +58,10 @@ public:
     // the last one. A field of the nLineID column shows the row's line number. The grid ends at the last record.
     static void loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
+    // Old-version data: the records fill consecutive rows from the total row down in nLineID order, whatever their
+    // numbers; a field of the nLineID column shows the row's line number. The grid ends at the last record.
+    static void loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                                     int rowOffset, ReportGridModel &grid);
     // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.
     static void replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
                                  int totalRow, const ReportGridModel &grid);

@@ -52,7 +52,7 @@ private slots:
     {
         ReportGridModel grid;
         fill(grid, 4);
-        ListTableRows rows(TableDescriptions::currentAccounts(), grid);
+        ListTableRows rows(TableDescriptions::currentAccounts(traits2015()), grid);
         rows.append();
         QCOMPARE(grid.rowCount(), 5);
         QCOMPARE(grid.cellText(0, 4), "3");

@@ -3,9 +3,10 @@
 
 using namespace ListColumns;
 
-// 表八 (tbl7), the funds passed on to other units: the receiving unit and the account's balance at the beginning
-// and at the end of the year. The same in every year.
-ListTableDescription TableDescriptions::allocatedFunds()
+// 表八 (tbl7; 表七 through 2010), the funds passed on to other units: the receiving unit and the account's balance
+// at the beginning and at the end of the year. The same in every year; only the 2011-onward window takes its lines
+// from a project list.
+ListTableDescription TableDescriptions::allocatedFunds(const ReportVariantTraits &traits)
 {
     ListTableColumn name = text("项目名称", "sProjectName", 200);
     // A line without a project name keeps a single blank as its name.
@@ -15,6 +16,6 @@ ListTableDescription TableDescriptions::allocatedFunds()
                     imported("单位名称", text("单位名称", "sUnitName", 200)),
                     imported("年初数", amount("年初数", "dYearBeginMoney", 120)),
                     imported("年末数", amount("年末数", "dYearEndMoney", 120))},
-        .importsProjectList = true,
+        .importsProjectList = traits.layout == ReportLayout::Layout2011,
     };
 }

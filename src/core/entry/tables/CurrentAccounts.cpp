@@ -3,11 +3,13 @@
 
 using namespace ListColumns;
 
-// 表九 (tbl8): other payables and other receivables side by side, each half with its 行次, unit or person, reason,
-// opening and closing amount under a heading that spans the half. Its header takes one row more than the other
-// lists; the right half's 行次 is never stored. One layout serves every year.
-ListTableDescription TableDescriptions::currentAccounts()
+// 表九 (tbl8; 表八 through 2010): other payables and other receivables side by side, each half with its 行次, unit or
+// person, reason, opening and closing amount under a heading that spans the half. Its header takes one row more
+// than the other lists; the right half's 行次 is never stored. Through 2010 the halves are headed 暂付款 and 暂存款,
+// the 行次 are drawn as entry cells and the left half's closing amount takes plain typing, as they always have.
+ListTableDescription TableDescriptions::currentAccounts(const ReportVariantTraits &traits)
 {
+    const bool legacy = traits.layout == ReportLayout::Layout2010;
     const auto half = [](const char *heading, const char *name, const char *reason, const char *reasonStored,
                          const char *begin, const char *end) {
         ListTableColumn who = projectNumber(name, 120);
@@ -21,18 +23,25 @@ ListTableDescription TableDescriptions::currentAccounts()
             c->totalForm = Form::Money;
         return QList<ListTableColumn>{who, why, opening, closing};
     };
+    QList<ListTableColumn> left = legacy ? half("暂付款部分", "sName1", "暂付款理由", "sReason1", "dYearBeginMoney1",
+                                                "dYearEndMoney1")
+                                         : half("其他应付款部分", "sName1", "其他应付款理由", "sReason1",
+                                                "dYearBeginMoney1", "dYearEndMoney1");
+    if (legacy)
+        left[3].editor = edNormal;
+    const QList<ListTableColumn> right = legacy ? half("暂存款部分", "sName2", "暂存款理由", "sReason2",
+                                                       "dYearBeginMoney2", "dYearEndMoney2")
+                                                : half("其他款应收款部分", "sName2", "其他款应收款理由", "sReason2",
+                                                       "dYearBeginMoney2", "dYearEndMoney2");
     const QStringList lineCaptions{QStringLiteral("行"), QStringLiteral("次"), QStringLiteral("1")};
     ListTableColumn rightLine = lineNumber(lineCaptions);
     rightLine.editor = edNormal;
     return {
-        .columns = QList<ListTableColumn>{lineNumber(lineCaptions)}
-                   + half("其他应付款部分", "sName1", "其他应付款理由", "sReason1", "dYearBeginMoney1", "dYearEndMoney1")
-                   + QList<ListTableColumn>{rightLine}
-                   + half("其他款应收款部分", "sName2", "其他款应收款理由", "sReason2", "dYearBeginMoney2",
-                          "dYearEndMoney2"),
+        .columns = QList<ListTableColumn>{lineNumber(lineCaptions)} + left + QList<ListTableColumn>{rightLine} + right,
         .totalRow = 3,
         .merges = {QRect(1, 0, 4, 1), QRect(6, 0, 4, 1)},
         .totalFill = CellColors::White,
+        .lineNumberFill = legacy ? std::optional<quint32>(CellColors::White) : std::nullopt,
         .sortable = false,
     };
 }

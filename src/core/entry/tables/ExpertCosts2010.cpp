@@ -1,0 +1,90 @@
+#include "core/entry/TableDescriptions.h"
+#include "core/entry/tables/ListColumns.h"
+
+using namespace ListColumns;
+
+namespace {
+
+// Old-version data is only shown: its sums are those drawn as computed, and its money form reaches from the end
+// date on, as it always has.
+ListTableDescription oldExpertCosts()
+{
+    const auto money = [](ListTableColumn c) {
+        c.lineForm = Form::Money;
+        return c;
+    };
+    const auto totalled = [](ListTableColumn c) {
+        c.totalForm = Form::Money;
+        return c;
+    };
+    ListTableColumn begin = date("专家来华起止时间", "dateBegin", 100);
+    ListTableColumn end = date("", "dateEnd", 120);
+    for (ListTableColumn *c : {&begin, &end})
+        c->showsEmptyDate = true;
+    ListTableColumn experts = count("专家人数", "nExpertNumber", 100, edNormal, Form::Money, Form::Money);
+    QList<ListTableColumn> columns{lineNumber(),
+                                   projectNumber("sProjectID", 100),
+                                   text("项目名称", "sProjectName", 160),
+                                   projectType(120),
+                                   text("专家组织专家", "sOrganizeExpert", 100, Align::Center),
+                                   text("独联体专家", "sDLTExpert", 100, Align::Center),
+                                   begin,
+                                   money(end),
+                                   experts,
+                                   money(text("专家姓名", "sExpertName", 100)),
+                                   money(totalled(text("专家国别", "sExpertCountry", 120)))};
+    const std::pair<const char *, const char *> costs[] = {
+        {"专家工薪", "dExpertPay"},      {"国际旅费", "dIntViaticum"},      {"专家零用费", "dExpertPocketMoney"},
+        {"食宿交通费", "dRBTraffic"},    {"城市间交通费", "dCityTraffic"}, {"突出贡献奖励费", "dOfferupEnc"},
+        {"其他费用", "dOtherOutlay"}};
+    for (const auto &[caption, stored] : costs)
+        columns << totalled(amount(caption, stored, 120));
+    columns << lineTotal("合计", "dTotal", 120, Form::Money);
+    for (ListTableColumn &c : columns)
+        c.sum = Sum::None;
+    return {
+        .columns = columns,
+        .fixedRows = 2,
+        .fixedColumns = 3,
+        .merges = {QRect(6, 0, 2, 1), QRect(6, 1, 2, 1)},
+        .totalsDrawnComputed = {8, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+        .totalsPlacedAsTyped = true,
+        .freezesProjectColumns = true,
+        .grid = {.rowSizing = true},
+    };
+}
+
+} // namespace
+
+// 表三 (tbl3) through 2010: one line per project with its type, the experts' stay, the experts and their costs.
+// The head count takes decimals in its editor and stores them rounded; a count with decimals stops the recompute
+// after its line's total. The total line's sums are drawn as money where their text as it is would stand.
+ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTraits &traits)
+{
+    if (traits.variant == ReportVariant::OldVersionData)
+        return oldExpertCosts();
+    ListTableColumn experts = count("专家人数", "nExpertNumber", 100, edFloatEditBtn, Form::AsTyped, Form::Money);
+    experts.countDecimals = CellValues::CountDecimals::Rounded;
+    const auto money = [](const char *caption, const char *stored, int width) {
+        ListTableColumn c = amount(caption, stored, width, true);
+        c.totalForm = Form::Money;
+        return c;
+    };
+    return {
+        .columns = {lineNumber(), projectNumber("sProjectID", 160), text("项目名称", "sProjectName", 100),
+                    projectType(120), date("专家来华起止时间", "dateBegin", 120), date("", "dateEnd", 100), experts,
+                    text("专家姓名", "sExpertName", 120), text("专家国别", "sExpertCountry", 100),
+                    money("专家工薪", "dExpertPay", 100), money("国际旅费", "dIntViaticum", 120),
+                    money("专家零用费", "dExpertPocketMoney", 120), money("专家生活费", "dRBTraffic", 120),
+                    money("城市间交通费", "dCityTraffic", 120), money("其他费用", "dOtherOutlay", 120),
+                    lineTotal("合计", "dTotal", 120, Form::Money)},
+        .fixedRows = 2,
+        .fixedColumns = 3,
+        .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
+        .emptiedFrom = 2,
+        .totalsPlacedAsTyped = true,
+        .countsReadWithLineTotals = true,
+        .freezesProjectColumns = true,
+        .grid = {.rowSizing = true},
+    };
+}
