@@ -49,6 +49,7 @@ struct Rule
     bool illegalSpaced = false; // the same for its illegal-character findings
     Kind blankKind = Kind::Blank;
     QList<int> rows = {};
+    bool numberedByGridColumn = false; // its findings name the grid column in place of the column's 栏次
 };
 
 struct TableRules
@@ -57,8 +58,9 @@ struct TableRules
     QList<Rule> rules;
 };
 
-// The tables in the order they are checked, each with its rules in the order they run on a line.
-const QList<TableRules> &checkedTables()
+// The tables in the order they are checked, each with its rules in the order they run on a line. A rule whose
+// column a year's table lacks does not run.
+const QList<TableRules> &checkedTables(ReportLayout layout)
 {
     const Column projectId = named("sProjectID");
     const Column projectName = named("sProjectName");
@@ -99,7 +101,18 @@ const QList<TableRules> &checkedTables()
            .spaced = true,
            .illegalSpaced = true}}},
     };
-    return tables;
+    if (layout != ReportLayout::Layout2010)
+        return tables;
+    // Through 2010 表三 names 项目号 and 项目名称 by their grid columns, and there is no 千人计划 table.
+    static const QList<TableRules> tables2010 = [] {
+        QList<TableRules> legacy = tables;
+        legacy.removeIf([](const TableRules &t) { return t.table == ReportTableId::ThousandTalents; });
+        for (TableRules &t : legacy)
+            if (t.table == ReportTableId::ExpertCosts)
+                t.rules.first().numberedByGridColumn = true;
+        return legacy;
+    }();
+    return tables2010;
 }
 
 // Blank: nothing left once blanks and control characters are cut from both ends.
@@ -187,7 +200,7 @@ private:
         case Test::Required:
         case Test::OptionalText:
             for (int c : columns)
-                text(rule, row, c);
+                text(rule, row, c, rule.numberedByGridColumn ? c : numberOf(c));
             break;
         case Test::DatePair:
             datePair(rule, row, columns[0], columns[1]);
@@ -211,14 +224,14 @@ private:
             add(row, column, numberOf(column), Kind::NegativeAmount, false);
     }
 
-    void text(const Rule &rule, int row, int column)
+    void text(const Rule &rule, int row, int column, int number)
     {
         const QString text = m_grid.cellText(column, row);
         if (isBlank(text)) {
             if (rule.test == Test::Required)
-                add(row, column, numberOf(column), Kind::Blank, rule.spaced);
+                add(row, column, number, Kind::Blank, rule.spaced);
         } else if (HasIllegalChars(text)) {
-            add(row, column, numberOf(column), Kind::IllegalChars, rule.illegalSpaced);
+            add(row, column, number, Kind::IllegalChars, rule.illegalSpaced);
         }
     }
 
@@ -259,7 +272,7 @@ private:
 
 void LegalityCheck::findings(const EntryTables &tables, QList<LegalityFinding> &found)
 {
-    for (const TableRules &checked : checkedTables())
+    for (const TableRules &checked : checkedTables(tables.layout()))
         for (int tab = 0; tab < tables.count(); ++tab)
             if (tables.table(tab).id == checked.table)
                 TableCheck(tables, tab, found).run(checked.rules);

@@ -13,9 +13,9 @@ class EntryTables;
 class LegalityCheck
 {
 public:
-    // Appends the findings of 表一, 表三 … 表八 in that order to found; none when the grids pass. A cell the check
-    // cannot read (an opening amount or a date that is none) throws QzError naming its place; found then keeps the
-    // findings made before it.
+    // Appends the findings of 表一, 表三 … 表八 (through 2010 表一, 表三 … 表七) in that order to found; none when the
+    // grids pass. A cell the check cannot read (an opening amount or a date that is none) throws QzError naming its
+    // place; found then keeps the findings made before it.
     static void findings(const EntryTables &tables, QList<LegalityFinding> &found);
     // The memo's lines: each finding's line, then an empty line.
     static QStringList memoLines(const QList<LegalityFinding> &found, const QString &yearText);
