@@ -157,6 +157,54 @@ private slots:
             << QStringList();
         QTest::newRow("表一, a negative opening amount of 银行存款")
             << "2015" << "tbl1" << 0 << QStringList{"2,4=-0.01"} << QStringList{"【表1】4 行 2 列金额不能小于0"};
+
+        // Through 2010: 表三 names 项目号 and 项目名称 by their grid columns; 表八 is not checked.
+        QTest::newRow("2009 表三, an empty line")
+            << "2009" << "tbl3" << -1 << QStringList()
+            << QStringList{"【表3】3 行 1 列不能为空", "【表3】3 行 2 列不能为空", "【表3】3 行 3 列不能为空",
+                           "【表3】3 行 3 列不能为空", "【表3】3 行 专家人数不能小于0", "【表3】3 行 5 列不能为空",
+                           "【表3】3 行 6 列不能为空"};
+        QTest::newRow("2009 表三, a passing line")
+            << "2009" << "tbl3" << 1 << QStringList() << QStringList();
+        QTest::newRow("2009 表三, a double hyphen in the name")
+            << "2009" << "tbl3" << 1 << QStringList{"sProjectName=a--b"}
+            << QStringList{"【表3】 3 行 2 列包含非法字符“--”或“'”"};
+        QTest::newRow("2009 表三, experts of blanks only")
+            << "2009" << "tbl3" << 1 << QStringList{"sExpertName=  \t"}
+            << QStringList{"【表3】3 行 5 列不能为空"};
+        QTest::newRow("2009 表三, both dates outside the year")
+            << "2009" << "tbl3" << 1 << QStringList{"dateBegin=2008-12-01", "dateEnd=2010-01-01"}
+            << QStringList{"【表3】3 行 3 列时间不在【2009】年度内", "【表3】3 行 3 列时间不在【2009】年度内"};
+        QTest::newRow("2009 表四, an empty line")
+            << "2009" << "tbl4" << -1 << QStringList()
+            << QStringList{"【表4】3 行 2 列不能为空", "【表4】3 行 2 列不能为空", "【表4】3 行 0 列不能为空",
+                           "【表4】3 行 1 列不能为空", "【表4】3 行 4 列不能为空", "【表4】3 行 5 列不能为空"};
+        QTest::newRow("2009 表四, the end before the start, both outside the year")
+            << "2009" << "tbl4" << 1 << QStringList{"dateBegin=2010-05-10", "dateEnd=2010-05-01"}
+            << QStringList{"【表4】3 行 2 列时间不在【2009】年度内", "【表4】3 行 2 列时间不在【2009】年度内",
+                           "【表4】3 行 结束时间小于起始时间"};
+        QTest::newRow("2009 表四, equal dates")
+            << "2009" << "tbl4" << 1 << QStringList{"dateBegin=2009-05-01", "dateEnd=2009-05-01"}
+            << QStringList();
+        QTest::newRow("2009 表五, an empty line")
+            << "2009" << "tbl5" << -1 << QStringList()
+            << QStringList{"【表5】3 行 2 列不能为空", "【表5】3 行 2 列不能为空", "【表5】 3 行 0 列不能为空",
+                           "【表5】 3 行 1 列不能为空", "【表5】3 行 4 列不能为空", "【表5】3 行 5 列不能为空"};
+        QTest::newRow("2009 表六, an empty line")
+            << "2009" << "tbl6" << -1 << QStringList()
+            << QStringList{"【表6】 3 行 0 列不能为空", "【表6】 3 行 1 列不能为空", "【表6】 3 行 2 列不能为空",
+                           "【表6】 3 行 2 列不能为空"};
+        QTest::newRow("2009 表六, an apostrophe in 项目内容")
+            << "2009" << "tbl6" << 1 << QStringList{"sProjectContent=it's"}
+            << QStringList{"【表6】 3 行 3 列包含非法字符“--”或“'”"};
+        QTest::newRow("2009 表七, an empty line")
+            << "2009" << "tbl7" << -1 << QStringList()
+            << QStringList{"【表7】 3 行 0 列不能为空", "【表7】 3 行 1 列不能为空", "【表7】 3 行 2 列不能为空"};
+        QTest::newRow("2009 表八 is not checked")
+            << "2009" << "tbl8" << -1 << QStringList() << QStringList();
+        QTest::newRow("2009 表一, -1,200.00 as 年初数 of 现金, a negative 年末数")
+            << "2009" << "tbl1" << 0 << QStringList{"2,3=-1,200.00", "3,3=-5"}
+            << QStringList{"【表1】3 行 2 列金额不能小于0"};
     }
     void findings()
     {
@@ -166,73 +214,7 @@ private slots:
         QFETCH(QStringList, edits);
         QFETCH(QStringList, expected);
         CheckedYear y(year);
-        const int tab = EntryTableFixture::tabOf(table);
-        if (lines < 0)
-            y.addLine(tab, false);
-        for (int i = 0; i < lines; ++i)
-            y.addLine(tab, true);
-        for (const QString &e : edits)
-            y.edit(tab, e);
-        QList<LegalityFinding> found;
-        LegalityCheck::findings(*y.tables, found);
-        QCOMPARE(y.lines(found), expected);
-    }
-
-    // Through 2010: 表一 and 表三 to 表七 of new-version data, 表三 naming 项目号 and 项目名称 by their grid columns.
-    void findings2010_data()
-    {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<int>("lines"); // data lines added: -1 one empty line, else that many passing lines
-        QTest::addColumn<QStringList>("edits");
-        QTest::addColumn<QStringList>("expected");
-        QTest::newRow("表三, an empty line")
-            << "tbl3" << -1 << QStringList()
-            << QStringList{"【表3】3 行 1 列不能为空", "【表3】3 行 2 列不能为空", "【表3】3 行 3 列不能为空",
-                           "【表3】3 行 3 列不能为空", "【表3】3 行 专家人数不能小于0", "【表3】3 行 5 列不能为空",
-                           "【表3】3 行 6 列不能为空"};
-        QTest::newRow("表三, a passing line") << "tbl3" << 1 << QStringList() << QStringList();
-        QTest::newRow("表三, a double hyphen in the name") << "tbl3" << 1 << QStringList{"sProjectName=a--b"}
-                                                         << QStringList{"【表3】 3 行 2 列包含非法字符“--”或“'”"};
-        QTest::newRow("表三, experts of blanks only") << "tbl3" << 1 << QStringList{"sExpertName=  \t"}
-                                                    << QStringList{"【表3】3 行 5 列不能为空"};
-        QTest::newRow("表三, both dates outside the year")
-            << "tbl3" << 1 << QStringList{"dateBegin=2008-12-01", "dateEnd=2010-01-01"}
-            << QStringList{"【表3】3 行 3 列时间不在【2009】年度内", "【表3】3 行 3 列时间不在【2009】年度内"};
-        QTest::newRow("表四, an empty line")
-            << "tbl4" << -1 << QStringList()
-            << QStringList{"【表4】3 行 2 列不能为空", "【表4】3 行 2 列不能为空", "【表4】3 行 0 列不能为空",
-                           "【表4】3 行 1 列不能为空", "【表4】3 行 4 列不能为空", "【表4】3 行 5 列不能为空"};
-        QTest::newRow("表四, the end before the start, both outside the year")
-            << "tbl4" << 1 << QStringList{"dateBegin=2010-05-10", "dateEnd=2010-05-01"}
-            << QStringList{"【表4】3 行 2 列时间不在【2009】年度内", "【表4】3 行 2 列时间不在【2009】年度内",
-                           "【表4】3 行 结束时间小于起始时间"};
-        QTest::newRow("表四, equal dates") << "tbl4" << 1 << QStringList{"dateBegin=2009-05-01", "dateEnd=2009-05-01"}
-                                         << QStringList();
-        QTest::newRow("表五, an empty line")
-            << "tbl5" << -1 << QStringList()
-            << QStringList{"【表5】3 行 2 列不能为空", "【表5】3 行 2 列不能为空", "【表5】 3 行 0 列不能为空",
-                           "【表5】 3 行 1 列不能为空", "【表5】3 行 4 列不能为空", "【表5】3 行 5 列不能为空"};
-        QTest::newRow("表六, an empty line")
-            << "tbl6" << -1 << QStringList()
-            << QStringList{"【表6】 3 行 0 列不能为空", "【表6】 3 行 1 列不能为空", "【表6】 3 行 2 列不能为空",
-                           "【表6】 3 行 2 列不能为空"};
-        QTest::newRow("表六, an apostrophe in 项目内容") << "tbl6" << 1 << QStringList{"sProjectContent=it's"}
-                                                      << QStringList{"【表6】 3 行 3 列包含非法字符“--”或“'”"};
-        QTest::newRow("表七, an empty line")
-            << "tbl7" << -1 << QStringList()
-            << QStringList{"【表7】 3 行 0 列不能为空", "【表7】 3 行 1 列不能为空", "【表7】 3 行 2 列不能为空"};
-        QTest::newRow("表八 is not checked") << "tbl8" << -1 << QStringList() << QStringList();
-        QTest::newRow("表一, -1,200.00 as 年初数 of 现金, a negative 年末数")
-            << "tbl1" << 0 << QStringList{"2,3=-1,200.00", "3,3=-5"} << QStringList{"【表1】3 行 2 列金额不能小于0"};
-    }
-    void findings2010()
-    {
-        QFETCH(QString, table);
-        QFETCH(int, lines);
-        QFETCH(QStringList, edits);
-        QFETCH(QStringList, expected);
-        CheckedYear y("2009");
-        const int tab = EntryTableFixture::tabOf(table, ReportLayout::Layout2010);
+        const int tab = EntryTableFixture::tabOf(table, y.tables->layout());
         if (lines < 0)
             y.addLine(tab, false);
         for (int i = 0; i < lines; ++i)

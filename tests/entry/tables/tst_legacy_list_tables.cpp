@@ -167,6 +167,11 @@ private slots:
         QTest::newRow("表八, a line one row lower")
             << "tbl8" << QStringList{"(2, '合计', '', 5, 0, '合计', '', 0, 0)", "(3, '甲', '借款', 5, 0, '乙', '', 0, 7.5)"}
             << QStringList{"2|合计||5.00||2|合计|||", "3|甲|借款|5.00||3|乙|||7.50"};
+        QTest::newRow("表六, a stray line 1 and a repeated number go to the end")
+            << "tbl6"
+            << QStringList{"(1, 'A', '', '', '', '', 0, 0)", "(3, 'B', '', '', '', '', 0, 0)",
+                           "(3, 'C', '', '', '', '', 0, 0)"}
+            << QStringList{"2|合计||||||", "3|B||||||", "4|A||||||", "5|C||||||"};
     }
     void loadNewVersion()
     {
@@ -178,6 +183,9 @@ private slots:
                                     ? "nLineID, sProjectID, sProjectName, sProjectType, dateBegin, dateEnd, nExpertNumber, "
                                       "sExpertName, sExpertCountry, dExpertPay, dIntViaticum, dExpertPocketMoney, "
                                       "dRBTraffic, dCityTraffic, dOtherOutlay, dTotal"
+                                : table == "tbl6"
+                                    ? "nLineID, sProjectID, sProjectName, dateActualizeBegin, dateActualizeEnd, "
+                                      "sProjectContent, dPlanMoney, dPracticeMoney"
                                 : table == "tbl4"
                                     ? "nLineID, sProjectID, sProjectName, dateBegin, dateEnd, nExpertNumber, sExpertName, "
                                       "sExpertCountry, dAgencyService, dExpertPay, dIntViaticum, dExpertAlimony, "
@@ -232,15 +240,16 @@ private slots:
                               "4|||||||||||||||", "5|P2|乙|||||||||||||"}));
     }
 
-    // 表七 keeps a blank for an empty project name; 表八 stores each line under its row less 1, so lines 2, 3 and 5
+    // 表七 keeps a blank for an empty project name and stores a typed amount as it reads; 表八 stores each line under its row less 1, so lines 2, 3 and 5
     // come back as 2 to 5.
     void savedKeys()
     {
         LegacyList funds("tbl7", false);
-        funds.put(3, "P1||单位|1|2");
+        funds.put(3, "P1||单位|1234.5|2");
+        QCOMPARE(funds.g().shownText(4, 3), "1,234.50");
         QCOMPARE(funds.saveError(), QString());
-        QCOMPARE(funds.rows("select nLineID, '[' || sProjectName || ']' from tbl7 order by nLineID"),
-                 (QStringList{"2|[ ]", "3|[ ]"}));
+        QCOMPARE(funds.rows("select nLineID, '[' || sProjectName || ']', dYearBeginMoney from tbl7 order by nLineID"),
+                 (QStringList{"2|[ ]|0", "3|[ ]|1234.5"}));
 
         LegacyList accounts("tbl8", false);
         accounts.sql("insert into tbl8 values (2, '合计', '', 0, 0, '合计', '', 0, 0), (3, '甲', '', 1, 0, '', '', 0, 0), "
