@@ -129,23 +129,19 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
             sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
         return sum;
     };
-    QHash<int, Currency> countSums;
-    if (m_desc.countsReadWithLineTotals) {
-        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
-            writeLineTotals(r);
+    QHash<int, Currency> countSums; // of the tables that read them with the line totals
+    for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
+        writeLineTotals(r);
+        if (m_desc.countsReadWithLineTotals)
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].sum == Sum::Count)
                     countSums[c] += CellAmount::readCount(grid, c, r);
-        }
-    } else {
-        for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-            writeLineTotals(r);
     }
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)
             continue;
         const bool count = columns[c].sum == Sum::Count;
-        const Currency sum = count && countSums.contains(c) ? countSums[c] : columnSum(c);
+        const Currency sum = countSums.contains(c) ? countSums[c] : columnSum(c);
         grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
     }
 }

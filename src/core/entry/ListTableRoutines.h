@@ -6,8 +6,9 @@
 
 // The mechanism of every list table: runs its description for the year's variant.
 //
-// Recomputing writes each data line's line total, then the total line's sums column by column from the left; an
-// unreadable cell ends it there, what was written before keeps its new value. Without data lines the sums of the
+// Recomputing writes each data line's line total (reading its counts right after it where the description says
+// so), then the total line's sums column by column from the left; an unreadable cell ends it there, what was
+// written before keeps its new value. Without data lines the sums of the
 // total line are emptied, or all of it from the column the description names. Old-version data is loaded by row
 // and never recomputed; every cell below the frozen rows takes plain typing.
 class ListTableRoutines : public ReportTableRoutines
