@@ -39,7 +39,7 @@ std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryT
 
 std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const EntryTableContext &context)
 {
-    // Stand-ins until the through-2010 descriptions exist: the 2011 table of the same kind.
+    // 表六 to 表八 are the 2011-onward tables of the same kind; the others have descriptions of their own.
     const ReportVariantTraits &traits = context.year.traits;
     const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
     const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
