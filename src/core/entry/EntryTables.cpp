@@ -90,6 +90,8 @@ EntryOutcome EntryTables::loadAll(const Step &step)
         try {
             routines(tab).load(grid(tab));
         } catch (const QzError &e) {
+            if (!loadShowsProgress())
+                return EntryOutcome::failure(e.text());
             return EntryOutcome::failure(
                 QStringLiteral("读取表%1数据失败！\n%2").arg(table(tab).reportNumber).arg(e.text()));
         }
@@ -102,7 +104,7 @@ EntryOutcome EntryTables::loadAll(const Step &step)
 
 EntryOutcome EntryTables::saveAll(const Step &step)
 {
-    if (!m_loaded)
+    if (!canStore())
         return EntryOutcome::failure(refusalText());
     try {
         Transaction transaction(m_year.db);
@@ -122,6 +124,8 @@ EntryOutcome EntryTables::saveAll(const Step &step)
     } catch (const TableSaveError &e) {
         return EntryOutcome::failure(e.text(), e.cell());
     } catch (const QzError &e) {
+        if (layout() == ReportLayout::Layout2010)
+            return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text());
         return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
     }
     return EntryOutcome::success();
@@ -129,7 +133,7 @@ EntryOutcome EntryTables::saveAll(const Step &step)
 
 void EntryTables::recompute(int tab)
 {
-    if (tab < 0 || tab >= count() || !isStored(tab))
+    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
         return;
     routines(tab).recompute(grid(tab));
 }
@@ -144,6 +148,21 @@ void EntryTables::sgtbl1SetEditText(int tab)
         if (m_editReport)
             m_editReport(e.text());
     } catch (const std::exception &) {
+    }
+}
+
+std::optional<bool> EntryTables::rowSizingOnSelection(int tab, int column, int row) const
+{
+    if (layout() != ReportLayout::Layout2010 || isOldVersionData() || tab < 0 || tab >= count())
+        return std::nullopt;
+    const bool editable = routines(tab).editor(grid(tab), column, row).editable;
+    switch (table(tab).id) {
+    case ReportTableId::CurrentAccounts:
+        return editable;
+    case ReportTableId::BasicFigures:
+        return !editable;
+    default:
+        return true;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DbConnection;
 class ReportGridModel;
@@ -18,7 +19,8 @@ class ReportGridModel;
 // stores them all in one transaction on the year database. The window only shows the grids.
 //
 // Storing needs a complete start: until every table has been laid out and loaded, saveAll refuses, so that grids
-// left empty by a failure are never written over the stored tables.
+// left empty by a failure are never written over the stored tables. Old-version data is only shown: it is never
+// recomputed or stored.
 class EntryTables
 {
 public:
@@ -36,6 +38,11 @@ public:
     // The store's progress: one step per stored table.
     int progressMaximum() const;
     const ReportVariantTraits &traits() const { return m_year.traits; }
+    // Old-version data (any year): shown with its own column sets, never recomputed or stored.
+    bool isOldVersionData() const { return m_year.traits.variant == ReportVariant::OldVersionData; }
+    // From 2011 the load shows its progress and names the table it failed on; through 2010 it shows neither and
+    // its failure is the error as it stands.
+    bool loadShowsProgress() const { return layout() == ReportLayout::Layout2011; }
     int yearNumber() const { return m_year.year; }
     int count() const { return int(m_tables.size()); }
     const ReportTable &table(int tab) const;
@@ -48,8 +55,9 @@ public:
     void addColumnsAndLayOut();
     // Loads every stored table; step runs after each. A failure ends the load at that table.
     EntryOutcome loadAll(const Step &step);
-    bool canStore() const { return m_loaded; }
-    // Stores every table in one transaction; step runs after each table. Any failure rolls everything back.
+    bool canStore() const { return m_loaded && !isOldVersionData(); }
+    // Stores every table in one transaction; step runs after each table. Any failure rolls everything back: a
+    // table's own statement fails with the table's message, anything else with the layout's general one.
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
@@ -59,6 +67,9 @@ public:
     void setActiveTable(int tab) { m_active = tab; }
     using Report = std::function<void(const QString &text)>;
     void setEditReport(Report report) { m_editReport = std::move(report); }
+    // Through 2010, with new-version data, selecting a cell switches the user's row sizing: on, except on a cell of
+    // 表八 that cannot be typed into and on one of 表九 that can. Otherwise (none) the grid keeps its own.
+    std::optional<bool> rowSizingOnSelection(int tab, int column, int row) const;
     // 列宽保存: the grids numbered 1 to 10 (sgtbl1 …); 表十一's widths are only read.
     void saveColumnWidths() const;
 

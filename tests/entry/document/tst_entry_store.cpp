@@ -250,6 +250,11 @@ private slots:
         QCOMPARE(Query::scalar(f.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 3"),
                  QVariant(160 * 12));
 
+        // Under 12 the width is 0, which hides the column.
+        f.sql("update tblColWidth set lngColWidth = 11 where bytTableID = 1 and bytColID = 1");
+        ColumnWidths::read(f.year(), 1, grid);
+        QCOMPARE(grid.columnWidth(1), 0);
+
         // A grid number without rows keeps its widths and gets no rows.
         const QVariant rows = Query::scalar(f.year(), "select count(*) from tblColWidth");
         ReportGridModel other;

@@ -1,3 +1,4 @@
+#include "core/data/DataVersion.h"
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
@@ -41,7 +42,11 @@ public:
         grid.setCellText(1, 1, QStringLiteral("loaded"));
     }
     void recompute(ReportGridModel &) override { note("recompute"); }
-    CellEditor editor(const ReportGridModel &, int, int) const override { return CellEditor::of(edNormal); }
+    // Column 1 can be typed into, column 0 cannot.
+    CellEditor editor(const ReportGridModel &, int column, int) const override
+    {
+        return column == 1 ? CellEditor::of(edNormal) : CellEditor::readOnly();
+    }
     void style(const ReportGridModel &, int, int, CellStyle &) const override {}
     void save(ReportGridModel &grid) override
     {
@@ -61,10 +66,10 @@ private:
 
 struct Tables
 {
-    explicit Tables(const QString &year = QStringLiteral("2015")) : fixture(year)
+    explicit Tables(const QString &year = QStringLiteral("2015"), const QString &dataVersion = {}) : fixture(year)
     {
         fixture.sql(QStringLiteral("delete from tblCompare"));
-        tables = std::make_unique<EntryTables>(fixture.year(), year, QString(),
+        tables = std::make_unique<EntryTables>(fixture.year(), year, dataVersion,
                                                [this](const EntryTableContext &c) {
                                                    return std::make_unique<RecordingRoutines>(c, journal);
                                                });
@@ -93,6 +98,7 @@ QStringList prefixed(const QString &prefix, const QStringList &tables)
     return out;
 }
 
+const QStringList kWorkOrder2010{"tbl1", "tbl2", "tbl3", "tbl4", "tbl5", "tbl6", "tbl7", "tbl8", "tbl9"};
 const QStringList kWorkOrder{"tbl1", "tbl2", "tbl3", "tbl4", "tbl5", "tbl10", "tbl6", "tbl7", "tbl8", "tbl9"};
 
 } // namespace
@@ -200,6 +206,92 @@ private slots:
         QCOMPARE(refused.message, EntryTables::refusalText());
         QCOMPARE(t.callsOf("save"), QStringList());
         QCOMPARE(t.markers(), QStringList());
+    }
+
+    // Through 2010: nine tables in tab order, a load failure told by the error alone, a failure outside a table's
+    // own statements told by the general message, everything taken back.
+    void layout2010()
+    {
+        Tables t(QStringLiteral("2009"));
+        QVERIFY(!t.tables->loadShowsProgress());
+        QCOMPARE(t.callsOf("layout"), prefixed("layout", kWorkOrder2010));
+        int steps = 0;
+        QVERIFY(t.tables->loadAll([&] { ++steps; }).ok);
+        QCOMPARE(steps * EntryTables::ProgressStep, t.tables->progressMaximum());
+        QCOMPARE(t.tables->progressMaximum(), 90);
+        QVERIFY(t.tables->saveAll({}).ok);
+        QCOMPARE(t.callsOf("save"), prefixed("save", kWorkOrder2010));
+        const QStringList before = t.markers();
+
+        t.journal.brokenSave = QStringLiteral("tbl5");
+        EntryOutcome outcome = t.tables->saveAll({});
+        QCOMPARE(outcome.message, QStringLiteral("保存数据失败！"));
+        QVERIFY(!outcome.details.isEmpty());
+        QCOMPARE(t.markers(), before);
+        t.journal.brokenSave.clear();
+        t.journal.failingSave = QStringLiteral("tbl5");
+        QCOMPARE(t.tables->saveAll({}).message, QStringLiteral("保存表5数据失败！"));
+        QCOMPARE(t.markers(), before);
+
+        t.journal.failingLoad = QStringLiteral("tbl4");
+        outcome = t.tables->loadAll({});
+        QVERIFY(!outcome.ok);
+        QVERIFY(outcome.message.contains("no_such_table"));
+        QVERIFY(!outcome.message.contains(QStringLiteral("读取")));
+        QVERIFY(!t.tables->canStore());
+    }
+
+    // Old-version data, whatever its year, is laid out and loaded with the through-2010 tables and never recomputed
+    // or stored.
+    void oldVersionDataIsOnlyShown()
+    {
+        Tables t(QStringLiteral("2014"), DataVersion::oldVersionText());
+        QVERIFY(t.tables->isOldVersionData());
+        QCOMPARE(t.tables->layout(), ReportLayout::Layout2010);
+        QVERIFY(t.tables->loadAll({}).ok);
+        QCOMPARE(t.callsOf("load"), prefixed("load", kWorkOrder2010));
+        QVERIFY(!t.tables->canStore());
+        t.tables->setActiveTable(2);
+        t.tables->grid(2).userEdit(1, 1, QStringLiteral("typed"));
+        t.tables->recompute(2);
+        QCOMPARE(t.callsOf("recompute"), QStringList());
+        QCOMPARE(t.tables->saveAll({}).message, EntryTables::refusalText());
+        QCOMPARE(t.callsOf("save"), QStringList());
+        QCOMPARE(t.markers(), QStringList());
+        QCOMPARE(t.tables->rowSizingOnSelection(2, 1, 1), std::nullopt);
+
+        // An empty version is new data.
+        Tables empty(QStringLiteral("2009"));
+        QVERIFY(!empty.tables->isOldVersionData());
+    }
+
+    // Through 2010, with new data, a selection turns row sizing on, except on a read-only cell of 表八 and an
+    // editable one of 表九; from 2011 the grids keep their own.
+    void rowSizingOnSelection_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("sizing"); // -1: the grid's own
+        QTest::newRow("表一, read-only") << "2010" << 0 << 0 << 1;
+        QTest::newRow("表三, editable") << "2010" << 2 << 1 << 1;
+        QTest::newRow("表八, read-only") << "2010" << 7 << 0 << 0;
+        QTest::newRow("表八, editable") << "2010" << 7 << 1 << 1;
+        QTest::newRow("表九, read-only") << "2010" << 8 << 0 << 1;
+        QTest::newRow("表九, editable") << "2010" << 8 << 1 << 0;
+        QTest::newRow("2011") << "2011" << 7 << 0 << -1;
+    }
+    void rowSizingOnSelection()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, tab);
+        QFETCH(int, column);
+        QFETCH(int, sizing);
+        Tables t(year);
+        const std::optional<bool> on = t.tables->rowSizingOnSelection(tab, column, 1);
+        QCOMPARE(on.has_value(), sizing >= 0);
+        if (on)
+            QCOMPARE(*on, sizing == 1);
     }
 };
 
