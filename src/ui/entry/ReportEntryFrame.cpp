@@ -1,4 +1,4 @@
-#include "ui/entry/TfrmInReport.h"
+#include "ui/entry/ReportEntryFrame.h"
 
 #include "core/common/CurrencyOverflow.h"
 #include "core/common/FileCopy.h"
@@ -15,7 +15,6 @@
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
-#include "ui/audit/TfrmAuditing.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/LinePrinter.h"
@@ -25,9 +24,7 @@
 #include "ui/common/ReportGrid.h"
 #include "ui/common/SortGridRows.h"
 #include "ui/common/ToolPictures.h"
-#include "ui/common/WindowFactory.h"
 #include "ui/entry/ReportTabPage.h"
-#include "ui/output/TfrmPrintRep.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,14 +32,13 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
-
-using Keep = WindowFactory::Keep;
 
 // Marks the window busy for as long as it lives, so that the autosave waits.
 class BusyScope
@@ -66,9 +62,9 @@ QFont songTi(int pixelSize)
 
 } // namespace
 
-TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
+ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("TfrmInReport"));
+    setObjectName(objectName);
     setWindowTitle(QStringLiteral("报表录入"));
     setFont(songTi(12));
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -109,6 +105,7 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
             connectFrozenColumnSwitch(g);
         if (list && list->importsProjectList)
             connectProjectListButtons(tab);
+        connectRowSizingSwitch(tab);
     }
     // Edits recompute the table on the front tab only.
     m_tables->setActiveTable(pgReport->currentIndex());
@@ -121,18 +118,18 @@ TfrmInReport::TfrmInReport(QWidget *parent) : QDialog(parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10000);
-    connect(Timer1, &QTimer::timeout, this, &TfrmInReport::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &ReportEntryFrame::Timer1Timer);
 
     FormCreate();
 }
 
-TfrmInReport::~TfrmInReport()
+ReportEntryFrame::~ReportEntryFrame()
 {
     // The grids show the document's models: they go before it.
     delete pgReport;
 }
 
-QWidget *TfrmInReport::createToolBar()
+QWidget *ReportEntryFrame::createToolBar()
 {
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -149,28 +146,40 @@ QWidget *TfrmInReport::createToolBar()
         row->addWidget(b);
         return b;
     };
-    connectCommand(button("AdvbnReportW", QStringLiteral("列宽保存")), &TfrmInReport::AdvbnReportWClick);
+    connectCommand(button("AdvbnReportW", QStringLiteral("列宽保存")), &ReportEntryFrame::AdvbnReportWClick);
     // The row and sort commands act on the list tables' grids.
     m_rowButtons << button("AdvbnInsertRow", QStringLiteral("插行")) << button("AdvbnAddRow", QStringLiteral("增行"))
                  << button("AdvbnDelRow", QStringLiteral("删行"));
     m_sortButtons << button("AdvbnARow", QStringLiteral("升序")) << button("AdvbnDRow", QStringLiteral("降序"));
-    connectCommand(m_rowButtons[0], &TfrmInReport::AdvbnInsertRowClick);
-    connectCommand(m_rowButtons[1], &TfrmInReport::AdvbnAddRowClick);
-    connectCommand(m_rowButtons[2], &TfrmInReport::AdvbnDelRowClick);
-    connectCommand(m_sortButtons[0], &TfrmInReport::AdvbnARowClick);
-    connectCommand(m_sortButtons[1], &TfrmInReport::AdvbnDRowClick);
-    connectCommand(button("AdvbnSave", QStringLiteral("保存")), &TfrmInReport::AdvbnSaveClick);
+    connectCommand(m_rowButtons[0], &ReportEntryFrame::AdvbnInsertRowClick);
+    connectCommand(m_rowButtons[1], &ReportEntryFrame::AdvbnAddRowClick);
+    connectCommand(m_rowButtons[2], &ReportEntryFrame::AdvbnDelRowClick);
+    connectCommand(m_sortButtons[0], &ReportEntryFrame::AdvbnARowClick);
+    connectCommand(m_sortButtons[1], &ReportEntryFrame::AdvbnDRowClick);
+    m_save = button("AdvbnSave", QStringLiteral("保存"));
+    connectCommand(m_save, &ReportEntryFrame::AdvbnSaveClick);
     connectCommand(button("AdvbnPrint", QStringLiteral("打印"), QStringLiteral("print")),
-                   &TfrmInReport::AdvbnPrintClick);
-    connectCommand(button("AdvbnCheck", QStringLiteral("审核"), QStringLiteral("audit")),
-                   &TfrmInReport::AdvbnCheckClick);
-    connectCommand(button("AdvbnHelp", QStringLiteral("帮助"), QStringLiteral("help")), &TfrmInReport::AdvbnHelpClick);
-    connectCommand(button("AdvbnExit", QStringLiteral("退出"), QStringLiteral("exit")), &TfrmInReport::AdvbnExitClick);
+                   &ReportEntryFrame::AdvbnPrintClick);
+    m_audit = button("AdvbnCheck", QStringLiteral("审核"), QStringLiteral("audit"));
+    connectCommand(m_audit, &ReportEntryFrame::AdvbnCheckClick);
+    connectCommand(button("AdvbnHelp", QStringLiteral("帮助"), QStringLiteral("help")), &ReportEntryFrame::AdvbnHelpClick);
+    connectCommand(button("AdvbnExit", QStringLiteral("退出"), QStringLiteral("exit")), &ReportEntryFrame::AdvbnExitClick);
     row->addStretch(1);
+    if (m_tables->layout() == ReportLayout::Layout2010) {
+        // A marker only: it carries no action.
+        auto *marker = new QRadioButton(QStringLiteral("老版本数据"), panel);
+        marker->setObjectName(QStringLiteral("RadioButton1"));
+        marker->setFont(songTi(19));
+        marker->setFocusPolicy(Qt::NoFocus);
+        marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+        marker->setStyleSheet(QStringLiteral("QRadioButton { background-color: red; }"));
+        marker->setVisible(m_tables->isOldVersionData());
+        row->addWidget(marker);
+    }
     return panel;
 }
 
-QWidget *TfrmInReport::createLegalityTab()
+QWidget *ReportEntryFrame::createLegalityTab()
 {
     auto *tab = new QWidget(this);
     tab->setObjectName(QStringLiteral("tbsErr"));
@@ -178,10 +187,10 @@ QWidget *TfrmInReport::createLegalityTab()
     auto *buttons = new QHBoxLayout(panel);
     auto *print = new QPushButton(QStringLiteral("打印"), panel);
     print->setObjectName(QStringLiteral("bbnPrintErr"));
-    connectCommand(print, &TfrmInReport::bbnPrintErrClick);
+    connectCommand(print, &ReportEntryFrame::bbnPrintErrClick);
     auto *hide = new QPushButton(QStringLiteral("隐藏"), panel);
     hide->setObjectName(QStringLiteral("bbnHide"));
-    connectCommand(hide, &TfrmInReport::bbnHideClick);
+    connectCommand(hide, &ReportEntryFrame::bbnHideClick);
     buttons->addWidget(print);
     buttons->addWidget(hide);
     buttons->addStretch(1);
@@ -194,7 +203,7 @@ QWidget *TfrmInReport::createLegalityTab()
     return tab;
 }
 
-void TfrmInReport::connectCommand(QPushButton *button, void (TfrmInReport::*handler)())
+void ReportEntryFrame::connectCommand(QPushButton *button, void (ReportEntryFrame::*handler)())
 {
     connect(button, &QPushButton::clicked, this, [this, handler] {
         BusyScope busy(m_busy);
@@ -202,12 +211,27 @@ void TfrmInReport::connectCommand(QPushButton *button, void (TfrmInReport::*hand
     });
 }
 
-ReportGrid *TfrmInReport::grid(int tab) const
+ReportGrid *ReportEntryFrame::grid(int tab) const
 {
     return tab >= 0 && tab < m_pages.size() ? m_pages[tab]->grid() : nullptr;
 }
 
-void TfrmInReport::FormCreate()
+int ReportEntryFrame::legalityTab() const
+{
+    return m_tables->count();
+}
+
+int ReportEntryFrame::activeTab() const
+{
+    return pgReport->currentIndex();
+}
+
+QWidget *ReportEntryFrame::lastingOwner()
+{
+    return parentWidget() ? parentWidget() : this;
+}
+
+void ReportEntryFrame::FormCreate()
 {
     for (ReportTabPage *page : m_pages)
         page->showHeaderTexts(m_tables->year().yearText);
@@ -216,25 +240,31 @@ void TfrmInReport::FormCreate()
         LoadAllTables();
     for (QPushButton *b : m_rowButtons + m_sortButtons)
         b->setEnabled(false);
+    if (m_tables->isOldVersionData()) {
+        m_save->setEnabled(false);
+        m_audit->setEnabled(false);
+    }
     m_ticks.reset();
     activatePage(0);
     hideLegalityTab();
     Timer1->start();
 }
 
-void TfrmInReport::LoadAllTables()
+void ReportEntryFrame::LoadAllTables()
 {
     BusyScope busy(m_busy);
     EntryOutcome outcome;
-    {
+    if (m_tables->loadShowsProgress()) {
         ProgressWindow progress(m_tables->progressMaximum());
         outcome = m_tables->loadAll([&] { progress.step(EntryTables::ProgressStep); });
+    } else {
+        outcome = m_tables->loadAll({});
     }
     if (!outcome.ok)
         ShowHintBox(outcome.message);
 }
 
-bool TfrmInReport::SaveAllTables()
+bool ReportEntryFrame::SaveAllTables()
 {
     BusyScope busy(m_busy);
     for (ReportTabPage *page : m_pages)
@@ -249,12 +279,12 @@ bool TfrmInReport::SaveAllTables()
     return outcome.ok;
 }
 
-void TfrmInReport::RecalcActiveTable()
+void ReportEntryFrame::RecalcActiveTable()
 {
     m_tables->recompute(pgReport->currentIndex());
 }
 
-bool TfrmInReport::CheckLegality()
+bool ReportEntryFrame::CheckLegality()
 {
     BusyScope busy(m_busy);
     Memo->clear();
@@ -273,9 +303,9 @@ bool TfrmInReport::CheckLegality()
     if (!found.isEmpty()) {
         fillMemo();
         m_pageByCode = true;
-        pgReport->setTabVisible(LegalityTab, true);
+        pgReport->setTabVisible(legalityTab(), true);
         m_pageByCode = false;
-        activatePage(LegalityTab);
+        activatePage(legalityTab());
         repaint();
         return false;
     }
@@ -284,8 +314,10 @@ bool TfrmInReport::CheckLegality()
     return true;
 }
 
-void TfrmInReport::Timer1Timer()
+void ReportEntryFrame::Timer1Timer()
 {
+    if (m_tables->isOldVersionData())
+        return;
     if (!m_ticks.tick(gnInterval, m_busy > 0))
         return;
     BusyScope busy(m_busy);
@@ -295,14 +327,16 @@ void TfrmInReport::Timer1Timer()
     });
 }
 
-void TfrmInReport::reject()
+void ReportEntryFrame::reject()
 {
     if (FormCloseQuery())
         QDialog::reject();
 }
 
-bool TfrmInReport::FormCloseQuery()
+bool ReportEntryFrame::FormCloseQuery()
 {
+    if (m_tables->isOldVersionData())
+        return true;
     BusyScope busy(m_busy);
     const auto answer = ConfirmBox(QStringLiteral("要保存报表么？"), QMessageBox::Ok | QMessageBox::Cancel,
                                    QMessageBox::Warning, QMessageBox::Cancel);
@@ -312,8 +346,10 @@ bool TfrmInReport::FormCloseQuery()
     return SaveAllTables();
 }
 
-void TfrmInReport::pgReportChange(int index)
+void ReportEntryFrame::pgReportChange(int index)
 {
+    if (m_tables->isOldVersionData())
+        return;
     const ListTableDescription *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listSpec() : nullptr;
     for (QPushButton *b : m_rowButtons)
         b->setEnabled(list != nullptr);
@@ -321,7 +357,7 @@ void TfrmInReport::pgReportChange(int index)
         b->setEnabled(list && list->sortable);
 }
 
-void TfrmInReport::activatePage(int index)
+void ReportEntryFrame::activatePage(int index)
 {
     // Pages switched by the program leave the buttons as the user's last pick set them.
     m_pageByCode = true;
@@ -329,29 +365,29 @@ void TfrmInReport::activatePage(int index)
     m_pageByCode = false;
 }
 
-void TfrmInReport::AdvbnReportWClick()
+void ReportEntryFrame::AdvbnReportWClick()
 {
     m_tables->saveColumnWidths();
 }
 
-const ListTableDescription *TfrmInReport::activeList() const
+const ListTableDescription *ReportEntryFrame::activeList() const
 {
     const int tab = pgReport->currentIndex();
     return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listSpec() : nullptr;
 }
 
-void TfrmInReport::connectProjectListButtons(int tab)
+void ReportEntryFrame::connectProjectListButtons(int tab)
 {
     const auto [model, import] = m_pages[tab]->addProjectListButtons();
-    const auto run = [this, tab](void (TfrmInReport::*handler)(int)) {
+    const auto run = [this, tab](void (ReportEntryFrame::*handler)(int)) {
         BusyScope busy(m_busy);
         RunCommand([&] { (this->*handler)(tab); });
     };
-    connect(model, &QPushButton::clicked, this, [run] { run(&TfrmInReport::bbnmodel3Click); });
-    connect(import, &QPushButton::clicked, this, [run] { run(&TfrmInReport::bbnInRecord3Click); });
+    connect(model, &QPushButton::clicked, this, [run] { run(&ReportEntryFrame::bbnmodel3Click); });
+    connect(import, &QPushButton::clicked, this, [run] { run(&ReportEntryFrame::bbnInRecord3Click); });
 }
 
-void TfrmInReport::bbnmodel3Click(int tab)
+void ReportEntryFrame::bbnmodel3Click(int tab)
 {
     const ReportTable &table = m_tables->table(tab);
     const int year = m_tables->yearNumber();
@@ -368,7 +404,7 @@ void TfrmInReport::bbnmodel3Click(int tab)
     ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + name + QStringLiteral("\"\n\r中请查看"));
 }
 
-void TfrmInReport::bbnInRecord3Click(int tab)
+void ReportEntryFrame::bbnInRecord3Click(int tab)
 {
     const QString name = PickOpenFileName(this, QStringLiteral("追加导入项目信息"), QDir::homePath(),
                                           QStringLiteral("excel (*.xls *.XLS)"));
@@ -397,7 +433,7 @@ void TfrmInReport::bbnInRecord3Click(int tab)
     RecalcActiveTable();
 }
 
-void TfrmInReport::AdvbnAddRowClick()
+void ReportEntryFrame::AdvbnAddRowClick()
 {
     const ListTableDescription *list = activeList();
     if (!list)
@@ -407,7 +443,7 @@ void TfrmInReport::AdvbnAddRowClick()
     ListTableRows(*list, g->cells()).append();
 }
 
-void TfrmInReport::AdvbnInsertRowClick()
+void ReportEntryFrame::AdvbnInsertRowClick()
 {
     const ListTableDescription *list = activeList();
     if (!list)
@@ -423,7 +459,7 @@ void TfrmInReport::AdvbnInsertRowClick()
         g->selectCell(g->currentColumn(), row);
 }
 
-void TfrmInReport::AdvbnDelRowClick()
+void ReportEntryFrame::AdvbnDelRowClick()
 {
     const ListTableDescription *list = activeList();
     if (!list)
@@ -446,17 +482,17 @@ void TfrmInReport::AdvbnDelRowClick()
     }
 }
 
-void TfrmInReport::AdvbnARowClick()
+void ReportEntryFrame::AdvbnARowClick()
 {
     sortActiveTable(true);
 }
 
-void TfrmInReport::AdvbnDRowClick()
+void ReportEntryFrame::AdvbnDRowClick()
 {
     sortActiveTable(false);
 }
 
-void TfrmInReport::sortActiveTable(bool ascending)
+void ReportEntryFrame::sortActiveTable(bool ascending)
 {
     const ListTableDescription *list = activeList();
     if (!list || !list->sortable)
@@ -469,7 +505,16 @@ void TfrmInReport::sortActiveTable(bool ascending)
         SortGridRows(g->cells(), 1, rows.firstDataRow(), 1, ascending, false);
 }
 
-void TfrmInReport::connectFrozenColumnSwitch(ReportGrid *grid)
+void ReportEntryFrame::connectRowSizingSwitch(int tab)
+{
+    ReportGrid *g = grid(tab);
+    connect(g, &ReportGrid::currentCellChanged, this, [this, g, tab](int column, int row) {
+        if (const std::optional<bool> sizing = m_tables->rowSizingOnSelection(tab, column, row))
+            g->setRowSizing(*sizing);
+    });
+}
+
+void ReportEntryFrame::connectFrozenColumnSwitch(ReportGrid *grid)
 {
     // Columns 0 to 2 leave only 行次 frozen, so that 项目号 and 项目名称 can be selected.
     const auto freeze = [grid](int column, int) { grid->cells().setFixedColumns(column > 2 ? 3 : 1); };
@@ -477,53 +522,37 @@ void TfrmInReport::connectFrozenColumnSwitch(ReportGrid *grid)
     connect(grid, &ReportGrid::cellChanging, this, freeze);
 }
 
-void TfrmInReport::AdvbnSaveClick()
-{
-    SaveAllTables();
-    // The tables are stored whatever the check finds; its findings show on 合法提示.
-    CheckLegality();
-}
-
-void TfrmInReport::AdvbnPrintClick()
-{
-    const int index = pgReport->currentIndex();
-    WindowFactory::showModal<TfrmPrintRep>(this, Keep::ReleaseOnClose,
-                                           [index](TfrmPrintRep &dialog) { dialog.nTableIndex = index; });
-}
-
-void TfrmInReport::AdvbnCheckClick()
-{
-    // The audit runs over the stored tables; what is typed and not stored is not audited.
-    WindowFactory::showModal<TfrmAuditing>(this, Keep::ReleaseOnClose,
-                                           [](TfrmAuditing &window) { window.AdvbnChickClick(); });
-}
-
-void TfrmInReport::AdvbnHelpClick()
+void ReportEntryFrame::AdvbnHelpClick()
 {
     OpenHelpFile();
 }
 
-void TfrmInReport::AdvbnExitClick()
+void ReportEntryFrame::AdvbnExitClick()
 {
     close();
 }
 
-void TfrmInReport::bbnPrintErrClick()
+void ReportEntryFrame::bbnPrintErrClick()
 {
-    // What the memo holds, typed lines included, in its own font.
-    LinePrinter::printOnDefault(Memo->toPlainText().split(QLatin1Char('\n')), Memo->font());
+    // What the memo holds, typed lines included; an empty memo prints one empty page.
+    LinePrinter::printOnDefault(Memo->toPlainText().split(QLatin1Char('\n')), QFont());
 }
 
-void TfrmInReport::bbnHideClick()
+void ReportEntryFrame::printFindings(QPrinter &printer) const
+{
+    LinePrinter::print(printer, Memo->toPlainText().split(QLatin1Char('\n')), QFont());
+}
+
+void ReportEntryFrame::bbnHideClick()
 {
     activatePage(0);
     hideLegalityTab();
 }
 
-void TfrmInReport::hideLegalityTab()
+void ReportEntryFrame::hideLegalityTab()
 {
     // Hiding the active tab moves to another one, which is no pick of the user's either.
     m_pageByCode = true;
-    pgReport->setTabVisible(LegalityTab, false);
+    pgReport->setTabVisible(legalityTab(), false);
     m_pageByCode = false;
 }

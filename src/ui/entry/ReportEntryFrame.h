@@ -9,25 +9,27 @@
 class EntryTables;
 struct ListTableDescription;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QTimer;
 class ReportGrid;
 class ReportTabPage;
 
-// The entry window of the 2011-onward layout: one tab per report table in report order, and a twelfth tab,
-// 合法提示, with the findings of the legality check. Creation adds the columns an older year database lacks,
-// lays out and loads every table; 保存, the autosave clock and OK to the close question store them all in one
-// transaction. Its grids show the entry document, which holds the only copy of what was typed since the last save.
-class TfrmInReport : public QDialog
+// What both entry windows share: one tab per report table of the year's layout in report order and a last tab,
+// 合法提示, with the findings of the legality check; the toolbar, the autosave clock, the close question, the row
+// and sort commands of the list tables and the saved column widths. Creation lays out and loads every table;
+// 保存, the autosave clock and OK to the close question store them all in one transaction. The grids show the
+// entry document, which holds the only copy of what was typed since the last save.
+//
+// Old-version data is only shown: typing is possible, but nothing is recomputed or stored, the clock does not
+// count, closing asks nothing, and 保存, 审核 and the row and sort buttons stay off.
+class ReportEntryFrame : public QDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int LegalityTab = 11;
-
-    explicit TfrmInReport(QWidget *parent = nullptr);
-    ~TfrmInReport() override;
+    ~ReportEntryFrame() override;
 
     void LoadAllTables();
     // Stores every table; reports its failures itself. True when the tables were stored.
@@ -38,13 +40,28 @@ public:
     bool CheckLegality();
     // The clock's handler, every 10 seconds.
     void Timer1Timer();
+    // The memo's lines as they stand, in the font the printer starts with.
+    void printFindings(QPrinter &printer) const;
 
     EntryTables &tables() const { return *m_tables; }
     ReportGrid *grid(int tab) const;
+    int legalityTab() const;
 
 protected:
+    // objectName: the window's class name, which its tests and the window factory know it by.
+    ReportEntryFrame(const QString &objectName, QWidget *parent);
+
     // Every way of closing (退出, the close box, Escape) asks the close question first.
     void reject() override;
+
+    // The commands in which the two windows differ.
+    virtual void AdvbnSaveClick() = 0;
+    virtual void AdvbnPrintClick() = 0;
+    virtual void AdvbnCheckClick() = 0;
+
+    int activeTab() const;
+    // The owner of the windows that stay until the program ends: the window that opened this one.
+    QWidget *lastingOwner();
 
 private:
     QWidget *createToolBar();
@@ -55,7 +72,7 @@ private:
     void activatePage(int index);
     void hideLegalityTab();
     // A toolbar command: runs as a command of the message loop, and keeps the autosave off while it runs.
-    void connectCommand(QPushButton *button, void (TfrmInReport::*handler)());
+    void connectCommand(QPushButton *button, void (ReportEntryFrame::*handler)());
 
     void AdvbnReportWClick();
     void AdvbnAddRowClick();
@@ -68,13 +85,12 @@ private:
     const ListTableDescription *activeList() const;
     // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
+    // Selecting a cell sets the grid's row sizing where the document says so.
+    void connectRowSizingSwitch(int tab);
     // 导出模板 and 追加导入项目信息 of the project tables; tab is the tab of the button pressed.
     void connectProjectListButtons(int tab);
     void bbnmodel3Click(int tab);
     void bbnInRecord3Click(int tab);
-    void AdvbnSaveClick();
-    void AdvbnPrintClick();
-    void AdvbnCheckClick();
     void AdvbnHelpClick();
     void AdvbnExitClick();
     void bbnPrintErrClick();
@@ -86,6 +102,8 @@ private:
     QPlainTextEdit *Memo = nullptr;
     QList<QPushButton *> m_rowButtons;  // 插行, 增行, 删行
     QList<QPushButton *> m_sortButtons; // 升序, 降序
+    QPushButton *m_save = nullptr;
+    QPushButton *m_audit = nullptr;
     QTimer *Timer1 = nullptr;
     AutosaveCounter m_ticks;
     int m_busy = 0; // saves, checks and boxes or windows of this window under way

@@ -30,13 +30,16 @@ ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, Q
     m_header = new QWidget(this);
     m_header->setObjectName(QStringLiteral("Panel%1").arg(n));
     m_header->setFixedHeight(80);
-    // The title labels of 表七 and 表十一 are spelled with a lower-case c.
-    const QString titleName = n >= 10 ? QStringLiteral("lbcapition%1") : QStringLiteral("lbCapition%1");
-    m_title = headerLabel(m_header, titleName.arg(n), 21, true);
-    m_date = headerLabel(m_header, QStringLiteral("lbDate%1").arg(n), 14);
+    // From 2011 the title labels of 表七 and 表十一 are spelled with a lower-case c; through 2010 表九's labels
+    // carry the number 10, all but its form number.
+    const bool layout2010 = table.layout == ReportLayout::Layout2010;
+    const QString titleName = n >= 10 && !layout2010 ? QStringLiteral("lbcapition%1") : QStringLiteral("lbCapition%1");
+    const int labels = layout2010 && n == 9 ? 10 : n;
+    m_title = headerLabel(m_header, titleName.arg(labels), 21, true);
+    m_date = headerLabel(m_header, QStringLiteral("lbDate%1").arg(labels), 14);
     m_formNumber = headerLabel(m_header, QStringLiteral("lbCap%1").arg(n), 14);
-    m_currency = headerLabel(m_header, QStringLiteral("lbCurName%1").arg(n), 14);
-    m_unit = headerLabel(m_header, QStringLiteral("lbeUnit%1").arg(n), 14);
+    m_currency = headerLabel(m_header, QStringLiteral("lbCurName%1").arg(labels), 14);
+    m_unit = headerLabel(m_header, QStringLiteral("lbeUnit%1").arg(labels), 14);
     m_title->setText(table.title);
     m_formNumber->setText(table.formNumber());
     // Top of the date line: 42 under the two-line titles of 表一 and 表十一, 46 elsewhere.

@@ -1,7 +1,41 @@
 #include "ui/entry/TfrmInReportO.h"
 
-TfrmInReportO::TfrmInReportO(QWidget *parent) : QDialog(parent)
+#include "ui/audit/TfrmAuditingO.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/WindowFactory.h"
+#include "ui/output/TfrmPrintRepO.h"
+
+using Keep = WindowFactory::Keep;
+
+namespace {
+constexpr int ExpertCostsTab = 2;
+}
+
+TfrmInReportO::TfrmInReportO(QWidget *parent) : ReportEntryFrame(QStringLiteral("TfrmInReportO"), parent) {}
+
+void TfrmInReportO::showEvent(QShowEvent *event)
 {
-    setObjectName(QStringLiteral("TfrmInReportO"));
-    setWindowTitle(QStringLiteral("报表录入"));
+    ReportEntryFrame::showEvent(event);
+    // 表三's multi-line cells are drawn anew once the window has its size.
+    update();
+    grid(ExpertCostsTab)->viewport()->update();
+}
+
+void TfrmInReportO::AdvbnSaveClick()
+{
+    SaveAllTables();
+}
+
+void TfrmInReportO::AdvbnPrintClick()
+{
+    // The active tab's item; on 合法提示 the tenth, the cover.
+    const int index = activeTab();
+    WindowFactory::showModal<TfrmPrintRepO>(lastingOwner(), Keep::UntilProgramEnds,
+                                            [index](TfrmPrintRepO &dialog) { dialog.nTableIndex = index; });
+}
+
+void TfrmInReportO::AdvbnCheckClick()
+{
+    // The audit window opens with the failures of the last audit; it runs the rules when its own button is pressed.
+    WindowFactory::showModal<TfrmAuditingO>(lastingOwner(), Keep::UntilProgramEnds);
 }

@@ -1,12 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/entry/ReportEntryFrame.h"
 
-// Placeholder: carries the window's name and caption until the window itself is built.
-class TfrmInReportO : public QDialog
+// The entry window of the through-2010 layout and of old-version data: nine report tabs and 合法提示. 保存 stores
+// without a check; the autosave checks first and stores only when the check finds nothing. 打印 and 审核 open the
+// layout's print dialog and audit window, which stay until the program ends. Old-version data shows the red
+// marker "老版本数据".
+class TfrmInReportO : public ReportEntryFrame
 {
     Q_OBJECT
 
 public:
+    static constexpr int LegalityTab = 9;
+
     explicit TfrmInReportO(QWidget *parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void AdvbnSaveClick() override;
+    void AdvbnPrintClick() override;
+    void AdvbnCheckClick() override;
 };

@@ -1,0 +1,448 @@
+#include "core/data/DataVersion.h"
+#include "core/data/Query.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ReportGridModel.h"
+#include "frame/YearFixture.h"
+#include "ui/common/AppSetup.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/WindowFactory.h"
+#include "ui/entry/TfrmInReportO.h"
+#include "ui/output/TfrmPrintRepO.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int ExpertCostsTab = 2;
+constexpr int CurrentAccountsTab = 7;
+
+const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
+const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
+const QStringList kStoreButtons{"AdvbnSave", "AdvbnCheck"};
+const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnPrint", "AdvbnHelp", "AdvbnExit"};
+
+// A through-2010 year with its unit and the entry window open on it, every box answered by the test. Old-version
+// data is marked in the options row as the program reads it.
+struct LegacyWindow
+{
+    explicit LegacyWindow(bool oldData = false, const QString &year = QStringLiteral("2009")) : fixture(year)
+    {
+        gsUnitName = QStringLiteral("青禾示范单位");
+        gsCurrency = QStringLiteral("元");
+        gnInterval = 1;
+        if (oldData) {
+            fixture.sql("update tblOptions set nYear = '2002' where id = 1");
+            gsDataVersion = DataVersion::oldVersionText();
+        }
+        fixture.sql("update tbl1 set E0 = 5 where nLineID = 1");
+        open();
+    }
+    ~LegacyWindow()
+    {
+        WindowFactory::setRecorder({});
+        window.reset();
+    }
+    void open()
+    {
+        window.reset();
+        window = std::make_unique<TfrmInReportO>(&owner);
+        window->resize(1366, 740);
+        window->show();
+    }
+
+    QTabWidget *pages() const { return window->findChild<QTabWidget *>("pgReport"); }
+    QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
+    void pickTab(int index) const
+    {
+        QTabBar *bar = pages()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(pages()->currentIndex(), index);
+    }
+    bool all(const QStringList &names, bool enabled) const
+    {
+        for (const QString &n : names)
+            if (button(n)->isEnabled() != enabled)
+                return false;
+        return true;
+    }
+    void ticks(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            window->Timer1Timer();
+    }
+    // 表一 shows E0 (现金, 年初数) in column 2 of row 3.
+    ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
+    QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
+    QStringList shown() const { return fixture.shown(); }
+    bool findingsShown() const { return pages()->isTabVisible(TfrmInReportO::LegalityTab); }
+
+    YearFixture fixture;
+    QWidget owner;
+    std::unique_ptr<TfrmInReportO> window;
+};
+
+// The text lines of every page of a PDF file, and its page count.
+QStringList pdfLines(const QString &file, int *pageCount)
+{
+    QPdfDocument document;
+    if (document.load(file) != QPdfDocument::Error::None)
+        return {};
+    *pageCount = document.pageCount();
+    QStringList lines;
+    for (int p = 0; p < document.pageCount(); ++p) {
+        const QString text = document.getAllText(p).text().normalized(QString::NormalizationForm_KC);
+        for (const QString &l : text.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+            lines << l.trimmed();
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestLegacyEntryWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetUpApplication(*qApp); }
+
+    // Nine report tabs and the hidden 合法提示; the header labels, 表九's numbered 10 but for its form number.
+    void tabsAndHeaders()
+    {
+        LegacyWindow w;
+        QCOMPARE(w.window->objectName(), "TfrmInReportO");
+        QCOMPARE(w.window->windowTitle(), "报表录入");
+        const QStringList captions{"    表一    ", "    表二    ", "    表三    ", "    表四    ", "    表五    ",
+                                   "    表六    ", "    表七    ", "    表八    ", "    表九    ", "合法提示"};
+        QCOMPARE(w.pages()->count(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(w.pages()->tabText(i), captions[i]);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(w.pages()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            QCOMPARE(w.window->grid(i)->objectName(), QStringLiteral("sgtbl%1").arg(i + 1));
+        }
+        QCOMPARE(w.pages()->widget(9)->objectName(), "tbsErr");
+        QVERIFY(!w.findingsShown());
+        QCOMPARE(w.pages()->currentIndex(), 0);
+
+        const auto label = [&](const QString &name) {
+            auto *l = w.window->findChild<QLabel *>(name);
+            return l ? l->text() : QStringLiteral("(none)");
+        };
+        QCOMPARE(label("lbCapition3"), "引进人才专家经费支出明细表");
+        QCOMPARE(label("lbCap3"), "财决03表");
+        QCOMPARE(label("lbCapition10"), "引进人才专项费用基本数字表");
+        QCOMPARE(label("lbCap9"), "财决09表");
+        QCOMPARE(label("lbDate10"), "2009年12月31日");
+        QCOMPARE(label("lbCurName10"), "金额单位： 元");
+        QCOMPARE(label("lbeUnit10"), "单位名称：青禾示范单位");
+        QCOMPARE(label("lbCapition9"), "(none)");
+        // Title and date centred on the header, form number and money unit 100 pixels from its right edge.
+        auto *title = w.window->findChild<QLabel *>("lbCapition1");
+        auto *form = w.window->findChild<QLabel *>("lbCap1");
+        const int width = title->parentWidget()->width();
+        QCOMPARE(title->x(), (width - title->width()) / 2);
+        QCOMPARE(form->x(), width - form->width() - 100);
+
+    }
+
+    // The template's stored widths load in both versions, nothing shown; the red marker tells old data.
+    void bothVersionsOpen_data()
+    {
+        QTest::addColumn<bool>("oldData");
+        QTest::newRow("new") << false;
+        QTest::newRow("old") << true;
+    }
+    void bothVersionsOpen()
+    {
+        QFETCH(bool, oldData);
+        LegacyWindow w(oldData);
+        QCOMPARE(w.shown(), QStringList());
+        QCOMPARE(w.window->tables().canStore(), !oldData);
+        auto *marker = w.window->findChild<QRadioButton *>("RadioButton1");
+        QCOMPARE(marker->isVisible(), oldData);
+        QCOMPARE(marker->text(), "老版本数据");
+    }
+
+    // New data: the row buttons on the list tables, sorting on 表三 to 表七; pages the window switches to itself leave
+    // the buttons as they were. Old data: 保存, 审核 and the row and sort buttons stay off on every tab.
+    void buttonStates_data()
+    {
+        QTest::addColumn<bool>("oldData");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<bool>("sort");
+        QTest::newRow("表二") << false << 1 << false << false;
+        QTest::newRow("表三") << false << 2 << true << true;
+        QTest::newRow("表七") << false << 6 << true << true;
+        QTest::newRow("表八") << false << 7 << true << false;
+        QTest::newRow("表九") << false << 8 << false << false;
+        for (int tab = 0; tab < 9; ++tab)
+            QTest::addRow("old, tab %d", tab) << true << tab << false << false;
+    }
+    void buttonStates()
+    {
+        QFETCH(bool, oldData);
+        QFETCH(int, tab);
+        QFETCH(bool, rows);
+        QFETCH(bool, sort);
+        LegacyWindow w(oldData);
+        QVERIFY(w.all(kRowButtons + kSortButtons, false));
+        QVERIFY(w.all(kStoreButtons, !oldData));
+        QVERIFY(w.all(kAlwaysOn, true));
+
+        w.pickTab(tab);
+        QVERIFY(w.all(kRowButtons, rows));
+        QVERIFY(w.all(kSortButtons, sort));
+        QVERIFY(w.all(kStoreButtons, !oldData));
+        QVERIFY(w.all(kAlwaysOn, true));
+
+        w.window->findChild<QPushButton *>("bbnHide")->click();
+        QCOMPARE(w.pages()->currentIndex(), 0);
+        QVERIFY(w.all(kRowButtons, rows));
+        QVERIFY(w.all(kSortButtons, sort));
+    }
+
+    // The sixth tick checks and stores; 保存 stores without a check; with findings the clock stores nothing and
+    // brings 合法提示 to the front, a clean check hides it and restores the page.
+    void autosaveAndSave()
+    {
+        LegacyWindow w;
+        w.balanceSheet().setCellText(2, 3, "12");
+        w.ticks(5);
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+        w.ticks(1);
+        QCOMPARE(w.storedE0(), QVariant(12.0));
+        QCOMPARE(w.shown(), QStringList());
+
+        w.pickTab(ExpertCostsTab);
+        w.button("AdvbnAddRow")->click();
+        w.balanceSheet().setCellText(2, 3, "13");
+        w.ticks(6);
+        QCOMPARE(w.storedE0(), QVariant(12.0));
+        QVERIFY(w.findingsShown());
+        QCOMPARE(w.pages()->currentIndex(), TfrmInReportO::LegalityTab);
+        QVERIFY(!w.window->findChild<QPlainTextEdit *>("Memo")->toPlainText().isEmpty());
+
+        // 保存 stores whatever the check would find, and leaves the findings as they are.
+        w.pickTab(0);
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.storedE0(), QVariant(13.0));
+        QCOMPARE(w.pages()->currentIndex(), 0);
+        QVERIFY(w.findingsShown());
+
+        w.pickTab(ExpertCostsTab);
+        w.window->grid(ExpertCostsTab)->selectCell(5, 3);
+        w.button("AdvbnDelRow")->click();
+        w.balanceSheet().setCellText(2, 3, "14");
+        w.ticks(6);
+        QCOMPARE(w.storedE0(), QVariant(14.0));
+        QVERIFY(!w.findingsShown());
+        QCOMPARE(w.pages()->currentIndex(), ExpertCostsTab);
+        QCOMPARE(w.shown(), QStringList());
+    }
+
+    // The close question holds the clock off while it is open; Cancel closes storing nothing, OK stores.
+    void closeQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << 5.0;
+        QTest::newRow("OK") << int(QMessageBox::Ok) << 42.0;
+    }
+    void closeQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(double, stored);
+        LegacyWindow w;
+        w.balanceSheet().setCellText(2, 3, "42");
+        QVariant storedWhileAsking;
+        UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
+            w.ticks(12);
+            storedWhileAsking = w.storedE0();
+        });
+        UiSeams::instance().queueBoxAnswer(QMessageBox::StandardButton(answer));
+        w.button("AdvbnExit")->click();
+        UiSeams::instance().setWhileBoxShown({});
+        QCOMPARE(w.shown(), QStringList{"要保存报表么？"});
+        QCOMPARE(UiSeams::instance().shownBoxes().first().icon, QMessageBox::Warning);
+        QCOMPARE(storedWhileAsking, QVariant(5.0));
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.storedE0(), QVariant(stored));
+    }
+
+    // A load that fails leaves the window open with the error shown once; nothing stores.
+    void aFailedLoadBlocksEveryStore()
+    {
+        LegacyWindow w;
+        w.fixture.sql("alter table tbl6 rename to tbl6_away");
+        UiSeams::instance().clearShown();
+        w.open();
+        QCOMPARE(w.shown().size(), 1);
+        QVERIFY(!w.shown().first().startsWith(QStringLiteral("读取")));
+        w.fixture.sql("alter table tbl6_away rename to tbl6");
+        UiSeams::instance().clearShown();
+        w.balanceSheet().setCellText(2, 3, "99");
+        w.button("AdvbnSave")->click();
+        w.ticks(6);
+        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
+        w.window->close();
+        QCOMPARE(w.shown(), (QStringList{EntryTables::refusalText(), EntryTables::refusalText(), "要保存报表么？",
+                                         EntryTables::refusalText()}));
+        QVERIFY(w.window->isVisible());
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+    }
+
+    // Old data: typing changes the grid only; neither the clock, nor 保存, nor closing stores or asks anything.
+    void oldDataIsOnlyShown()
+    {
+        LegacyWindow w(true);
+        QVERIFY(w.balanceSheet().userEdit(2, 4, "7"));
+        QCOMPARE(w.balanceSheet().cellText(2, 4), "7");
+        QCOMPARE(w.balanceSheet().cellText(2, 2), QString());
+        w.balanceSheet().setCellText(2, 3, "12");
+        w.ticks(24);
+        w.button("AdvbnSave")->click();
+        w.window->close();
+        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.shown(), QStringList());
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+        QVERIFY(!w.findingsShown());
+    }
+
+    // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12 hides the column.
+    void columnWidths()
+    {
+        LegacyWindow w;
+        w.window->grid(0)->cells().setColumnWidth(1, 50);
+        w.button("AdvbnReportW")->click();
+        QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 1"),
+                 QVariant(600));
+        w.fixture.sql("update tblColWidth set lngColWidth = 11 where bytTableID = 3 and bytColID = 2");
+        w.open();
+        QCOMPARE(w.window->grid(0)->columnWidth(1), 50);
+        QCOMPARE(w.window->grid(ExpertCostsTab)->columnWidth(2), 0);
+        QCOMPARE(w.shown(), QStringList());
+    }
+
+    // 打印 opens the layout's print dialog with the active tab's item, 9 on 合法提示; it stays with the window
+    // that opened the entry window. 审核 opens the layout's audit window, which runs nothing by itself.
+    void printAndAudit()
+    {
+        LegacyWindow w;
+        const auto print = [&] {
+            int index = -1;
+            QObject *parent = nullptr;
+            QTimer::singleShot(0, [&] {
+                if (auto *dialog = qobject_cast<TfrmPrintRepO *>(QApplication::activeModalWidget())) {
+                    index = dialog->nTableIndex;
+                    parent = dialog->parent();
+                    dialog->reject();
+                }
+            });
+            w.button("AdvbnPrint")->click();
+            return parent == &w.owner ? index : -2;
+        };
+        w.pickTab(4);
+        QCOMPARE(print(), 4);
+        w.pages()->setTabVisible(TfrmInReportO::LegalityTab, true);
+        w.pages()->setCurrentIndex(TfrmInReportO::LegalityTab);
+        QCOMPARE(print(), 9);
+        QCOMPARE(w.owner.findChildren<TfrmPrintRepO *>().size(), 2);
+
+        QStringList opened;
+        WindowFactory::setRecorder([&](const QString &name) { opened << name; });
+        w.button("AdvbnCheck")->click();
+        QCOMPARE(opened, QStringList{"TfrmAuditingO"});
+    }
+
+    // In new data a selection turns row sizing on, but not on 表八's read-only line numbers; the frozen columns of
+    // 表三 to 表五 follow the column worked in, in both versions.
+    void selectionSwitches()
+    {
+        for (const bool oldData : {false, true}) {
+            LegacyWindow w(oldData);
+            if (!oldData) {
+                w.pickTab(CurrentAccountsTab);
+                w.button("AdvbnAddRow")->click();
+                ReportGrid *accounts = w.window->grid(CurrentAccountsTab);
+                const int row = accounts->cells().rowCount() - 1;
+                accounts->selectCell(1, row);
+                QVERIFY(accounts->rowSizing());
+                accounts->selectCell(0, row);
+                QVERIFY(!accounts->rowSizing());
+            }
+            for (const int tab : {2, 3, 4}) {
+                w.pickTab(tab);
+                ReportGrid *grid = w.window->grid(tab);
+                grid->cells().setRowCount(4);
+                emit grid->cellClicked(5, 3);
+                QCOMPARE(grid->cells().fixedColumns(), 3);
+                emit grid->cellClicked(1, 3);
+                QCOMPARE(grid->cells().fixedColumns(), 1);
+            }
+        }
+    }
+
+    // The findings print in the printer's own font: a memo longer than a page comes out whole, line by line; an
+    // empty memo prints one empty page.
+    void findingsPrint()
+    {
+        LegacyWindow w;
+        QTemporaryDir dir;
+        QStringList memo;
+        QStringList expected;
+        for (int i = 1; i <= 150; ++i) {
+            expected << QStringLiteral("【表3】%1 行 1 列不能为空").arg(i);
+            memo << expected.last() << QString();
+        }
+        auto *edit = w.window->findChild<QPlainTextEdit *>("Memo");
+        const auto print = [&](const QString &name) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath(name));
+            w.window->printFindings(printer);
+            return dir.filePath(name);
+        };
+        edit->setPlainText(memo.join(QLatin1Char('\n')));
+        int pages = 0;
+        QCOMPARE(pdfLines(print("long.pdf"), &pages), expected);
+        QVERIFY(pages > 1);
+
+        edit->clear();
+        pages = 0;
+        QCOMPARE(pdfLines(print("empty.pdf"), &pages), QStringList());
+        QCOMPARE(pages, 1);
+    }
+
+    // Looked at by hand: build/tests/entry/window/legacy_entry_new.png and legacy_entry_old.png, 表三 in front.
+    void screenshots()
+    {
+        for (const bool oldData : {false, true}) {
+            LegacyWindow w(oldData);
+            w.pickTab(ExpertCostsTab);
+            ReportGridModel &cells = w.window->grid(ExpertCostsTab)->cells();
+            cells.setRowCount(5);
+            cells.setCellText(0, 3, "3");
+            cells.setCellText(1, 3, "P-001");
+            cells.setCellText(2, 3, "中文项目名称");
+            QTest::qWait(50);
+            const QImage image = w.window->grab().toImage();
+            QVERIFY(!image.isNull());
+            const QString name = oldData ? "legacy_entry_old.png" : "legacy_entry_new.png";
+            QVERIFY(image.save(QCoreApplication::applicationDirPath() + "/" + name));
+        }
+    }
+};
+
+QTEST_MAIN(TestLegacyEntryWindow)
+#include "tst_legacy_entry_window.moc"
