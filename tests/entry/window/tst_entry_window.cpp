@@ -1,7 +1,7 @@
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
-#include "frame/YearFixture.h"
+#include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/WindowFactory.h"
@@ -22,53 +22,18 @@ const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
 const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
 const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnSave", "AdvbnPrint", "AdvbnCheck", "AdvbnHelp", "AdvbnExit"};
 
-// A year with its unit, the entry window open on it, every box answered by the test.
-struct EntryWindow
+// The 2015 entry window; a statement may run on the year before it opens.
+struct EntryWindow : EntryWindowFixture<TfrmInReport>
 {
     explicit EntryWindow(const QString &year = QStringLiteral("2015"), const QString &beforeOpening = {})
-        : fixture(year)
+        : EntryWindowFixture(year)
     {
-        gsUnitName = QStringLiteral("青禾示范单位");
-        gsCurrency = QStringLiteral("元");
-        gnInterval = 1;
-        fixture.sql("update tbl1 set E0 = 5 where nLineID = 1");
         if (!beforeOpening.isEmpty())
             fixture.sql(beforeOpening);
-        window = std::make_unique<TfrmInReport>();
-        window->resize(1200, 700);
-        window->show();
+        open();
     }
-    ~EntryWindow() { WindowFactory::setRecorder({}); }
-
-    QTabWidget *pages() const { return window->findChild<QTabWidget *>("pgReport"); }
-    QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    void pickTab(int index) const
-    {
-        QTabBar *bar = pages()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(pages()->currentIndex(), index);
-    }
-    bool enabled(const QStringList &names) const
-    {
-        for (const QString &n : names)
-            if (!button(n)->isEnabled())
-                return false;
-        return true;
-    }
-    bool disabled(const QStringList &names) const
-    {
-        for (const QString &n : names)
-            if (button(n)->isEnabled())
-                return false;
-        return true;
-    }
-    // 表一 shows E0 (现金, 年初数) in column 2 of row 3.
-    ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
-    QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
-    QStringList shown() const { return fixture.shown(); }
-
-    YearFixture fixture;
-    std::unique_ptr<TfrmInReport> window;
+    bool enabled(const QStringList &names) const { return all(names, true); }
+    bool disabled(const QStringList &names) const { return all(names, false); }
 };
 
 // The column a grid heads with this text in row 0.
@@ -197,18 +162,7 @@ private slots:
         QCOMPARE(w.shown().size(), 1);
         QVERIFY(w.shown().first().startsWith("读取表6数据失败！"));
         w.fixture.sql("alter table tbl6_away rename to tbl6");
-        UiSeams::instance().clearShown();
-        w.balanceSheet().setCellText(2, 3, "99");
-
-        w.button("AdvbnSave")->click();
-        for (int i = 0; i < 6; ++i)
-            w.window->Timer1Timer();
-        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
-        w.window->close();
-        QCOMPARE(w.shown(), (QStringList{EntryTables::refusalText(), EntryTables::refusalText(), "要保存报表么？",
-                                         EntryTables::refusalText()}));
-        QVERIFY(w.window->isVisible());
-        QCOMPARE(w.storedE0(), QVariant(5.0));
+        w.everyStoreIsRefused();
     }
 
     // A failed insert in one table leaves every table as it was and the grids as typed.

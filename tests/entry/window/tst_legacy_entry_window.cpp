@@ -2,7 +2,7 @@
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
-#include "frame/YearFixture.h"
+#include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/WindowFactory.h"
@@ -31,64 +31,23 @@ const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
 const QStringList kStoreButtons{"AdvbnSave", "AdvbnCheck"};
 const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnPrint", "AdvbnHelp", "AdvbnExit"};
 
-// A through-2010 year with its unit and the entry window open on it, every box answered by the test. Old-version
-// data is marked in the options row as the program reads it.
-struct LegacyWindow
+// The entry window of a through-2010 year, opened by another window. Old-version data is marked in the options
+// row as the program reads it.
+struct LegacyWindow : EntryWindowFixture<TfrmInReportO>
 {
-    explicit LegacyWindow(bool oldData = false, const QString &year = QStringLiteral("2009")) : fixture(year)
+    explicit LegacyWindow(bool oldData = false) : EntryWindowFixture(QStringLiteral("2009"))
     {
-        gsUnitName = QStringLiteral("青禾示范单位");
-        gsCurrency = QStringLiteral("元");
-        gnInterval = 1;
         if (oldData) {
             fixture.sql("update tblOptions set nYear = '2002' where id = 1");
             gsDataVersion = DataVersion::oldVersionText();
         }
-        fixture.sql("update tbl1 set E0 = 5 where nLineID = 1");
         open();
     }
-    ~LegacyWindow()
-    {
-        WindowFactory::setRecorder({});
-        window.reset();
-    }
-    void open()
-    {
-        window.reset();
-        window = std::make_unique<TfrmInReportO>(&owner);
-        window->resize(1366, 740);
-        window->show();
-    }
-
-    QTabWidget *pages() const { return window->findChild<QTabWidget *>("pgReport"); }
-    QPushButton *button(const QString &name) const { return window->findChild<QPushButton *>(name); }
-    void pickTab(int index) const
-    {
-        QTabBar *bar = pages()->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(pages()->currentIndex(), index);
-    }
-    bool all(const QStringList &names, bool enabled) const
-    {
-        for (const QString &n : names)
-            if (button(n)->isEnabled() != enabled)
-                return false;
-        return true;
-    }
-    void ticks(int count) const
-    {
-        for (int i = 0; i < count; ++i)
-            window->Timer1Timer();
-    }
-    // 表一 shows E0 (现金, 年初数) in column 2 of row 3.
-    ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
-    QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
-    QStringList shown() const { return fixture.shown(); }
+    ~LegacyWindow() { window.reset(); }
+    void open() { EntryWindowFixture::open(&owner); }
     bool findingsShown() const { return pages()->isTabVisible(TfrmInReportO::LegalityTab); }
 
-    YearFixture fixture;
     QWidget owner;
-    std::unique_ptr<TfrmInReportO> window;
 };
 
 // The text lines of every page of a PDF file, and its page count.
@@ -290,16 +249,7 @@ private slots:
         QCOMPARE(w.shown().size(), 1);
         QVERIFY(!w.shown().first().startsWith(QStringLiteral("读取")));
         w.fixture.sql("alter table tbl6_away rename to tbl6");
-        UiSeams::instance().clearShown();
-        w.balanceSheet().setCellText(2, 3, "99");
-        w.button("AdvbnSave")->click();
-        w.ticks(6);
-        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
-        w.window->close();
-        QCOMPARE(w.shown(), (QStringList{EntryTables::refusalText(), EntryTables::refusalText(), "要保存报表么？",
-                                         EntryTables::refusalText()}));
-        QVERIFY(w.window->isVisible());
-        QCOMPARE(w.storedE0(), QVariant(5.0));
+        w.everyStoreIsRefused();
     }
 
     // Old data: typing changes the grid only; neither the clock, nor 保存, nor closing stores or asks anything.

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/data/Query.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ReportGridModel.h"
+#include "frame/YearFixture.h"
+#include "ui/common/ReportGrid.h"
+#include "ui/common/WindowFactory.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+// A fixture year with its unit and an entry window W on it, every box answered by the test; the clock stores at
+// every sixth tick. 表一 holds 5 in E0 (现金, 年初数), shown in column 2 of row 3.
+template <class W>
+struct EntryWindowFixture
+{
+    explicit EntryWindowFixture(const QString &year) : fixture(year)
+    {
+        gsUnitName = QStringLiteral("青禾示范单位");
+        gsCurrency = QStringLiteral("元");
+        gnInterval = 1;
+        fixture.sql("update tbl1 set E0 = 5 where nLineID = 1");
+    }
+    ~EntryWindowFixture()
+    {
+        WindowFactory::setRecorder({});
+        window.reset();
+    }
+
+    // Opens the window anew, after closing the one open.
+    void open(QWidget *owner = nullptr)
+    {
+        window.reset();
+        window = std::make_unique<W>(owner);
+        window->resize(1366, 740);
+        window->show();
+    }
+
+    QTabWidget *pages() const { return window->template findChild<QTabWidget *>("pgReport"); }
+    QPushButton *button(const QString &name) const { return window->template findChild<QPushButton *>(name); }
+    void pickTab(int index) const
+    {
+        QTabBar *bar = pages()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QCOMPARE(pages()->currentIndex(), index);
+    }
+    // True when every button named is enabled (or, with enabled false, disabled).
+    bool all(const QStringList &names, bool enabled) const
+    {
+        for (const QString &n : names)
+            if (button(n)->isEnabled() != enabled)
+                return false;
+        return true;
+    }
+    void ticks(int count) const
+    {
+        for (int i = 0; i < count; ++i)
+            window->Timer1Timer();
+    }
+    // After a creation that stopped early: 保存, an interval of the clock and OK to the close question each refuse
+    // to store a typed amount, and the window stays open.
+    void everyStoreIsRefused() const
+    {
+        UiSeams::instance().clearShown();
+        balanceSheet().setCellText(2, 3, "99");
+        button("AdvbnSave")->click();
+        ticks(6);
+        UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
+        window->close();
+        const QString refused = EntryTables::refusalText();
+        QCOMPARE(shown(), (QStringList{refused, refused, QStringLiteral("要保存报表么？"), refused}));
+        QVERIFY(window->isVisible());
+        QCOMPARE(storedE0(), QVariant(5.0));
+    }
+    ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
+    QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
+    QStringList shown() const { return fixture.shown(); }
+
+    YearFixture fixture;
+    std::unique_ptr<W> window;
+};
