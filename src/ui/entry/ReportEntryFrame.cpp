@@ -294,6 +294,7 @@ bool ReportEntryFrame::CheckLegality()
         Memo->setPlainText(LegalityCheck::memoLines(found, gsCurYear).join(QLatin1Char('\n')));
     };
     try {
+        // The rules of the document's own tables, for its layout and data version.
         LegalityCheck::findings(*m_tables, found);
     } catch (...) {
         // A cell the check cannot read ends it: the memo keeps what was found before, the tab stays as it was.

@@ -210,19 +210,25 @@ private slots:
         QCOMPARE(w.shown(), QStringList());
     }
 
-    // The close question holds the clock off while it is open; Cancel closes storing nothing, OK stores.
+    // The close question holds the clock off while it is open; Cancel closes storing nothing, OK stores and closes,
+    // OK whose save fails keeps the window open with what was typed.
     void closeQuestion_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("failing");
         QTest::addColumn<double>("stored");
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << 5.0;
-        QTest::newRow("OK") << int(QMessageBox::Ok) << 42.0;
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false << 5.0;
+        QTest::newRow("OK") << int(QMessageBox::Ok) << false << 42.0;
+        QTest::newRow("OK, save fails") << int(QMessageBox::Ok) << true << 5.0;
     }
     void closeQuestion()
     {
         QFETCH(int, answer);
+        QFETCH(bool, failing);
         QFETCH(double, stored);
         LegacyWindow w;
+        if (failing)
+            w.fixture.sql("create trigger refuse before update on tbl1 begin select raise(abort, 'no'); end");
         w.balanceSheet().setCellText(2, 3, "42");
         QVariant storedWhileAsking;
         UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
@@ -232,11 +238,13 @@ private slots:
         UiSeams::instance().queueBoxAnswer(QMessageBox::StandardButton(answer));
         w.button("AdvbnExit")->click();
         UiSeams::instance().setWhileBoxShown({});
-        QCOMPARE(w.shown(), QStringList{"要保存报表么？"});
+        QCOMPARE(w.shown().first(), "要保存报表么？");
+        QCOMPARE(w.shown().size(), failing ? 2 : 1);
         QCOMPARE(UiSeams::instance().shownBoxes().first().icon, QMessageBox::Warning);
         QCOMPARE(storedWhileAsking, QVariant(5.0));
-        QVERIFY(!w.window->isVisible());
+        QCOMPARE(w.window->isVisible(), failing);
         QCOMPARE(w.storedE0(), QVariant(stored));
+        QCOMPARE(w.balanceSheet().cellText(2, 3), "42");
     }
 
     // A load that fails leaves the window open with the error shown once; nothing stores.
