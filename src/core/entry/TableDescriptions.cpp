@@ -3,68 +3,80 @@
 #include "core/entry/FixedFormRoutines.h"
 #include "core/entry/ListTableRoutines.h"
 
-std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
+#include <variant>
+
+namespace {
+
+using Description = std::variant<FixedFormDescription, ListTableDescription>;
+using namespace TableDescriptions;
+
+Description description2011(ReportTableId id, const ReportVariantTraits &traits)
 {
-    const ReportVariantTraits &traits = context.year.traits;
-    const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
-    const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
-    if (context.table.layout == ReportLayout::Layout2010)
-        return routinesFor2010(context);
-    switch (context.table.id) {
+    switch (id) {
     case ReportTableId::BalanceSheet:
-        return form(balanceSheet());
+        return balanceSheet();
     case ReportTableId::IncomeExpenditure:
-        return form(incomeExpenditure(traits));
+        return incomeExpenditure(traits);
     case ReportTableId::ExpertCosts:
-        return list(expertCosts(traits));
+        return expertCosts(traits);
     case ReportTableId::SoftwareProgramme:
     case ReportTableId::CisProgramme:
-        return list(programmeCosts(context.table.id, traits));
+        return programmeCosts(id, traits);
     case ReportTableId::ResultsPromotion:
-        return list(resultsPromotion(traits));
+        return resultsPromotion(traits);
     case ReportTableId::ThousandTalents:
-        return list(thousandTalents(traits));
+        return thousandTalents(traits);
     case ReportTableId::AllocatedFunds:
-        return list(allocatedFunds(traits));
+        return allocatedFunds(traits);
     case ReportTableId::CurrentAccounts:
-        return list(currentAccounts(traits));
+        return currentAccounts(traits);
     case ReportTableId::BasicFigures:
-        return form(basicFigures());
+        return basicFigures();
     case ReportTableId::JointReview:
-        return form(jointReview());
+        return jointReview();
     }
     Q_UNREACHABLE();
-    return nullptr;
+    return {};
 }
 
-std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor2010(const EntryTableContext &context)
+// 表六 to 表八 are the 2011-onward tables of the same kind; the others have descriptions of their own.
+Description description2010(ReportTableId id, const ReportVariantTraits &traits)
 {
-    // 表六 to 表八 are the 2011-onward tables of the same kind; the others have descriptions of their own.
-    const ReportVariantTraits &traits = context.year.traits;
-    const auto list = [&context](ListTableDescription desc) { return std::make_unique<ListTableRoutines>(context, desc); };
-    const auto form = [&context](FixedFormDescription desc) { return std::make_unique<FixedFormRoutines>(context, desc); };
-    switch (context.table.id) {
+    switch (id) {
     case ReportTableId::BalanceSheet:
-        return form(balanceSheet2010(traits));
+        return balanceSheet2010(traits);
     case ReportTableId::IncomeExpenditure:
-        return form(incomeExpenditure2010(traits));
+        return incomeExpenditure2010(traits);
     case ReportTableId::ExpertCosts:
-        return list(expertCosts2010(traits));
+        return expertCosts2010(traits);
     case ReportTableId::SoftwareProgramme:
     case ReportTableId::CisProgramme:
-        return list(programmeCosts2010(context.table.id, traits));
+        return programmeCosts2010(id, traits);
     case ReportTableId::ResultsPromotion:
-        return list(resultsPromotion(traits));
+        return resultsPromotion(traits);
     case ReportTableId::AllocatedFunds:
-        return list(allocatedFunds(traits));
+        return allocatedFunds(traits);
     case ReportTableId::CurrentAccounts:
-        return list(currentAccounts(traits));
+        return currentAccounts(traits);
     case ReportTableId::BasicFigures:
-        return form(basicFigures2010(traits));
+        return basicFigures2010(traits);
     case ReportTableId::ThousandTalents:
     case ReportTableId::JointReview:
         break;
     }
     Q_UNREACHABLE();
-    return nullptr;
+    return {};
+}
+
+} // namespace
+
+std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
+{
+    const ReportTable &table = context.table;
+    const ReportVariantTraits &traits = context.year.traits;
+    Description description = table.layout == ReportLayout::Layout2010 ? description2010(table.id, traits)
+                                                                      : description2011(table.id, traits);
+    if (auto *form = std::get_if<FixedFormDescription>(&description))
+        return std::make_unique<FixedFormRoutines>(context, std::move(*form));
+    return std::make_unique<ListTableRoutines>(context, std::get<ListTableDescription>(std::move(description)));
 }

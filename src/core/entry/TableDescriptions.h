@@ -38,6 +38,4 @@ int expertNameCount(const QString &names);
 
 // The routines that run the table's description for the year and its layout.
 std::unique_ptr<ReportTableRoutines> routinesFor(const EntryTableContext &context);
-// The tables of the through-2010 window, both data versions.
-std::unique_ptr<ReportTableRoutines> routinesFor2010(const EntryTableContext &context);
 }
