@@ -3,6 +3,47 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+namespace {
+
+// The stored form yyyy-MM-dd read without a format (a format is parsed anew at every call): no value when the text
+// has another shape or names no day, and the formats then decide.
+std::optional<QDate> storedForm(const QString &text)
+{
+    if (text.size() != 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    const QDate date(parts[0], parts[1], parts[2]);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+// yyyy-MM-dd of a year with four digits, written without a format.
+QString storedText(const QDate &date)
+{
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(Dates::displayFormat);
+    const int month = date.month();
+    const int day = date.day();
+    const char16_t text[10] = {char16_t(u'0' + year / 1000),     char16_t(u'0' + year / 100 % 10),
+                               char16_t(u'0' + year / 10 % 10),  char16_t(u'0' + year % 10),
+                               u'-',                             char16_t(u'0' + month / 10),
+                               char16_t(u'0' + month % 10),      u'-',
+                               char16_t(u'0' + day / 10),        char16_t(u'0' + day % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 10);
+}
+
+} // namespace
+
 QDate Dates::emptyDate()
 {
     return QDate(1900, 1, 1);
@@ -15,7 +56,7 @@ bool Dates::isEmptyDate(const QDate &date)
 
 QString Dates::toStored(const QDate &date)
 {
-    return (date.isValid() ? date : emptyDate()).toString(displayFormat);
+    return storedText(date.isValid() ? date : emptyDate());
 }
 
 QDate Dates::fromStored(const QVariant &value)
@@ -34,7 +75,7 @@ QDate Dates::fromStored(const QVariant &value)
 
 QString Dates::display(const QDate &date)
 {
-    return isEmptyDate(date) ? QString() : date.toString(displayFormat);
+    return isEmptyDate(date) ? QString() : storedText(date);
 }
 
 std::optional<QDate> Dates::parseCell(const QString &text)
@@ -46,8 +87,11 @@ std::optional<QDate> Dates::parseCell(const QString &text)
 
 std::optional<QDate> Dates::readText(const QString &text)
 {
+    if (const std::optional<QDate> stored = storedForm(text))
+        return stored;
     QString s = text.trimmed();
-    const qsizetype timeStart = s.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    static const QRegularExpression timeSeparator(QStringLiteral("[ T]"));
+    const qsizetype timeStart = s.indexOf(timeSeparator);
     if (timeStart > 0) {
         const QString time = s.mid(timeStart + 1).trimmed();
         if (!QTime::fromString(time, QStringLiteral("H:m:s")).isValid()
