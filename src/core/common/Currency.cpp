@@ -1,7 +1,8 @@
 #include "core/common/Currency.h"
 
 #include "core/common/CurrencyOverflow.h"
-#include "core/common/TextRules.h"
+
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <limits>
@@ -16,12 +17,6 @@ Currency checked(std::int64_t units, bool overflowed)
     return Currency::fromUnits(units);
 }
 
-QString groupThousands(QString digits)
-{
-    for (int pos = digits.size() - 3; pos > 0; pos -= 3)
-        digits.insert(pos, QLatin1Char(','));
-    return digits;
-}
 } // namespace
 
 Currency Currency::operator+(Currency o) const
@@ -68,10 +63,21 @@ Currency Currency::fromVariant(const QVariant &value)
 
 std::optional<Currency> Currency::parse(const QString &text, DashMode mode)
 {
-    const QString s = StripCommas(text).trimmed();
+    // The text without its thousands separators and the blanks around it, gathered without building a new text:
+    // every amount of a grid is read at every keystroke.
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == QLatin1Char(',') || text[begin].isSpace()))
+        ++begin;
+    while (end > begin && (text[end - 1] == QLatin1Char(',') || text[end - 1].isSpace()))
+        --end;
+    QVarLengthArray<QChar, 48> s;
+    for (qsizetype k = begin; k < end; ++k)
+        if (text[k] != QLatin1Char(','))
+            s.append(text[k]);
     if (s.isEmpty())
         return Currency();
-    if (s == QLatin1String("-"))
+    if (s.size() == 1 && s[0] == QLatin1Char('-'))
         return mode == DashMode::DashIsZero ? std::optional<Currency>(Currency()) : std::nullopt;
 
     int i = 0;
@@ -124,14 +130,27 @@ QString Currency::format(Format form) const
     const bool negative = m_units < 0;
     std::uint64_t magnitude = negative ? std::uint64_t(-(m_units + 1)) + 1 : std::uint64_t(m_units);
     std::uint64_t rounded = (magnitude + std::uint64_t(divisor / 2)) / std::uint64_t(divisor);
-    QString digits;
+    // Written from the right into a buffer: every grid cell of an amount is formatted, so no text is built piecewise.
+    char16_t text[32];
+    int start = 32;
+    std::uint64_t whole = rounded;
     if (decimals == 2) {
-        digits = groupThousands(QString::number(rounded / 100));
-        digits += QLatin1Char('.') + QStringLiteral("%1").arg(rounded % 100, 2, 10, QLatin1Char('0'));
-    } else {
-        digits = groupThousands(QString::number(rounded));
+        text[--start] = char16_t(u'0' + rounded % 10);
+        text[--start] = char16_t(u'0' + rounded / 10 % 10);
+        text[--start] = u'.';
+        whole = rounded / 100;
     }
-    return (negative && rounded != 0) ? QLatin1Char('-') + digits : digits;
+    int digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0)
+            text[--start] = u',';
+        text[--start] = char16_t(u'0' + whole % 10);
+        whole /= 10;
+        ++digits;
+    } while (whole > 0);
+    if (negative && rounded != 0)
+        text[--start] = u'-';
+    return QString(reinterpret_cast<const QChar *>(text + start), 32 - start);
 }
 
 QString Currency::toPlainString() const
