@@ -28,6 +28,14 @@ Query::Query(const DbConnection &connection, const QString &sql, const QVariantL
         fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), sql);
 }
 
+void Query::execAgain(const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        m_query.bindValue(i, params[i]);
+    if (!m_query.exec())
+        fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), m_query.lastQuery());
+}
+
 int Query::exec(const DbConnection &connection, const QString &sql, const QVariantList &params)
 {
     return Query(connection, sql, params).numRowsAffected();

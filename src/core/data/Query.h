@@ -21,6 +21,9 @@ public:
     // True when the table has the column (the probe finishes before the caller alters the table).
     static bool hasColumn(const DbConnection &connection, const QString &table, const QString &column);
 
+    // Runs the prepared statement again with other values: one statement for many rows.
+    void execAgain(const QVariantList &params);
+
     bool next() { return m_query.next(); }
     QVariant value(int index) const { return m_query.value(index); }
     QVariant value(const QString &name) const { return m_query.value(name); }

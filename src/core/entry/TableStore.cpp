@@ -44,14 +44,18 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
     return values;
 }
 
+QString insertStatement(const QString &table, const QList<StoredField> &fields)
+{
+    QStringList marks(fields.size() + 1, QStringLiteral("?"));
+    return QStringLiteral("insert into %1 (nLineID,%2) values (%3)")
+        .arg(table, columnList(fields), marks.join(QLatin1Char(',')));
+}
+
 void insertRecord(const DbConnection &db, const QString &table, const QList<StoredField> &fields, int lineId,
                   const QVariantList &values, const QString &failure)
 {
-    QStringList marks(fields.size() + 1, QStringLiteral("?"));
-    const QString sql = QStringLiteral("insert into %1 (nLineID,%2) values (%3)")
-                            .arg(table, columnList(fields), marks.join(QLatin1Char(',')));
     try {
-        Query::exec(db, sql, QVariantList{lineId} + values);
+        Query::exec(db, insertStatement(table, fields), QVariantList{lineId} + values);
     } catch (const DbError &) {
         throw TableSaveError(failure);
     }
@@ -183,8 +187,20 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
     Query::exec(db, QStringLiteral("delete from %1").arg(name));
     const int rowOffset = totalRow - 2;
     const QString failure = insertFailure(table);
-    for (int row = totalRow; row < grid.rowCount(); ++row)
-        insertRecord(db, name, fields, row - rowOffset, valuesOf(table, fields, grid, row, failure), failure);
+    // One statement prepared for every line.
+    const QString sql = insertStatement(name, fields);
+    std::optional<Query> insert;
+    for (int row = totalRow; row < grid.rowCount(); ++row) {
+        const QVariantList values = QVariantList{row - rowOffset} + valuesOf(table, fields, grid, row, failure);
+        try {
+            if (insert)
+                insert->execAgain(values);
+            else
+                insert.emplace(db, sql, values);
+        } catch (const DbError &) {
+            throw TableSaveError(failure);
+        }
+    }
 }
 
 QString TableStore::insertFailure(const ReportTable &table)
