@@ -88,6 +88,39 @@ private slots:
         }
     }
 
+    // Lines with equal keys come out in the places the partition sort gives them, which is not their first order.
+    void sortRowsWithEqualKeys_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList texts{"B", "A", "B", "A", "C", "A", "B", "", "A", "C", "B"};
+        const QStringList numbers{"2", "1", "2", "", "1", "2", "0", "1", "2"};
+        QTest::newRow("ascending") << texts << true << false
+                                   << QStringList{"7", "A5", "A8", "A3", "A1", "B10", "B0", "B2", "B6", "C9", "C4"};
+        QTest::newRow("descending") << texts << false << false
+                                    << QStringList{"C9", "C4", "B0", "B6", "B2", "B10", "A8", "A3", "A1", "A5", "7"};
+        QTest::newRow("numeric ascending") << numbers << true << true
+                                           << QStringList{"3", "06", "17", "14", "11", "20", "28", "25", "22"};
+        QTest::newRow("numeric descending") << numbers << false << true
+                                            << QStringList{"22", "25", "20", "28", "17", "11", "14", "3", "06"};
+    }
+    void sortRowsWithEqualKeys()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(bool, ascending);
+        QFETCH(bool, numeric);
+        QFETCH(QStringList, expected);
+        VectorGrid grid(3, int(keys.size()));
+        for (int i = 0; i < keys.size(); ++i) {
+            grid.setCellText(1, i, keys[i]);
+            grid.setCellText(2, i, keys[i] + QString::number(i));
+        }
+        GridRowSorter::sort(grid, 1, 0, 1, ascending, numeric);
+        QCOMPARE(grid.column(2), expected);
+    }
+
     void sortRowsFailsOnNoNumber()
     {
         VectorGrid grid(2, 5);
@@ -95,12 +128,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             grid.setCellText(1, i, keys[i]);
         QVERIFY_THROWS_EXCEPTION(QzError, GridRowSorter::sort(grid, 1, 0, 1, true, true));
-        // Every key is still there: rows were only exchanged, never lost.
-        QStringList after = grid.column(1);
-        after.sort();
-        QStringList before = keys;
-        before.sort();
-        QCOMPARE(after, before);
+        // The rows exchanged before the failing key stay exchanged; no key is lost.
+        QCOMPARE(grid.column(1), (QStringList{"1", "abc", "3", "2", "5"}));
     }
 
     void fileNameCleaner_data()

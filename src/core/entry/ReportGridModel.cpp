@@ -43,6 +43,28 @@ void ReportGridModel::setCellText(int column, int row, const QString &text)
     emitCellChanged(merge.left(), merge.top());
 }
 
+void ReportGridModel::setRowTexts(int firstRow, int firstColumn, const QList<QStringList> &rows)
+{
+    QRect changed;
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const int column = firstColumn + c;
+            const int row = firstRow + r;
+            if (column < 0 || row < 0)
+                continue;
+            const QRect merge = mergeAt(column, row);
+            if (cellText(merge.left(), merge.top()) == rows[r][c])
+                continue;
+            store(merge.left(), merge.top(), rows[r][c]);
+            changed |= merge;
+        }
+    }
+    // One change for the views, over the cells written within the counts.
+    changed &= QRect(0, 0, m_columns, m_rows);
+    if (!changed.isEmpty())
+        emit dataChanged(index(changed.top(), changed.left()), index(changed.bottom(), changed.right()));
+}
+
 bool ReportGridModel::userEdit(int column, int row, const QString &text)
 {
     const QRect merge = mergeAt(column, row);

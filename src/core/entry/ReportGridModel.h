@@ -35,6 +35,7 @@ public:
     int rowCount() const override { return m_rows; }
     QString cellText(int column, int row) const override;
     void setCellText(int column, int row, const QString &text) override;
+    void setRowTexts(int firstRow, int firstColumn, const QList<QStringList> &rows) override;
 
     void setColumnCount(int count);
     void setRowCount(int count);
