@@ -13,13 +13,19 @@ Currency CellAmount::read(const ReportGridModel &grid, int column, int row, Curr
 
 Currency CellAmount::readCount(const ReportGridModel &grid, int column, int row)
 {
-    const Currency value = read(grid, column, row);
+    return asCount(read(grid, column, row), column, row);
+}
+
+Currency CellAmount::asCount(Currency value, int column, int row)
+{
     if (value.units() % Currency::fromInt(1).units() != 0)
         throw QzError(QStringLiteral("第%1行第%2列不是整数").arg(row).arg(column));
     return value;
 }
 
-void CellAmount::write(ReportGridModel &grid, int column, int row, Currency value)
+Currency CellAmount::write(ReportGridModel &grid, int column, int row, Currency value)
 {
-    grid.setCellText(column, row, value.format(Currency::Format::Money));
+    const QString text = value.format(Currency::Format::Money);
+    grid.setCellText(column, row, text);
+    return *Currency::parse(text);
 }

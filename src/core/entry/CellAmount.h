@@ -12,6 +12,8 @@ Currency read(const ReportGridModel &grid, int column, int row,
               Currency::DashMode mode = Currency::DashMode::Strict);
 // A head count or a number of days: the same reading, and a value with decimals is no number either.
 Currency readCount(const ReportGridModel &grid, int column, int row);
-// A computed amount, "#,##0.00" also when it is 0.
-void write(ReportGridModel &grid, int column, int row, Currency value);
+// The count check of readCount on an amount already read from that cell.
+Currency asCount(Currency value, int column, int row);
+// A computed amount, "#,##0.00" also when it is 0. Returns the amount the written text reads as.
+Currency write(ReportGridModel &grid, int column, int row, Currency value);
 }

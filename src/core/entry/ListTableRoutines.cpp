@@ -9,6 +9,10 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 using Role = ListTableColumn::Role;
 using Sum = ListTableColumn::Sum;
 
@@ -98,6 +102,54 @@ bool ListTableRoutines::isOldVersionData() const
     return traits().variant == ReportVariant::OldVersionData;
 }
 
+namespace {
+
+// The amounts of a recompute's data lines, each cell read once: a value read for a line total serves the total
+// line's sum too, and a line total written is kept as its text reads back. Cells are read in the order the
+// recompute asks for them, so it still ends at the first it cannot read.
+class LineAmounts
+{
+public:
+    LineAmounts(const ReportGridModel &grid, int columns, int firstLine, bool kept)
+        : m_grid(grid), m_firstLine(firstLine), m_kept(kept ? columns : 0)
+    {
+    }
+
+    Currency amount(int column, int row)
+    {
+        std::vector<std::optional<Currency>> *kept = keptColumn(column);
+        if (kept && (*kept)[row - m_firstLine])
+            return *(*kept)[row - m_firstLine];
+        const Currency value = CellAmount::read(m_grid, column, row);
+        if (kept)
+            (*kept)[row - m_firstLine] = value;
+        return value;
+    }
+    Currency count(int column, int row) { return CellAmount::asCount(amount(column, row), column, row); }
+    void written(int column, int row, Currency value)
+    {
+        if (std::vector<std::optional<Currency>> *kept = keptColumn(column))
+            (*kept)[row - m_firstLine] = value;
+    }
+
+private:
+    std::vector<std::optional<Currency>> *keptColumn(int column)
+    {
+        if (column >= int(m_kept.size()))
+            return nullptr;
+        std::vector<std::optional<Currency>> &kept = m_kept[column];
+        if (kept.empty())
+            kept.resize(std::max(m_grid.rowCount() - m_firstLine, 0));
+        return &kept;
+    }
+
+    const ReportGridModel &m_grid;
+    int m_firstLine;
+    std::vector<std::vector<std::optional<Currency>>> m_kept; // by column, then line; empty: every read anew
+};
+
+} // namespace
+
 void ListTableRoutines::recompute(ReportGridModel &grid)
 {
     // Old-version data is only shown: its cells stay as loaded or typed.
@@ -111,6 +163,10 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
                 grid.setCellText(c, totalRow, QString());
         return;
     }
+    // A merge over the data lines would make two cells one: there every cell is read anew.
+    const bool mergedLines = std::any_of(grid.merges().cbegin(), grid.merges().cend(),
+                                         [&](const QRect &m) { return m.bottom() >= m_desc.firstLine(); });
+    LineAmounts amounts(grid, int(columns.size()), m_desc.firstLine(), !mergedLines);
     const auto writeLineTotals = [&](int r) {
         for (int target = 0; target < columns.size(); ++target) {
             if (columns[target].role != Role::LineTotal)
@@ -118,15 +174,15 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
             Currency lineTotal;
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].inLineTotal)
-                    lineTotal += CellAmount::read(grid, c, r);
-            CellAmount::write(grid, target, r, lineTotal);
+                    lineTotal += amounts.amount(c, r);
+            amounts.written(target, r, CellAmount::write(grid, target, r, lineTotal));
         }
     };
     const auto columnSum = [&](int c) {
         const bool count = columns[c].sum == Sum::Count;
         Currency sum;
         for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-            sum += count ? CellAmount::readCount(grid, c, r) : CellAmount::read(grid, c, r);
+            sum += count ? amounts.count(c, r) : amounts.amount(c, r);
         return sum;
     };
     QHash<int, Currency> countSums; // of the tables that read them with the line totals
@@ -135,7 +191,7 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
         if (m_desc.countsReadWithLineTotals)
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].sum == Sum::Count)
-                    countSums[c] += CellAmount::readCount(grid, c, r);
+                    countSums[c] += amounts.count(c, r);
     }
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)

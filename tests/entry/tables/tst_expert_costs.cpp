@@ -270,6 +270,8 @@ private slots:
         t.routines->recompute(t.grid);
         QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.01");
         QCOMPARE(t.grid.cellText(last, 4), "0.00");
+        // The line totals are summed as they show: 1,000.00 + 0.00 + 2,000.50, not the exact 3,000.5051.
+        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
         // Texts and dates take no part.
         QCOMPARE(t.grid.cellText(4, 2), QString());
     }
