@@ -209,10 +209,31 @@ private slots:
             cells.setCellText(1, 2 + i, ids[i]);
             cells.setCellText(2, 2 + i, QStringLiteral("名") + ids[i]);
         }
+        cells.setCellText(3, 2, QStringLiteral("beyond")); // beyond the column count: stays with its row
+        QSignalSpy changes(&cells, &QAbstractItemModel::dataChanged);
         GridRowSorter::sort(cells, 1, 2, 1, true, false);
         QCOMPARE(column(cells, 1, 2), (QStringList{"", "10", "11", "9"}));
         QCOMPARE(column(cells, 2, 2), (QStringList{"名", "名10", "名11", "名9"}));
         QCOMPARE(column(cells, 0, 2), (QStringList{"2", "3", "4", "5"}));
+        QCOMPARE(cells.cellText(3, 2), QStringLiteral("beyond"));
+        QCOMPARE(cells.cellText(3, 4), QString());
+        QCOMPARE(changes.count(), 1); // the views hear of the moved rows once
+    }
+
+    // Rows under a merge share cells: moving them writes cell by cell, each write landing where setCellText puts it.
+    void permutingRowsUnderAMerge()
+    {
+        ReportGridModel cells;
+        cells.setColumnCount(3);
+        cells.setRowCount(4);
+        for (int r = 1; r < 4; ++r)
+            for (int c = 0; c < 3; ++c)
+                cells.setCellText(c, r, QStringLiteral("%1%2").arg(QChar('a' + c)).arg(r));
+        cells.mergeCells(1, 2, 2, 1);
+        cells.permuteRows(1, 1, {2, 0, 1});
+        QCOMPARE(column(cells, 0, 1), (QStringList{"a1", "a2", "a3"}));
+        QCOMPARE(column(cells, 1, 1), (QStringList{"b3", "c1", "b2"}));
+        QCOMPARE(column(cells, 2, 1), (QStringList{"c3", "c1", "b2"}));
     }
 
     void styleFormsChangeOnlyTheShownText_data()

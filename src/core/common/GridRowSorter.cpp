@@ -11,31 +11,27 @@
 
 namespace {
 
-// Sorts a copy of the rows in memory, each text key encoded once, and writes the rows back when done (or when a
-// key fails, as far as they were exchanged): the grid sees one write per cell, not two per exchange.
+// Sorts the rows' keys in memory, each text key encoded once, keeping which row each place holds; the rows are
+// moved once when done (or when a key fails, as far as they were exchanged), not two cells at a time.
 class Sorter
 {
 public:
     Sorter(GridRows &grid, int sortColumn, int firstRow, int firstColumn, bool ascending, bool numeric)
         : m_grid(grid), m_col(sortColumn), m_firstRow(firstRow), m_firstCol(firstColumn), m_ascending(ascending),
-          m_numeric(numeric), m_keyMoves(sortColumn >= firstColumn)
+          m_numeric(numeric), m_keyMoves(sortColumn >= firstColumn && sortColumn < grid.columnCount())
     {
-        const int columns = m_grid.columnCount();
         for (int r = firstRow; r < m_grid.rowCount(); ++r) {
-            QStringList texts;
-            for (int c = m_firstCol; c < columns; ++c)
-                texts << m_grid.cellText(c, r);
-            m_rows << texts;
-            m_keys << (m_keyMoves ? QString() : m_grid.cellText(m_col, r));
+            m_order << r - firstRow;
+            m_keys << m_grid.cellText(m_col, r);
             if (!m_numeric)
-                m_bytes << Gbk::encode(key(int(m_rows.size()) - 1));
+                m_bytes << Gbk::encode(m_keys.last());
         }
     }
 
     void sort()
     {
         try {
-            run(0, int(m_rows.size()) - 1);
+            run(0, int(m_order.size()) - 1);
         } catch (...) {
             writeBack();
             throw;
@@ -47,7 +43,7 @@ private:
     void run(int low, int high)
     {
         const int middle = (low + high) / 2;
-        const QString pivot = key(middle);
+        const QString pivot = m_keys[middle];
         const QByteArray pivotBytes = m_numeric ? QByteArray() : m_bytes[middle];
         const double pivotValue = m_numeric ? number(pivot.isEmpty() ? QStringLiteral("0") : pivot) : 0.0;
         int i = low;
@@ -69,19 +65,16 @@ private:
             run(i, high);
     }
 
-    QString &key(int row) { return m_keyMoves ? m_rows[row][m_col - m_firstCol] : m_keys[row]; }
-
-    // <0, 0, >0 of the key of `row` against the pivot.
+    // <0, 0, >0 of the key at place `row` against the pivot.
     int compareRow(int row, const QByteArray &pivotBytes, double pivotValue)
     {
         if (!m_numeric)
             return compareBytes(m_bytes[row], pivotBytes);
-        QString &text = key(row);
-        if (text.isEmpty()) {
-            text = QStringLiteral("0");
-            m_written = true;
+        if (m_keys[row].isEmpty()) {
+            m_keys[row] = QStringLiteral("0");
+            m_zeroed = true;
         }
-        const double v = number(text);
+        const double v = number(m_keys[row]);
         return (v > pivotValue) - (v < pivotValue);
     }
     // Gbk::compare on encoded keys.
@@ -111,24 +104,29 @@ private:
             throw QzError(QStringLiteral("“%1”不是有效的数字").arg(text));
         return v;
     }
+    // Exchanging two rows moves their cells from the first moved column on; a key left of it stays in place.
     void exchange(int a, int b)
     {
         if (a == b)
             return;
-        m_rows.swapItemsAt(a, b);
-        if (m_keyMoves && !m_numeric)
-            m_bytes.swapItemsAt(a, b);
-        m_written = true;
+        m_order.swapItemsAt(a, b);
+        if (m_keyMoves) {
+            m_keys.swapItemsAt(a, b);
+            if (!m_numeric)
+                m_bytes.swapItemsAt(a, b);
+        }
+        m_moved = true;
     }
 
     void writeBack()
     {
-        if (!m_written)
-            return;
-        m_grid.setRowTexts(m_firstRow, m_firstCol, m_rows);
-        if (!m_keyMoves)
-            for (int r = 0; r < m_keys.size(); ++r)
-                m_grid.setCellText(m_col, m_firstRow + r, m_keys[r]);
+        if (m_moved)
+            m_grid.permuteRows(m_firstRow, m_firstCol, m_order);
+        // An empty key a numeric sort read as 0 holds "0" now.
+        if (m_zeroed)
+            for (int i = 0; i < m_keys.size(); ++i)
+                if (m_grid.cellText(m_col, m_firstRow + i) != m_keys[i])
+                    m_grid.setCellText(m_col, m_firstRow + i, m_keys[i]);
     }
 
     GridRows &m_grid;
@@ -137,11 +135,12 @@ private:
     int m_firstCol;
     bool m_ascending;
     bool m_numeric;
-    bool m_keyMoves; // the key column is one of those exchanged
-    QList<QStringList> m_rows; // the rows from firstRow, their texts from firstColumn
-    QStringList m_keys;        // the key texts when the key column stays in place
-    QList<QByteArray> m_bytes; // the GBK keys of a text sort
-    bool m_written = false;
+    bool m_keyMoves;           // the key column is one of those exchanged
+    QList<int> m_order;        // the row (from firstRow) each place holds
+    QStringList m_keys;        // the key text of each place
+    QList<QByteArray> m_bytes; // their GBK bytes, for a text sort
+    bool m_moved = false;
+    bool m_zeroed = false;
 };
 
 } // namespace

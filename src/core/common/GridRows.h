@@ -14,12 +14,20 @@ public:
     virtual int rowCount() const = 0;
     virtual QString cellText(int column, int row) const = 0;
     virtual void setCellText(int column, int row, const QString &text) = 0;
-    // Writes consecutive rows from firstRow, each row's texts from firstColumn on: the same as setCellText cell by
-    // cell, which a grid that shows its cells may announce as one change.
-    virtual void setRowTexts(int firstRow, int firstColumn, const QList<QStringList> &rows)
+    // Moves whole rows: row firstRow + i takes the texts, from firstColumn up to the last column, that row
+    // firstRow + order[i] held (order: a permutation of 0 .. n-1). The same as setCellText cell by cell, which a
+    // grid that holds its rows may do by moving them and announce as one change.
+    virtual void permuteRows(int firstRow, int firstColumn, const QList<int> &order)
     {
-        for (int r = 0; r < rows.size(); ++r)
-            for (int c = 0; c < rows[r].size(); ++c)
-                setCellText(firstColumn + c, firstRow + r, rows[r][c]);
+        QList<QStringList> rows;
+        for (int i = 0; i < order.size(); ++i) {
+            QStringList texts;
+            for (int c = firstColumn; c < columnCount(); ++c)
+                texts << cellText(c, firstRow + order[i]);
+            rows << texts;
+        }
+        for (int i = 0; i < rows.size(); ++i)
+            for (int c = 0; c < rows[i].size(); ++c)
+                setCellText(firstColumn + c, firstRow + i, rows[i][c]);
     }
 };

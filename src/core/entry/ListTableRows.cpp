@@ -19,10 +19,12 @@ int ListTableRows::rowCount() const
 void ListTableRows::numberLines()
 {
     const int offset = m_firstDataRow - 3;
-    for (int r = 1 + offset; r < rowCount(); ++r) {
-        for (int c : m_numberColumns)
-            m_grid.setCellText(c, r, QString::number(r - offset));
-    }
+    m_grid.changeTogether([&] {
+        for (int r = 1 + offset; r < rowCount(); ++r) {
+            for (int c : m_numberColumns)
+                m_grid.setCellText(c, r, QString::number(r - offset));
+        }
+    });
 }
 
 void ListTableRows::append()

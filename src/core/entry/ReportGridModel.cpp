@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -43,26 +45,48 @@ void ReportGridModel::setCellText(int column, int row, const QString &text)
     emitCellChanged(merge.left(), merge.top());
 }
 
-void ReportGridModel::setRowTexts(int firstRow, int firstColumn, const QList<QStringList> &rows)
+void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int> &order)
 {
-    QRect changed;
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const int column = firstColumn + c;
-            const int row = firstRow + r;
-            if (column < 0 || row < 0)
-                continue;
-            const QRect merge = mergeAt(column, row);
-            if (cellText(merge.left(), merge.top()) == rows[r][c])
-                continue;
-            store(merge.left(), merge.top(), rows[r][c]);
-            changed |= merge;
-        }
+    const int n = int(order.size());
+    if (firstRow < 0 || n == 0)
+        return;
+    // Rows under a merge share cells: they are rewritten cell by cell.
+    const QRect rows(0, firstRow, std::numeric_limits<int>::max() / 2, n);
+    if (std::any_of(m_merges.cbegin(), m_merges.cend(), [&](const QRect &m) { return m.intersects(rows); })) {
+        GridRows::permuteRows(firstRow, firstColumn, order);
+        return;
     }
-    // One change for the views, over the cells written within the counts.
-    changed &= QRect(0, 0, m_columns, m_rows);
-    if (!changed.isEmpty())
-        emit dataChanged(index(changed.top(), changed.left()), index(changed.bottom(), changed.right()));
+    if (m_texts.size() < firstRow + n)
+        m_texts.resize(firstRow + n);
+    const int lead = std::max(firstColumn, 0);
+    // What stays with each place: the texts left of firstColumn and those beyond the last column.
+    QList<QStringList> left(n), right(n), moved(n);
+    for (int i = 0; i < n; ++i) {
+        QStringList &line = m_texts[firstRow + i];
+        if (line.size() > m_columns) {
+            right[i] = line.mid(m_columns);
+            line.resize(m_columns);
+        }
+        for (int c = 0; c < lead && c < line.size(); ++c)
+            left[i] << std::exchange(line[c], QString());
+        moved[i] = std::move(line);
+    }
+    for (int i = 0; i < n; ++i) {
+        QStringList line = std::move(moved[order[i]]);
+        if (line.size() < left[i].size())
+            line.resize(left[i].size());
+        for (int c = 0; c < left[i].size(); ++c)
+            line[c] = std::move(left[i][c]);
+        if (!right[i].isEmpty()) {
+            line.resize(m_columns);
+            line += right[i];
+        }
+        m_texts[firstRow + i] = std::move(line);
+    }
+    // One change for the views.
+    const int last = std::min(firstRow + n, m_rows) - 1;
+    if (last >= firstRow && lead < m_columns)
+        emit dataChanged(index(firstRow, lead), index(last, m_columns - 1));
 }
 
 bool ReportGridModel::userEdit(int column, int row, const QString &text)
@@ -96,8 +120,34 @@ void ReportGridModel::emitCellChanged(int column, int row)
     if (column >= m_columns || row >= m_rows)
         return;
     const QRect merge = mergeAt(column, row);
+    if (m_gathering > 0) {
+        m_gathered |= merge;
+        return;
+    }
     emit dataChanged(index(merge.top(), merge.left()),
                      index(std::min(merge.bottom(), m_rows - 1), std::min(merge.right(), m_columns - 1)));
+}
+
+void ReportGridModel::changeTogether(const std::function<void()> &writes)
+{
+    ++m_gathering;
+    try {
+        writes();
+    } catch (...) {
+        endGathering();
+        throw;
+    }
+    endGathering();
+}
+
+void ReportGridModel::endGathering()
+{
+    if (--m_gathering > 0)
+        return;
+    const QRect changed = m_gathered & QRect(0, 0, m_columns, m_rows);
+    m_gathered = QRect();
+    if (!changed.isEmpty())
+        emit dataChanged(index(changed.top(), changed.left()), index(changed.bottom(), changed.right()));
 }
 
 void ReportGridModel::emitAllChanged()

@@ -35,10 +35,13 @@ public:
     int rowCount() const override { return m_rows; }
     QString cellText(int column, int row) const override;
     void setCellText(int column, int row, const QString &text) override;
-    void setRowTexts(int firstRow, int firstColumn, const QList<QStringList> &rows) override;
+    void permuteRows(int firstRow, int firstColumn, const QList<int> &order) override;
 
     void setColumnCount(int count);
     void setRowCount(int count);
+
+    // Runs writes whose changes reach the views as one, once they are all done (a command renumbering every line).
+    void changeTogether(const std::function<void()> &writes);
 
     // A write by the user through an editor. Refused (false) on a cell that cannot be edited and, for a pick list,
     // for a text that is not one of its items. Emits cellEdited when the text changed.
@@ -106,8 +109,12 @@ private:
     void emitCellChanged(int column, int row);
     void emitAllChanged();
 
+    void endGathering();
+
     int m_columns = 0;
     int m_rows = 0;
+    int m_gathering = 0;  // changeTogether calls under way
+    QRect m_gathered;     // the cells they changed
     QList<QStringList> m_texts; // row by row; rows and columns beyond the counts kept
     QList<QRect> m_merges;      // x = column, y = row
     int m_fixedRows = 0;
