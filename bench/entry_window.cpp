@@ -5,7 +5,8 @@
 //   saving         the same rows deleted and inserted with one prepared statement per table, in one transaction
 //   keystroke      one pass reading every amount and count cell of 表三 once as money
 //   check          one pass reading every cell the check's rules look at
-//   插行 / 删行     the same rows moved in a list and the line numbers written
+//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行, which recomputes, also
+//                  every amount and count of 表三 read once
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
 // Each size runs in a process of its own (the program started again with the line count), so that the memory it
 // reports after opening is its own.
@@ -245,14 +246,24 @@ struct Figure
     double limitMs = 0;     // and, where given, the absolute time
 };
 
+// The name padded to a width in columns, a CJK character taking two.
+QByteArray padded(const char *name, int width)
+{
+    const QString text = QString::fromUtf8(name);
+    int columns = 0;
+    for (QChar c : text)
+        columns += c.unicode() >= 0x1100 ? 2 : 1;
+    return (text + QString(std::max(width - columns, 0), QLatin1Char(' '))).toUtf8();
+}
+
 void printFigures(int lines, const QList<Figure> &figures)
 {
     std::printf("%d lines in each list table\n", lines);
-    std::printf("  %-34s %12s %12s %7s %6s\n", "", "measured", "baseline", "ratio", "goal");
+    std::printf("  %s %12s %12s %7s %6s\n", padded("", 34).constData(), "measured", "baseline", "ratio", "goal");
     for (const Figure &f : figures) {
         const double ratio = f.measured / std::max(f.baseline, 0.001);
         const bool met = ratio <= f.goal && (f.limitMs <= 0 || f.measured < f.limitMs);
-        std::printf("  %-34s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", f.name, f.measured, f.baseline, ratio, f.goal,
+        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 34).constData(), f.measured, f.baseline, ratio, f.goal,
                     f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
                     met ? "" : "  OVER");
     }
@@ -418,9 +429,11 @@ public:
                                   rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
                                   numberRows();
                               }));
+            // 删行 recomputes: its least includes reading every amount once.
             moveOut = std::min(moveOut, msOf([&] {
                                    rows.removeAt(list.firstLine());
                                    numberRows();
+                                   readAmountsOnce(grid->cells(), list);
                                }));
         }
         figures << Figure{"插行 on the first line of 表三", inserting, moveIn, 2}
@@ -506,20 +519,23 @@ private:
     }
 
     // Every amount and count cell of the grid read once.
-    static double readAmounts(const ReportGridModel &grid, const ListTableDescription &list)
+    static void readAmountsOnce(const ReportGridModel &grid, const ListTableDescription &list)
     {
-        QList<int> columns;
+        Currency sum;
         for (int c = 0; c < list.columns.size(); ++c)
             if (list.columns[c].sum != ListTableColumn::Sum::None)
-                columns << c;
-        return fastest(5, [&] {
-            Currency sum;
-            for (int r = list.firstLine(); r < grid.rowCount(); ++r)
-                for (int c : columns)
+                for (int r = list.firstLine(); r < grid.rowCount(); ++r)
                     sum += CellAmount::read(grid, c, r);
-            if (sum.isZero())
-                std::fprintf(stderr, "entry_window: no amounts\n");
-        });
+        if (sum.isZero())
+            std::fprintf(stderr, "entry_window: no amounts\n");
+    }
+    // The median pass, as the keystroke is the median one.
+    static double readAmounts(const ReportGridModel &grid, const ListTableDescription &list)
+    {
+        QList<double> times;
+        for (int i = 0; i < 15; ++i)
+            times << msOf([&] { readAmountsOnce(grid, list); });
+        return median(times);
     }
 
     // The cells the legality rules look at, each read once: texts tested for blanks and illegal characters, dates
@@ -641,7 +657,7 @@ int main(int argc, char **argv)
     if (argc < 2) {
         // One process per size.
         QCoreApplication app(argc, argv);
-        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56)\n");
+        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 passes)\n");
         std::fflush(stdout);
         int status = 0;
         for (int lines : {500, 2000, 8000})

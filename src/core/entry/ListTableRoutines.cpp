@@ -110,8 +110,9 @@ namespace {
 class LineAmounts
 {
 public:
-    LineAmounts(const ReportGridModel &grid, int columns, int firstLine, bool kept)
-        : m_grid(grid), m_firstLine(firstLine), m_kept(kept ? columns : 0)
+    // kept: the columns whose amounts are asked for more than once.
+    LineAmounts(const ReportGridModel &grid, int firstLine, const QList<bool> &kept)
+        : m_grid(grid), m_firstLine(firstLine), m_keeps(kept), m_kept(kept.size())
     {
     }
 
@@ -135,7 +136,7 @@ public:
 private:
     std::vector<std::optional<Currency>> *keptColumn(int column)
     {
-        if (column >= int(m_kept.size()))
+        if (column >= int(m_kept.size()) || !m_keeps[column])
             return nullptr;
         std::vector<std::optional<Currency>> &kept = m_kept[column];
         if (kept.empty())
@@ -145,7 +146,8 @@ private:
 
     const ReportGridModel &m_grid;
     int m_firstLine;
-    std::vector<std::vector<std::optional<Currency>>> m_kept; // by column, then line; empty: every read anew
+    QList<bool> m_keeps;
+    std::vector<std::vector<std::optional<Currency>>> m_kept; // by column, then line
 };
 
 } // namespace
@@ -166,7 +168,10 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
     // A merge over the data lines would make two cells one: there every cell is read anew.
     const bool mergedLines = std::any_of(grid.merges().cbegin(), grid.merges().cend(),
                                          [&](const QRect &m) { return m.bottom() >= m_desc.firstLine(); });
-    LineAmounts amounts(grid, int(columns.size()), m_desc.firstLine(), !mergedLines);
+    QList<bool> kept;
+    for (const ListTableColumn &c : columns)
+        kept << (!mergedLines && (c.inLineTotal || c.role == Role::LineTotal));
+    LineAmounts amounts(grid, m_desc.firstLine(), kept);
     const auto writeLineTotals = [&](int r) {
         for (int target = 0; target < columns.size(); ++target) {
             if (columns[target].role != Role::LineTotal)

@@ -26,12 +26,16 @@ ReportGridModel::ReportGridModel(QObject *parent) : QAbstractTableModel(parent) 
 QString ReportGridModel::cellText(int column, int row) const
 {
     const QRect merge = mergeAt(column, row);
-    column = merge.left();
-    row = merge.top();
+    return storedText(merge.left(), merge.top());
+}
+
+const QString &ReportGridModel::storedText(int column, int row) const
+{
+    static const QString none;
     if (row < 0 || column < 0 || row >= m_texts.size())
-        return {};
+        return none;
     const QStringList &line = m_texts.at(row);
-    return column < line.size() ? line.at(column) : QString();
+    return column < line.size() ? line.at(column) : none;
 }
 
 void ReportGridModel::setCellText(int column, int row, const QString &text)
@@ -39,7 +43,7 @@ void ReportGridModel::setCellText(int column, int row, const QString &text)
     if (column < 0 || row < 0)
         return;
     const QRect merge = mergeAt(column, row);
-    if (cellText(merge.left(), merge.top()) == text)
+    if (storedText(merge.left(), merge.top()) == text)
         return;
     store(merge.left(), merge.top(), text);
     emitCellChanged(merge.left(), merge.top());

@@ -105,6 +105,8 @@ signals:
     void defaultRowHeightChanged(int height);
 
 private:
+    // The text kept for exactly that cell, merges aside.
+    const QString &storedText(int column, int row) const;
     void store(int column, int row, const QString &text);
     void emitCellChanged(int column, int row);
     void emitAllChanged();
