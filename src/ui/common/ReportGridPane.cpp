@@ -43,8 +43,15 @@ void ReportGridPane::showFrozenPart(int fixedColumns, int fixedRows)
     const ReportGridModel &cells = m_grid->cells();
     const bool cutRows = m_edge != Edge::Left;
     const bool cutColumns = m_edge != Edge::Top;
+    // A header whose updates are on places its sections anew after each one hidden, which made hiding the rows
+    // below the frozen ones quadratic in the rows: they are hidden with its updates off.
+    QHeaderView *rows = verticalHeader();
+    const bool updating = rows->updatesEnabled();
+    rows->setUpdatesEnabled(false);
     for (int r = 0; r < cells.rowCount(); ++r)
-        setRowHidden(r, cutRows && r >= fixedRows);
+        if (isRowHidden(r) != (cutRows && r >= fixedRows))
+            setRowHidden(r, cutRows && r >= fixedRows);
+    rows->setUpdatesEnabled(updating);
     for (int c = 0; c < cells.columnCount(); ++c)
         setColumnHidden(c, cutColumns && c >= fixedColumns);
     followGrid();
