@@ -96,6 +96,33 @@ private slots:
         QVERIFY(!Dates::parseCell(QStringLiteral("2014-02-30")));
         QVERIFY(!Dates::parseCell(QStringLiteral("明天")));
     }
+
+    // Texts of the stored shape read without a format give what the formats give, and the rest still goes to them.
+    void datesReadAsTheFormatsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("stored form") << "2015-03-07" << QDate(2015, 3, 7);
+        QTest::newRow("leap day") << "2016-02-29" << QDate(2016, 2, 29);
+        QTest::newRow("no leap day") << "2015-02-29" << QDate();
+        QTest::newRow("month 13") << "2015-13-01" << QDate();
+        QTest::newRow("year 0") << "0000-01-01" << QDate();
+        QTest::newRow("three-digit year") << "0999-12-31" << QDate(999, 12, 31);
+        QTest::newRow("short month") << "2015-3-07" << QDate(2015, 3, 7);
+        QTest::newRow("slashes") << "2015/03/07" << QDate(2015, 3, 7);
+        QTest::newRow("blanks around") << " 2015-03-07 " << QDate(2015, 3, 7);
+        QTest::newRow("with a time") << "2015-03-07 10:20:30" << QDate(2015, 3, 7);
+        QTest::newRow("full-width digits") << "２０１５-03-07" << QDate();
+        QTest::newRow("letters") << "2015-0a-07" << QDate();
+    }
+    void datesReadAsTheFormatsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(Dates::readText(text).value_or(QDate()), date);
+        if (date.isValid() && date.year() >= 1000)
+            QCOMPARE(Dates::toStored(date), date.toString(QStringLiteral("yyyy-MM-dd")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCurrency)
