@@ -46,7 +46,7 @@ void ReportGridModel::setCellText(int column, int row, const QString &text)
     if (storedText(merge.left(), merge.top()) == text)
         return;
     store(merge.left(), merge.top(), text);
-    emitCellChanged(merge.left(), merge.top());
+    emitCellChanged(merge);
 }
 
 void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int> &order)
@@ -104,26 +104,25 @@ bool ReportGridModel::userEdit(int column, int row, const QString &text)
     if (cellText(merge.left(), merge.top()) == text)
         return true;
     store(merge.left(), merge.top(), text);
-    emitCellChanged(merge.left(), merge.top());
+    emitCellChanged(merge);
     emit cellEdited(merge.left(), merge.top());
     return true;
 }
 
 void ReportGridModel::store(int column, int row, const QString &text)
 {
-    while (m_texts.size() <= row)
-        m_texts.append(QStringList());
+    if (m_texts.size() <= row)
+        m_texts.resize(row + 1);
     QStringList &line = m_texts[row];
-    while (line.size() <= column)
-        line.append(QString());
+    if (line.size() <= column)
+        line.resize(column + 1);
     line[column] = text;
 }
 
-void ReportGridModel::emitCellChanged(int column, int row)
+void ReportGridModel::emitCellChanged(const QRect &merge)
 {
-    if (column >= m_columns || row >= m_rows)
+    if (merge.left() >= m_columns || merge.top() >= m_rows)
         return;
-    const QRect merge = mergeAt(column, row);
     if (m_gathering > 0) {
         m_gathered |= merge;
         return;

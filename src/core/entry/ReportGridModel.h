@@ -108,7 +108,8 @@ private:
     // The text kept for exactly that cell, merges aside.
     const QString &storedText(int column, int row) const;
     void store(int column, int row, const QString &text);
-    void emitCellChanged(int column, int row);
+    // The cell's merge (or the cell alone) as written.
+    void emitCellChanged(const QRect &merge);
     void emitAllChanged();
 
     void endGathering();
