@@ -5,6 +5,7 @@
 #include "ui/common/ReportGridPane.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -72,7 +73,10 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
         alignScrolledColumn();
         m_panes[0]->followGrid();
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_panes[1]->followGrid(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        growVisibleRows();
+        m_panes[1]->followGrid();
+    });
 }
 
 void ReportGrid::commitOpenEditor()
@@ -181,6 +185,68 @@ void ReportGrid::setGridRowHeight(int row, int height)
 
 void ReportGrid::growRowToText(int row)
 {
+    const int needed = heightForText(row);
+    if (needed > rowHeight(row))
+        setGridRowHeight(row, needed);
+}
+
+void ReportGrid::growRowsToText()
+{
+    if (!m_rowsGrow)
+        return;
+    m_growOnView = true;
+    m_measuredRows.assign(size_t(m_cells->rowCount()), false);
+    growVisibleRows();
+}
+
+void ReportGrid::growVisibleRows()
+{
+    if (!m_growOnView)
+        return;
+    const int rows = m_cells->rowCount();
+    if (m_measuredRows.size() != size_t(rows))
+        m_measuredRows.assign(size_t(rows), false);
+    const int first = std::max(0, rowAt(0));
+    const int shownLast = rowAt(viewport()->height() - 1);
+    const int last = shownLast < 0 ? rows - 1 : shownLast;
+    bool grown = false;
+    for (int row = first; row <= last && row < rows; ++row) {
+        if (m_measuredRows[size_t(row)])
+            continue;
+        m_measuredRows[size_t(row)] = true;
+        const int needed = heightForText(row);
+        if (needed <= rowHeight(row))
+            continue;
+        setRowHeight(row, needed);
+        for (ReportGridPane *pane : m_panes)
+            pane->setRowHeight(row, needed);
+        grown = true;
+    }
+    if (grown)
+        layOutPanes();
+}
+
+namespace {
+
+// The metrics of a cell style's font; the grids draw in a handful of fonts.
+const QFontMetrics &metricsOf(const CellStyle &style)
+{
+    static QHash<QString, QFontMetrics> known;
+    const QString key = QStringLiteral("%1/%2/%3").arg(style.fontFamily).arg(style.fontPixelSize).arg(style.bold);
+    auto found = known.constFind(key);
+    if (found == known.cend()) {
+        QFont font(style.fontFamily);
+        font.setPixelSize(style.fontPixelSize);
+        font.setBold(style.bold);
+        found = known.insert(key, QFontMetrics(font));
+    }
+    return *found;
+}
+
+} // namespace
+
+int ReportGrid::heightForText(int row) const
+{
     int needed = rowHeight(row);
     for (int c = 0; c < m_cells->columnCount(); ++c) {
         const QRect merge = m_cells->mergeAt(c, row);
@@ -193,15 +259,17 @@ void ReportGrid::growRowToText(int row)
         for (int m = merge.left(); m <= merge.right(); ++m)
             width += columnWidth(m);
         const CellStyle style = m_cells->cellStyle(c, row);
-        QFont font(style.fontFamily);
-        font.setPixelSize(style.fontPixelSize);
-        font.setBold(style.bold);
-        const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, width - 2), 100000),
-                                                             int(Qt::TextWordWrap), text);
+        const QFontMetrics &metrics = metricsOf(style);
+        // A text too short to reach the cell's edge in the widest characters stays on one line; shaping every
+        // short text of a long table would cost more than the rest of its loading.
+        if (!text.contains(QLatin1Char('\n')) && text.size() * qsizetype(metrics.maxWidth()) <= width - 2
+            && metrics.height() + 4 <= needed)
+            continue;
+        const QRect bounds =
+            metrics.boundingRect(QRect(0, 0, std::max(1, width - 2), 100000), int(Qt::TextWordWrap), text);
         needed = std::max(needed, bounds.height() + 4);
     }
-    if (needed > rowHeight(row))
-        setGridRowHeight(row, needed);
+    return needed;
 }
 
 int ReportGrid::columnBorderAt(const QPoint &pos) const
@@ -409,7 +477,14 @@ void ReportGrid::alignScrolledColumn()
 void ReportGrid::resizeEvent(QResizeEvent *event)
 {
     QTableView::resizeEvent(event);
+    growVisibleRows();
     layOutPanes();
+}
+
+void ReportGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    growVisibleRows();
 }
 
 void ReportGrid::applyMerges()

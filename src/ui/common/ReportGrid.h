@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <vector>
+
 class ReportGridDelegate;
 class ReportGridModel;
 class ReportGridPane;
@@ -38,6 +40,10 @@ public:
     void setRowSizing(bool on);
     bool rowSizing() const { return m_rowSizing; }
     void setRowsGrowWithText(bool on);
+    // With rows growing with their text: each row made tall enough for its texts, as after typing them, so that a
+    // loaded long name shows whole. Rows are measured as they come into view: measuring every row of a long
+    // table would double the time the window takes to open.
+    void growRowsToText();
     bool rowsGrowWithText() const { return m_rowsGrow; }
     // Both scroll bars stay in view, also while the cells fit.
     void setScrollBarsAlwaysShown(bool on);
@@ -62,6 +68,7 @@ protected:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The cell a move in reading order lands on, forward or back; forward it wraps to the first unfrozen column of
@@ -79,6 +86,9 @@ private:
     // The row whose lower border lies under y of the viewport (within a few pixels), or -1.
     int rowBorderAt(int y) const;
     void growRowToText(int row);
+    // The height the row's texts need, wrapped in their cells; at least the row's height.
+    int heightForText(int row) const;
+    void growVisibleRows();
     // Keeps the first scrolled column whole at the frozen columns' edge, as the grid scrolls column by column.
     void alignScrolledColumn();
     // The left edge of the column boundary nearest to x (content coordinates) right of the frozen columns.
@@ -91,6 +101,8 @@ private:
     bool m_aligningColumns = false;
     bool m_rowSizing = false;
     bool m_rowsGrow = false;
+    bool m_growOnView = false;
+    std::vector<bool> m_measuredRows; // rows whose texts were measured since growRowsToText
     int m_sizedColumn = -1;
     int m_sizeStartX = 0;
     int m_sizeStartWidth = 0;

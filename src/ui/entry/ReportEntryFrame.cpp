@@ -260,6 +260,8 @@ void ReportEntryFrame::LoadAllTables()
     } else {
         outcome = m_tables->loadAll({});
     }
+    for (ReportTabPage *page : m_pages)
+        page->grid()->growRowsToText();
     if (!outcome.ok)
         ShowHintBox(outcome.message);
 }

@@ -344,6 +344,23 @@ private slots:
         }
     }
 
+    // A long stored name makes its row as tall as its wrapped text once the table is shown, as typing it would;
+    // a short one leaves its row as it was.
+    void loadedLongTextsGrowTheirRows()
+    {
+        const QString longName = QStringLiteral("一个很长的项目名称，在项目名称一栏里要折成好几行才能完整地显示出来");
+        EntryWindow w(QStringLiteral("2015"),
+                      QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName) values "
+                                     "(3, '2015-0001', '%1'), (4, '2015-0002', '短名')")
+                          .arg(longName));
+        w.pickTab(2);
+        ReportGrid *grid = w.window->grid(2);
+        QCOMPARE(grid->cells().cellText(2, 3), longName);
+        const int plain = grid->rowHeight(4);
+        QVERIFY2(grid->rowHeight(3) >= 2 * plain, qPrintable(QString::number(grid->rowHeight(3))));
+        QCOMPARE(plain, grid->rowHeight(2));
+    }
+
     // 表十一 has no frozen row: its column borders drag in the cells, where a merged cell does not cover them.
     // 列宽保存 keeps nothing of it.
     void jointReviewColumnsDragWider()
