@@ -1,6 +1,6 @@
 // The audit list print through the real office: the saved workbook is reopened, rendered and read back.
 #include "core/audit/AuditListWorkbook.h"
-#include "platform/uno/OfficeProcess.h"
+#include "support/SharedOffice.h"
 #include "support/TestInstallation.h"
 #include "support/VectorGrid.h"
 #include "support/WorkbookRender.h"
@@ -17,8 +17,7 @@ private slots:
     {
         TestInstallation installation;
         QTemporaryDir home;
-        const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
-        Spreadsheet::setStarter([office] { return std::make_unique<UnoSpreadsheet>(office); });
+        const SharedOffice office;
         QString previewed;
         UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &) { previewed = pdf; });
 
@@ -38,7 +37,6 @@ private slots:
         const QString saved = AuditListWorkbook::fileName(home.path(), QStringLiteral("测试/单位"), today);
         QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("测试_单位审核情况表2026-03-09.xls"));
         const QList<RenderedSheet> rendered = reopenAndRender(saved, 1, home.filePath("render"));
-        Spreadsheet::setStarter({});
         QCOMPARE(rendered.size(), 1);
         const RenderedSheet &sheet = rendered.first();
         if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())

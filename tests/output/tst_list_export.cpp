@@ -3,7 +3,7 @@
 #include "OutputFixture.h"
 
 #include "core/output/ExportRun.h"
-#include "platform/uno/OfficeProcess.h"
+#include "support/SharedOffice.h"
 #include "support/WorkbookRender.h"
 
 #include <QTemporaryDir>
@@ -19,21 +19,18 @@ private slots:
     void exportedListsReadBackByPosition();
 
 private:
-    std::shared_ptr<OfficeProcess> m_office;
+    std::unique_ptr<SharedOffice> m_office;
     QTemporaryDir m_out;
 };
 
 void TestListExport::initTestCase()
 {
     QVERIFY(m_out.isValid());
-    m_office = OfficeProcess::start();
-    const std::shared_ptr<OfficeProcess> office = m_office;
-    Spreadsheet::setStarter([office] { return std::make_unique<UnoSpreadsheet>(office); });
+    m_office = std::make_unique<SharedOffice>();
 }
 
 void TestListExport::cleanupTestCase()
 {
-    Spreadsheet::setStarter({});
     m_office.reset();
 }
 

@@ -5,8 +5,8 @@
 #include "core/common/Clock.h"
 #include "core/output/ExportRun.h"
 #include "core/output/PrintRun.h"
-#include "platform/uno/OfficeProcess.h"
 #include "support/PrintQueue.h"
+#include "support/SharedOffice.h"
 #include "support/WorkbookRender.h"
 
 #include <QTemporaryDir>
@@ -27,21 +27,18 @@ private slots:
     void printGivesTheTickedSheetOnly();
 
 private:
-    std::shared_ptr<OfficeProcess> m_office;
+    std::unique_ptr<SharedOffice> m_office;
     QTemporaryDir m_out;
 };
 
 void TestOutputOffice::initTestCase()
 {
     QVERIFY(m_out.isValid());
-    m_office = OfficeProcess::start();
-    const std::shared_ptr<OfficeProcess> office = m_office;
-    Spreadsheet::setStarter([office] { return std::make_unique<UnoSpreadsheet>(office); });
+    m_office = std::make_unique<SharedOffice>();
 }
 
 void TestOutputOffice::cleanupTestCase()
 {
-    Spreadsheet::setStarter({});
     Clock::setSource({});
     m_office.reset();
 }
