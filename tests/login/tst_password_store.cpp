@@ -95,6 +95,17 @@ private slots:
         QTest::newRow("UTF-16 text") << QByteArray("\xff\xfe[\0L\0o\0g\0i\0n\0]\0\n\0", 18) << false << QVariant();
         QTest::newRow("not UTF-8") << QByteArray("[Login]\nPASSWORD=\xe9t\xe9\n") << false << QVariant();
         QTest::newRow("a line of no form") << QByteArray("[Login]\nPASSWORD=ABC\nstray words\n") << false << QVariant();
+        QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf[Login]\nPASSWORD=abc12\n") << true
+                                                << QVariant("abc12");
+        QTest::newRow("control characters with =") << QByteArray("\x01\x02=\x03\n\x04=\x05\x06\n") << false
+                                                   << QVariant();
+        QTest::newRow("control character in the key") << QByteArray("[Login]\nPASS\x07WORD=abc\n") << false
+                                                      << QVariant();
+        QTest::newRow("password given twice") << QByteArray("[Login]\nPASSWORD=a\nPASSWORD=b\n") << false << QVariant();
+        QTest::newRow("password twice in two groups") << QByteArray("[Login]\nPASSWORD=a\n[Other]\nX=1\n[Login]\nPASSWORD=b\n")
+                                                      << false << QVariant();
+        QTest::newRow("same key in another group") << QByteArray("[Login]\nPASSWORD=a\n[Other]\nPASSWORD=b\n") << true
+                                                   << QVariant("a");
         QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
                                       << false << QVariant();
     }
@@ -144,12 +155,41 @@ private slots:
         QCOMPARE(store.read(), std::optional<QString>(QStringLiteral("X")));
     }
 
+    // A change either replaces the value and says so, or fails and leaves the file byte for byte as it was.
+    void writeKeepsTheRestOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[Login]\nPASSWORD=old\n");
+        QTest::newRow("other settings") << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=old\nOTHER=2\n");
+        QTest::newRow("no password yet") << QByteArray("[General]\nKEEP=1\n");
+    }
+
+    void writeKeepsTheRestOfTheFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        writeFile(path, content);
+        SettingsPasswordStore store(path);
+        const QString stored = LoginPassword::storeNew(store, QStringLiteral("NEW"));
+        QCOMPARE(store.read(), std::optional<QString>(stored));
+        QCOMPARE(SettingsPasswordStore(path).read(), std::optional<QString>(stored));
+        const QSettings settings(path, QSettings::IniFormat);
+        if (content.contains("KEEP"))
+            QCOMPARE(settings.value(QStringLiteral("KEEP")).toString(), QStringLiteral("1"));
+        if (content.contains("OTHER"))
+            QCOMPARE(settings.value(QStringLiteral("Login/OTHER")).toString(), QStringLiteral("2"));
+        // nothing of the change is left beside the file
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ovantis.ini")});
+    }
+
     void failedWriteIsAnError_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("directory at the path") << QStringLiteral("dir");
         QTest::newRow("folder is a file") << QStringLiteral("parent");
         QTest::newRow("broken file") << QStringLiteral("broken");
+        QTest::newRow("password given twice") << QStringLiteral("twice");
     }
 
     void failedWriteIsAnError()
@@ -157,10 +197,10 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
-        const QByteArray broken("[Login\nPASSWORD=ABC\n");
+        const QByteArray broken(kind == u"twice" ? "[Login]\nPASSWORD=A\nPASSWORD=B\n" : "[Login\nPASSWORD=ABC\n");
         if (kind == u"dir")
             QDir().mkpath(path);
-        else if (kind == u"broken")
+        else if (kind == u"broken" || kind == u"twice")
             writeFile(path, broken);
         else {
             writeFile(dir.filePath(QStringLiteral("Vostrel")), "x");
@@ -170,8 +210,10 @@ private slots:
         if (kind == u"broken") // a second look at the same broken file must see it broken too
             QVERIFY_THROWS_EXCEPTION(QzError, store.read());
         QVERIFY_THROWS_EXCEPTION(QzError, store.write(PasswordHash::make(QStringLiteral("NEW"))));
-        if (kind == u"broken")
-            QCOMPARE(readFile(path), broken); // left as it was
+        if (kind == u"broken" || kind == u"twice") {
+            QCOMPARE(readFile(path), broken); // left as it was, with nothing beside it
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ovantis.ini")});
+        }
     }
 };
 

@@ -9,6 +9,12 @@
 #include <QHash>
 #include <QSettings>
 #include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 const QString passwordKey = QStringLiteral("Login/PASSWORD");
@@ -39,30 +45,59 @@ QHash<QString, BrokenFile> &brokenFiles()
     return files;
 }
 
+const QByteArray byteOrderMark("\xef\xbb\xbf");
+
+bool isControl(QChar c)
+{
+    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f;
+}
+
 // QSettings reads almost any bytes as an INI file with nothing in it, which would be the empty password. So the
-// file must be INI text first: UTF-8 without NUL bytes, each line a group, a key=value (which may go on after a
-// line ending in a backslash), a comment or blank.
-QString notIniText(const QByteArray &bytes)
+// file must be INI text first: UTF-8 without NUL bytes or other control characters (a byte-order mark may lead),
+// each line a group, a key=value (which may go on after a line ending in a backslash), a comment or blank; and the
+// password is given at most once, or which of two values holds would be QSettings' choice.
+QString notIniText(QByteArray bytes)
 {
     if (bytes.contains('\0'))
         return QStringLiteral("文件不是文本（含有空字节）");
+    if (bytes.startsWith(byteOrderMark))
+        bytes.remove(0, byteOrderMark.size());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     if (utf8.hasError())
         return QStringLiteral("文件不是 UTF-8 文本");
     bool continued = false;
     int number = 0;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
+    int passwordLines = 0;
+    QStringView group;
+    for (QStringView line : QStringView(text).split(u'\n')) {
         ++number;
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (std::any_of(line.begin(), line.end(), isControl))
+            return QStringLiteral("第 %1 行含有控制字符").arg(number);
         const QStringView t = line.trimmed();
         const bool partOfValue = continued;
         continued = t.endsWith(u'\\');
-        if (partOfValue || t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#') || t.contains(u'=')
-            || (t.startsWith(u'[') && t.endsWith(u']')))
+        if (partOfValue || t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
             continue;
+        if (t.startsWith(u'[') && t.endsWith(u']')) {
+            group = t.mid(1, t.size() - 2).trimmed();
+            continue;
+        }
+        if (const qsizetype equals = t.indexOf(u'='); equals >= 0) {
+            if (group == u"Login" && t.first(equals).trimmed() == u"PASSWORD" && ++passwordLines > 1)
+                return QStringLiteral("第 %1 行再次给出了口令").arg(number);
+            continue;
+        }
         return QStringLiteral("第 %1 行不是设置文件的格式").arg(number);
     }
     return {};
+}
+
+[[noreturn]] void unwritable(const QString &path, const QString &why)
+{
+    throw QzError(QStringLiteral("无法写入口令文件 %1：%2").arg(QDir::toNativeSeparators(path), why));
 }
 } // namespace
 
@@ -112,10 +147,40 @@ void SettingsPasswordStore::write(const QString &value)
 {
     // A file that cannot be read is left as it is rather than written over.
     read();
-    QSettings settings(m_path, QSettings::IniFormat);
-    settings.setValue(passwordKey, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw QzError(QStringLiteral("无法写入口令文件 %1：%2")
-                          .arg(QDir::toNativeSeparators(m_path), statusText(settings.status())));
+
+    // The new settings are written beside the file, read back, and only then put in its place, so a change either
+    // holds or leaves the old file untouched.
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath()))
+        unwritable(m_path, QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+    QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    if (!temporary.open())
+        unwritable(m_path, temporary.errorString());
+    if (info.exists()) {
+        QFile current(m_path);
+        if (!current.open(QIODevice::ReadOnly))
+            unwritable(m_path, current.errorString());
+        QByteArray bytes = current.readAll();
+        if (bytes.startsWith(byteOrderMark))
+            bytes.remove(0, byteOrderMark.size());
+        if (temporary.write(bytes) != bytes.size() || !temporary.flush())
+            unwritable(m_path, temporary.errorString());
+    }
+    temporary.close();
+    {
+        QSettings settings(temporary.fileName(), QSettings::IniFormat);
+        settings.setValue(passwordKey, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            unwritable(m_path, statusText(settings.status()));
+    }
+    try {
+        if (SettingsPasswordStore(temporary.fileName()).read() != value)
+            unwritable(m_path, QStringLiteral("写入的口令读不回来"));
+    } catch (const QzError &e) {
+        unwritable(m_path, e.text());
+    }
+    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
+        unwritable(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+    temporary.setAutoRemove(false);
 }
