@@ -6,6 +6,7 @@
 #include "support/TestFiles.h"
 #include "ui/frame/DataDiskCommand.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -141,6 +142,36 @@ private slots:
         QVERIFY(writer.waitForFinished(20000));
         QCOMPARE(writer.exitCode(), 0);
         QVERIFY2(states.size() > 1, "the writer committed nothing between the copies");
+    }
+
+    // A copy killed mid-way leaves its temporary in the chosen folder; the next copy there removes those of earlier
+    // runs that nobody holds open, and nothing else.
+    void nextCopyRemovesStaleTemporaries()
+    {
+        YearFixture f;
+        QTemporaryDir disk;
+        const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+        const auto make = [&](const QString &name, const QDateTime &time) {
+            writeFile(disk.filePath(name), "left over");
+            QFile file(disk.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        };
+        make(".qz-copy-0123456789abcdef.tmp", old);
+        make(".qz-copy-0123456789abcdef.tmp-journal", old);
+        make(".qz-copy-fedcba9876543210.tmp", QDateTime::currentDateTime().addSecs(60)); // a copy of this run
+        make(".qz-copy-00000000000000aa.tmp", old);
+        QFile held(disk.filePath(".qz-copy-00000000000000aa.tmp"));
+        QVERIFY(held.open(QIODevice::ReadOnly)); // another copy still writes it
+        make(".qz-copy-notours.tmp", old);
+        make(".qz-copy-0123456789abcdef.tmp.bak", old);
+        make("QZ2014001青禾.mdb", old);
+
+        const QString target = DataDisk::write(f.yearDatabase(), disk.path(), "2015", "001", "青禾");
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{".qz-copy-00000000000000aa.tmp", ".qz-copy-0123456789abcdef.tmp.bak",
+                              ".qz-copy-fedcba9876543210.tmp", ".qz-copy-notours.tmp", "QZ2014001青禾.mdb",
+                              QFileInfo(target).fileName()}));
     }
 
     void refusesTheYearDatabaseAsTarget()

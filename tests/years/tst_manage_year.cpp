@@ -302,6 +302,31 @@ private slots:
         QVERIFY(QFileInfo(ProgramFolder::receiveFolder("2012")).isDir());
     }
 
+    // With the system database locked even for reading, the list cannot be read again after the failed delete: the
+    // years shown stay, and a second box says the list was not brought up to date.
+    void failedListReadKeepsTheList()
+    {
+        m_inst->addYear("2011");
+        m_inst->addYear("2012");
+        TfrmManageYear dlg;
+        QCOMPARE(shownInList(dlg), (QStringList{"2012", "2011"}));
+        DbConnection other(QStringLiteral("otherWriter"));
+        other.open(ProgramFolder::systemDatabase());
+        Query::exec(other, "begin exclusive");
+        select(dlg, "2012");
+        seams().queueBoxAnswer(QMessageBox::Yes);
+        click(dlg, "agbnSave");
+        Query::exec(other, "rollback");
+        other.close();
+        const QStringList shown = seams().shownTexts();
+        QCOMPARE(shown.size(), 3);
+        QVERIFY2(shown.at(1).startsWith("删除年度帐套失败"), qPrintable(shown.at(1)));
+        QVERIFY2(shown.at(2).startsWith("读取年度列表失败，列表没有更新"), qPrintable(shown.at(2)));
+        QCOMPARE(shownInList(dlg), (QStringList{"2012", "2011"}));
+        QCOMPARE(listed(), (QStringList{"2012", "2011"}));
+        QVERIFY(QFileInfo::exists(ProgramFolder::yearDatabase("2012")));
+    }
+
     // Each command that needs a year, without one.
     void withoutYear_data()
     {

@@ -74,8 +74,15 @@ TfrmManageYear::TfrmManageYear(QWidget *parent)
 
 void TfrmManageYear::LoadYearList()
 {
+    // Read before emptying: a failed read leaves the years shown as they were, and says so.
+    QStringList years;
+    try {
+        years = accountYears().list();
+    } catch (const QzError &e) {
+        throw QzError(QStringLiteral("读取年度列表失败，列表没有更新：\n") + e.text());
+    }
     lbxYear->clear();
-    lbxYear->addItems(accountYears().list());
+    lbxYear->addItems(years);
 }
 
 QString TfrmManageYear::selectedYear() const
