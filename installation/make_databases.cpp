@@ -1,7 +1,10 @@
 // Writes the databases of the installation into the program folder's data/ from the SQL sources:
 //   make-databases <data dir> <system.sql> <model sql>...
 // The system database is written only when it does not exist yet (it holds the user's years); the template year
-// database is rebuilt every time, through a temporary file, so a failed build leaves the previous one.
+// database is rebuilt every time, through a temporary file, so a failed build leaves the previous one. The template
+// database's rule rows come from the program's own table of rule texts, which the year upgrade reads as well.
+#include "core/data/AuditRuleTexts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,7 +42,20 @@ QStringList statementsOf(const QString &path)
     return result;
 }
 
-void build(const QString &target, const QStringList &sources)
+void insertRuleRows(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("insert into tblAuditing (nLineID, sRelation, sPosition, bError) values (?, ?, '', 0)")))
+        throw QStringLiteral("tblAuditing: %1").arg(q.lastError().text());
+    for (const AuditRuleText &rule : AuditRuleTexts::all()) {
+        q.addBindValue(rule.lineId);
+        q.addBindValue(QString::fromUtf8(rule.text));
+        if (!q.exec())
+            throw QStringLiteral("tblAuditing, rule %1: %2").arg(rule.lineId).arg(q.lastError().text());
+    }
+}
+
+void build(const QString &target, const QStringList &sources, bool withRules)
 {
     const QString temp = target + QStringLiteral(".building");
     QFile::remove(temp);
@@ -56,6 +72,8 @@ void build(const QString &target, const QStringList &sources)
                     throw QStringLiteral("%1: %2\n%3").arg(source, q.lastError().text(), sql);
             }
         }
+        if (withRules)
+            insertRuleRows(db);
         if (!db.commit())
             throw QStringLiteral("cannot commit %1").arg(temp);
         db.close();
@@ -82,8 +100,8 @@ int main(int argc, char **argv)
             throw QStringLiteral("cannot create %1").arg(args[0]);
         const QString system = data.filePath(QStringLiteral("QZSystem.mdb"));
         if (!QFile::exists(system))
-            build(system, {args[1]});
-        build(data.filePath(QStringLiteral("NQZModel.mdb")), args.mid(2));
+            build(system, {args[1]}, false);
+        build(data.filePath(QStringLiteral("NQZModel.mdb")), args.mid(2), true);
     } catch (const QString &why) {
         std::fprintf(stderr, "make-databases: %s\n", qPrintable(why));
         return 1;

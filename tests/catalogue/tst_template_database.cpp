@@ -1,4 +1,5 @@
 #include "core/common/QzError.h"
+#include "core/data/AuditRuleTexts.h"
 #include "core/data/DataVersion.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
@@ -212,33 +213,17 @@ private slots:
         QCOMPARE(stored, listedRuleNumbers());
     }
 
-    void carriesTheCurrentTextsOfTheUpgradedRules_data()
+    void carriesTheTextOfEveryRuleFromTheTableOfRuleTexts()
     {
-        QTest::addColumn<int>("rule");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("311") << 311 << "【表3】存在其他年度的项目";
-        QTest::newRow("312") << 312 << "【表3】起止时间差要大于等于专家来华天数";
-        QTest::newRow("401") << 401 << "【表4】7栏 ≤ 14栏";
-        QTest::newRow("402") << 402 << "【表4】2行4栏 =【表10】4行 全年累计数";
-        QTest::newRow("408") << 408 << "【表4】12栏【城市间交通费】>3000";
-        QTest::newRow("409") << 409 << "【表4】11栏【专家零用费】>>天数*300";
-        QTest::newRow("410") << 410 << "【表4】零用费和工薪不能同时有发生额";
-        QTest::newRow("501") << 501 << "【表5】7栏 ≤ 14栏";
-        QTest::newRow("502") << 502 << "【表5】2行4栏 =【表10】6行 全年累计数";
-        QTest::newRow("508") << 508 << "【表5】12栏【城市间交通费】>3000";
-        QTest::newRow("509") << 509 << "【表5】11栏【专家零用费】>天数*300";
-        QTest::newRow("602") << 602 << "【表6】存在其他年度的项目";
-        QTest::newRow("707") << 707 << "【表7】存在其他年度的项目";
-        QTest::newRow("710") << 710 << "【表7】专家来华天数小于30天（1人要大于等于30,2-3人要大于等于60天）";
-    }
-
-    void carriesTheCurrentTextsOfTheUpgradedRules()
-    {
-        QFETCH(int, rule);
-        QFETCH(QString, text);
-        QCOMPARE(Query::scalar(*m_db, QStringLiteral("select sRelation from tblAuditing where nLineID = ?"), {rule})
-                     .toString(),
-                 text);
+        QList<int> fromTable;
+        for (const AuditRuleText &rule : AuditRuleTexts::all()) {
+            fromTable << rule.lineId;
+            QCOMPARE(Query::scalar(*m_db, QStringLiteral("select sRelation from tblAuditing where nLineID = ?"),
+                                   {rule.lineId})
+                         .toString(),
+                     QString::fromUtf8(rule.text));
+        }
+        QCOMPARE(fromTable, listedRuleNumbers());
     }
 
     void holdsTheDefaultWidthOfEveryGridColumn()

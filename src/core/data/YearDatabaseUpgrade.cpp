@@ -1,5 +1,6 @@
 #include "core/data/YearDatabaseUpgrade.h"
 
+#include "core/data/AuditRuleTexts.h"
 #include "core/data/Query.h"
 
 #include <QString>
@@ -25,11 +26,18 @@ constexpr Column kColumns[] = {
     {"tbl10", "nExpertNum", "integer"},
 };
 
+// A rule the upgrade adds takes its text from the table of rule texts; a few steps gave an interim wording that
+// a later step of the same run replaces, and they keep it so that the steps run as they always did.
 struct Rule
 {
     int lineId;
-    const char *text;
+    const char *interimText = nullptr;
 };
+
+QString ruleText(const Rule &r)
+{
+    return r.interimText ? QString::fromUtf8(r.interimText) : AuditRuleTexts::text(r.lineId);
+}
 
 struct RuleGroup
 {
@@ -45,45 +53,17 @@ const RuleGroup kRuleGroups[] = {
      }},
     {311,
      {
-         {311, "【表3】存在其他年度的项目"},
-         {312, "【表3】起止时间差要大于等于专家来华天数"},
-         {404, "【表4】存在其他年度的项目"},
-         {405, "【表4】起止时间差要大于等于专家来华天数"},
-         {406, "【表4】9栏【国际旅费】>15000"},
-         {407, "【表4】10栏【专家生活费】>天数*600"},
+         {311}, {312}, {404}, {405}, {406}, {407},
          {408, "【表4】11栏【城市间交通费】>3000"},
-         {504, "【表5】存在其他年度的项目"},
-         {505, "【表5】起止时间差要大于等于专家来华天数"},
-         {506, "【表5】9栏【国际旅费】>15000"},
-         {507, "【表5】10栏【专家生活费】>天数*600"},
+         {504}, {505}, {506}, {507},
          {508, "【表5】11栏【城市间交通费】>3000"},
-         {602, "【表6】存在其他年度的项目"},
-         {704, "【表7】10栏【国际旅费】>15000"},
-         {705, "【表7】11栏【专家生活费】>天数*600"},
-         {706, "【表7】12栏【城市间交通费】>3000"},
-         {707, "【表7】存在其他年度的项目"},
-         {708, "【表7】起止时间差要大于等于专家来华天数"},
-         {709, "【表7】专家数不能大于3"},
-         {710, "【表7】专家来华天数小于30天（1人要大于等于30,2-3人要大于等于60天）"},
+         {602}, {704}, {705}, {706}, {707}, {708}, {709}, {710},
      }},
-    {409,
-     {
-         {409, "【表4】11栏【专家零用费】>>天数*300"},
-         {410, "【表4】零用费和工薪不能同时有发生额"},
-         {509, "【表5】11栏【专家零用费】>天数*300"},
-         {510, "【表5】零用费和工薪不能同时有发生额"},
-     }},
+    {409, {{409}, {410}, {509}, {510}}},
 };
 
 // Rewritten at every run, whatever they held.
-constexpr Rule kRewordings[] = {
-    {408, "【表4】12栏【城市间交通费】>3000"},
-    {508, "【表5】12栏【城市间交通费】>3000"},
-    {401, "【表4】7栏 ≤ 14栏"},
-    {402, "【表4】2行4栏 =【表10】4行 全年累计数"},
-    {501, "【表5】7栏 ≤ 14栏"},
-    {502, "【表5】2行4栏 =【表10】6行 全年累计数"},
-};
+constexpr int kReworded[] = {408, 508, 401, 402, 501, 502};
 
 bool hasRule(const DbConnection &year, int lineId)
 {
@@ -120,13 +100,13 @@ void YearDatabaseUpgrade::addMissingRules(const DbConnection &year)
         for (const Rule &r : group.rules)
             if (!hasRule(year, r.lineId))
                 Query::exec(year, QStringLiteral("insert into tblAuditing (nLineID, sRelation) values (?, ?)"),
-                            {r.lineId, QString::fromUtf8(r.text)});
+                            {r.lineId, ruleText(r)});
     }
 }
 
 void YearDatabaseUpgrade::rewordRules(const DbConnection &year)
 {
-    for (const Rule &r : kRewordings)
+    for (int lineId : kReworded)
         Query::exec(year, QStringLiteral("update tblAuditing set sRelation = ? where nLineID = ?"),
-                    {QString::fromUtf8(r.text), r.lineId});
+                    {AuditRuleTexts::text(lineId), lineId});
 }
