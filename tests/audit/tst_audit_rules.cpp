@@ -121,6 +121,30 @@ QString readText(const QString &path)
     return QString::fromUtf8(readFile(path));
 }
 
+// One case of a folder's table: its name, its statements and the rows it expects.
+struct TableCase
+{
+    QString name;
+    QString statements;
+    QStringList expected;
+};
+
+QList<TableCase> tableCases(const QString &text)
+{
+    QList<TableCase> cases;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("== ")))
+            cases.append(TableCase{line.mid(3).trimmed(), {}, {}});
+        else if (cases.isEmpty())
+            continue; // the table's own comments
+        else if (line.startsWith(QLatin1String("-> ")))
+            cases.last().expected << line.mid(3).trimmed();
+        else
+            cases.last().statements += line + QLatin1Char('\n');
+    }
+    return cases;
+}
+
 } // namespace
 
 class TestAuditRules : public QObject
@@ -133,10 +157,14 @@ private slots:
     // leaves failed or with positions (expected.txt, or expected-<year>.txt for a year that differs; one
     // nLineID|bError|sPosition a line); every other row must be passed and empty. Before the fixture every row
     // is marked failed, so a rule the run does not decide shows as a reset row.
+    // A folder whose rules share a fixture may hold instead a table of cases (cases.txt): each case opens with
+    // "== <name>", runs its statements after the fixture, if any, and expects its "-> " rows.
     void goldenCases_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("statements");
+        QTest::addColumn<QStringList>("expected");
         const QDir cases(QStringLiteral(QZ_AUDIT_CASES));
         const QStringList folders = cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!folders.isEmpty());
@@ -145,21 +173,36 @@ private slots:
             const QStringList years =
                 readText(folder + "/year.txt").split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
             QVERIFY2(!years.isEmpty(), qPrintable(name));
-            for (const QString &year : years)
-                QTest::newRow(qPrintable(name + " " + year)) << folder << year;
+            if (QFile::exists(folder + "/cases.txt")) {
+                const QList<TableCase> table = tableCases(readText(folder + "/cases.txt"));
+                QVERIFY2(!table.isEmpty(), qPrintable(name));
+                for (const TableCase &c : table)
+                    for (const QString &year : years)
+                        QTest::newRow(qPrintable(name + " " + c.name + " " + year))
+                            << folder << year << c.statements << c.expected;
+                continue;
+            }
+            for (const QString &year : years) {
+                const QString forYear = folder + "/expected-" + year + ".txt";
+                const QString expected = readText(QFile::exists(forYear) ? forYear : folder + "/expected.txt");
+                QTest::newRow(qPrintable(name + " " + year))
+                    << folder << year << QString() << expected.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            }
         }
     }
     void goldenCases()
     {
         QFETCH(QString, folder);
         QFETCH(QString, year);
+        QFETCH(QString, statements);
+        QFETCH(QStringList, expected);
         AuditYear y(year);
         y.sql("update tblAuditing set bError = 1, sPosition = ' 99';");
-        y.sql(readText(folder + "/fixture.sql").replace("{year}", year).replace("{yy}", year.right(2)));
+        const auto forYear = [&](QString text) { return text.replace("{year}", year).replace("{yy}", year.right(2)); };
+        if (QFile::exists(folder + "/fixture.sql"))
+            y.sql(forYear(readText(folder + "/fixture.sql")));
+        y.sql(forYear(statements));
         y.run();
-        const QString forYear = folder + "/expected-" + year + ".txt";
-        const QString expectedFile = QFile::exists(forYear) ? forYear : folder + "/expected.txt";
-        const QStringList expected = readText(expectedFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(y.marked(), expected);
     }
 

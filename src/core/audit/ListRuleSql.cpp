@@ -5,12 +5,16 @@
 namespace {
 
 const QString kVisits = QStringLiteral("NULLIF(coalesce(nExpertNumber, 0), 0)");
+const QString kDays = QStringLiteral("NULLIF(coalesce(ddateNum, 0), 0)");
 
+// One division of an amount by a whole count: where the amount is over its limit times the count by a cent, the
+// quotient is over the limit, and where it is exactly that product, the quotient is exactly the limit.
 QString quotient(const QString &dividend, const QString &divisor)
 {
     return QStringLiteral("(CAST(%1 AS REAL) / %2)").arg(dividend, divisor);
 }
 
+// A stored amount as a currency figure: four decimals.
 QString rounded(const QString &term)
 {
     return QStringLiteral("round(%1, 4)").arg(term);
@@ -90,7 +94,7 @@ QString ListRuleSql::prefixPattern(const QString &prefix)
 
 QString ListRuleSql::perExpert(const QString &amount)
 {
-    return rounded(quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits));
+    return quotient(money(amount), kVisits);
 }
 
 QString ListRuleSql::daysPerExpert()
@@ -100,13 +104,14 @@ QString ListRuleSql::daysPerExpert()
 
 QString ListRuleSql::perExpertDay(const QString &amount)
 {
-    const QString perVisit = quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits);
-    return rounded(QStringLiteral("(%1 / NULLIF(%2, 0))").arg(perVisit, daysPerExpert()));
+    // The visits cancel out. Divided by them twice, an amount exactly at its limit can come out a last binary
+    // digit over it (1800 over 7 visits and 3 days).
+    return QStringLiteral("(case when %1 is not null then %2 end)").arg(kVisits, perDay(amount));
 }
 
 QString ListRuleSql::perDay(const QString &amount)
 {
-    return rounded(quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), QStringLiteral("NULLIF(coalesce(ddateNum, 0), 0)")));
+    return quotient(money(amount), kDays);
 }
 
 QString ListRuleSql::stay()
@@ -116,6 +121,5 @@ QString ListRuleSql::stay()
 
 QString ListRuleSql::perExpertStayDay(const QString &amount)
 {
-    const QString perVisit = quotient(QStringLiteral("coalesce(%1, 0)").arg(amount), kVisits);
-    return rounded(QStringLiteral("(%1 / NULLIF(%2, 0))").arg(perVisit, stay()));
+    return quotient(money(amount), QStringLiteral("(%1 * NULLIF(%2, 0))").arg(kVisits, stay()));
 }

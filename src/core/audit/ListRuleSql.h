@@ -7,7 +7,8 @@
 
 // The selections of the rules on list tables and the SQL terms their conditions share. Every term reads NULL as
 // the column's empty value (0, the empty text, 1900-01-01), and a quotient whose divisor is 0 is NULL, so no
-// comparison on it holds for the line. Amounts are compared rounded to four decimals, quotients divide as reals.
+// comparison on it holds for the line. Amounts are read brought to four decimals; a quotient of them is compared
+// as it is, never rounded: a cent over 600 a day across 365 days is over the limit.
 class ListRuleSql
 {
 public:
@@ -33,16 +34,17 @@ public:
     static QString notLike(const QString &column);
     static QString prefixPattern(const QString &prefix);
 
-    // An amount term per expert visit (nExpertNumber), rounded.
+    // An amount term per expert visit (nExpertNumber).
     static QString perExpert(const QString &amount);
     // ddateNum per expert visit.
     static QString daysPerExpert();
-    // An amount per expert visit and day: (amount / visits) / (days / visits), rounded.
+    // An amount per expert visit and day: (amount / visits) / (days / visits), for a line with visits the
+    // amount per expert-day.
     static QString perExpertDay(const QString &amount);
-    // An amount per expert-day: amount / ddateNum, rounded.
+    // An amount per expert-day: amount / ddateNum.
     static QString perDay(const QString &amount);
     // The calendar days from dateBegin to dateEnd, both counted.
     static QString stay();
-    // An amount per expert visit and stay day, rounded.
+    // An amount per expert visit and stay day: amount / (visits x stay).
     static QString perExpertStayDay(const QString &amount);
 };
