@@ -31,13 +31,13 @@ QString numbered(const QString &prefix, int from, int to)
 
 AuditSelection tbl1()
 {
-    return {OneRecordTable::select(numbered("E", 0, 15) + QLatin1Char(',') + numbered("A", 0, 9), QStringLiteral("tbl1")),
-            {}};
+    const QString columns = numbered("E", 0, 15) + QLatin1Char(',') + numbered("A", 0, 9);
+    return {OneRecordTable::select(columns, QStringLiteral("tbl1")), {}};
 }
 AuditSelection tbl2()
 {
-    return {OneRecordTable::select(numbered("E", 0, 13) + QLatin1Char(',') + numbered("A", 0, 5), QStringLiteral("tbl2")),
-            {}};
+    const QString columns = numbered("E", 0, 13) + QLatin1Char(',') + numbered("A", 0, 5);
+    return {OneRecordTable::select(columns, QStringLiteral("tbl2")), {}};
 }
 AuditSelection totalLine(const QString &table, const QString &columns)
 {
