@@ -3,6 +3,7 @@
 #include "core/audit/AuditRulesTbl3.h"
 #include "core/audit/AuditRulesTbl4Tbl5.h"
 #include "core/audit/AuditRulesTbl6To8.h"
+#include "core/data/OneRecordTable.h"
 
 #include <QStringList>
 
@@ -24,22 +25,26 @@ AuditSelection select(const QString &sql)
     return AuditSelection{sql, {}};
 }
 
-// The single records of the fixed forms, with every column the rules of a pair may read.
+// The one records of the fixed forms, with every column the rules of a pair may read.
+AuditSelection oneRecord(const QString &table, const QString &columnList, const QString &condition = {})
+{
+    return select(OneRecordTable::select(columnList, table, condition));
+}
 AuditSelection tbl1()
 {
-    return select(QStringLiteral("select %1,%2 from tbl1").arg(columns("E", 0, 15), columns("A", 0, 9)));
+    return oneRecord(QStringLiteral("tbl1"), columns("E", 0, 15) + QLatin1Char(',') + columns("A", 0, 9));
 }
 AuditSelection tbl2ToE13()
 {
-    return select(QStringLiteral("select %1,%2 from tbl2").arg(columns("E", 0, 13), columns("A", 0, 5)));
+    return oneRecord(QStringLiteral("tbl2"), columns("E", 0, 13) + QLatin1Char(',') + columns("A", 0, 5));
 }
 AuditSelection tbl2All()
 {
-    return select(QStringLiteral("select %1,%2 from tbl2").arg(columns("E", 0, 17), columns("A", 0, 5)));
+    return oneRecord(QStringLiteral("tbl2"), columns("E", 0, 17) + QLatin1Char(',') + columns("A", 0, 5));
 }
 AuditSelection tbl11()
 {
-    return select(QStringLiteral("select %1,M1 from tbl11").arg(columns("E", 0, 43)));
+    return oneRecord(QStringLiteral("tbl11"), columns("E", 0, 43) + QStringLiteral(",M1"));
 }
 // The stored total line of a list table.
 AuditSelection totalLine(const QString &table, const QString &columnList)
@@ -89,11 +94,12 @@ std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &cont
         steps.push_back(AuditStep::advanceOnly(4));
         steps.push_back(AuditStep::advanceOnly(4));
     }
-    const auto anyRecord = [](int rule, const QString &sql) {
-        return reading({select(sql)}, {FigureRule{rule, Form::AnyRecord, {0, {}}, {}}});
+    const auto recordWith = [](int rule, const QString &condition) {
+        return reading({oneRecord(QStringLiteral("tbl1"), QStringLiteral("nLineID"), condition)},
+                       {FigureRule{rule, Form::AnyRecord, {0, {}}, {}}});
     };
-    steps.push_back(anyRecord(115, QStringLiteral("select nLineID from tbl1 where round(E5, 4) <> 0")));
-    steps.push_back(anyRecord(116, QStringLiteral("select nLineID from tbl1 where round(E9, 4) <> 0")));
+    steps.push_back(recordWith(115, QStringLiteral("round(E5, 4) <> 0")));
+    steps.push_back(recordWith(116, QStringLiteral("round(E9, 4) <> 0")));
     return steps;
 }
 
@@ -112,7 +118,7 @@ std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &cont
                 {differ(203, 0, lines[2], 1, "dTotal"), differ(204, 0, lines[3], 2, "dPracticeMoney")}),
         reading({tbl2ToE13(), totalLine("tbl10", "dTotal")}, {differ(205, 0, "E12", 1, "dTotal")}),
         // An empty column leaves the difference empty, which counts as 0.
-        reading({select(QStringLiteral("select %1 as EE from tbl2").arg(balance))},
+        reading({oneRecord(QStringLiteral("tbl2"), balance + QStringLiteral(" as EE"))},
                 {FigureRule{206, Form::NotZero, {0, "EE"}, {}}}),
     };
 }

@@ -1,6 +1,7 @@
 #include "core/audit/AuditRules2010.h"
 
 #include "core/audit/ListRuleSql.h"
+#include "core/data/OneRecordTable.h"
 
 #include <QStringList>
 
@@ -30,11 +31,13 @@ QString numbered(const QString &prefix, int from, int to)
 
 AuditSelection tbl1()
 {
-    return {QStringLiteral("select %1,%2 from tbl1").arg(numbered("E", 0, 15), numbered("A", 0, 9)), {}};
+    const QString columns = numbered("E", 0, 15) + QLatin1Char(',') + numbered("A", 0, 9);
+    return {OneRecordTable::select(columns, QStringLiteral("tbl1")), {}};
 }
 AuditSelection tbl2()
 {
-    return {QStringLiteral("select %1,%2 from tbl2").arg(numbered("E", 0, 13), numbered("A", 0, 5)), {}};
+    const QString columns = numbered("E", 0, 13) + QLatin1Char(',') + numbered("A", 0, 5);
+    return {OneRecordTable::select(columns, QStringLiteral("tbl2")), {}};
 }
 AuditSelection totalLine(const QString &table, const QString &columns)
 {

@@ -1,6 +1,7 @@
 #include "core/audit/LastYearComparison.h"
 
 #include "core/common/Currency.h"
+#include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
 
@@ -23,32 +24,25 @@ bool differs(const QVariant &thisYear, const QVariant &lastYear)
     return !thisYear.isNull() && Currency::fromVariant(thisYear) != Currency::fromVariant(lastYear);
 }
 
-bool anyDiffers(const QList<QSqlRecord> &thisYear, const QString &column, const QVariant &lastYear)
-{
-    for (const QSqlRecord &row : thisYear)
-        if (differs(row.value(column), lastYear))
-            return true;
-    return false;
-}
-
-// For each of last year's records, the checks in order: a check finds when this year's table holds a record
-// whose column differs.
+// The checks in order on the one records of both years: a check finds when this year's column differs from last
+// year's. Without a record last year there is nothing to compare; without one this year nothing differs.
 void compareFixed(const QString &table, const QList<ComparisonRules::FixedCheck> &checks,
                   const DbConnection &lastYear, const DbConnection &year, QStringList &findings)
 {
+    if (checks.isEmpty())
+        return;
     QStringList lastColumns, thisColumns;
     for (const auto &check : checks) {
         lastColumns << check.lastYear;
         thisColumns << check.thisYear;
     }
-    const QList<QSqlRecord> current =
-        records(year, QStringLiteral("select %1 from %2").arg(thisColumns.join(QLatin1Char(',')), table));
-    const QList<QSqlRecord> last = records(
-        lastYear, QStringLiteral("select %1 from %2 order by nLineID").arg(lastColumns.join(QLatin1Char(',')), table));
-    for (const QSqlRecord &lastRow : last)
-        for (const auto &check : checks)
-            if (anyDiffers(current, check.thisYear, lastRow.value(check.lastYear)))
-                findings << check.finding;
+    Query last(lastYear, OneRecordTable::select(lastColumns.join(QLatin1Char(',')), table));
+    Query current(year, OneRecordTable::select(thisColumns.join(QLatin1Char(',')), table));
+    if (!last.next() || !current.next())
+        return;
+    for (qsizetype i = 0; i < checks.size(); ++i)
+        if (differs(current.value(int(i)), last.value(int(i))))
+            findings << checks[i].finding;
 }
 
 bool sameKey(const ComparisonRules::BalancePart &part, const QSqlRecord &a, const QSqlRecord &b)

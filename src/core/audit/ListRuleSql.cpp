@@ -1,5 +1,7 @@
 #include "core/audit/ListRuleSql.h"
 
+#include "core/data/OneRecordTable.h"
+
 #include <QStringList>
 
 namespace {
@@ -47,7 +49,7 @@ AuditStep ListRuleSql::expertCount(int rule, const QString &table, const QString
     for (int n = 0; n <= 33; ++n)
         tbl9Columns << QStringLiteral("E%1").arg(n);
     const AuditSelection first{QStringLiteral("select %1 from %2 order by nLineID limit 1").arg(columns, table), {}};
-    const AuditSelection tbl9{QStringLiteral("select %1 from tbl9").arg(tbl9Columns.join(QLatin1Char(','))), {}};
+    const AuditSelection tbl9{OneRecordTable::select(tbl9Columns.join(QLatin1Char(',')), QStringLiteral("tbl9")), {}};
     const FigureRule differ{rule, FigureRule::Form::Differ, {0, QStringLiteral("nExpertNumber")}, {1, tbl9Column}};
     return AuditStep{FigureReading{{first, tbl9}, {differ}}, advance};
 }

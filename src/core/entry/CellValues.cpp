@@ -51,8 +51,7 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text,
             return QVariant(qint64(whole));
         if (countDecimals == CountDecimals::Refused || (kind != ColumnKind::Count && kind != ColumnKind::Days))
             return std::nullopt;
-        const bool awayFromZero = 2 * (rest < 0 ? -rest : rest) >= unitsPerWhole;
-        return QVariant(qint64(whole + (awayFromZero ? (rest < 0 ? -1 : 1) : 0)));
+        return QVariant(qint64(value->roundedToWhole().units() / unitsPerWhole));
     }
     return QVariant(value->toDouble());
 }

@@ -1,6 +1,7 @@
 #include "core/entry/JointReviewComputation.h"
 
 #include "core/common/Currency.h"
+#include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/entry/CellAmount.h"
 #include "core/entry/ReportGridModel.h"
@@ -84,9 +85,8 @@ const OverPlanLabel kLabels[11] = {
 
 void fillFromIncome(ReportGridModel &grid, const DbConnection &year)
 {
-    // The record the entry of 表二 shows and stores.
-    Query q(year, QStringLiteral("select E0,E1,E2,E3,E4,E5,E6,E9,E10,E11,E13,E14,E16,E17,A4,A5 from tbl2 "
-                                 "order by case when nLineID = 1 then 0 else 1 end"));
+    Query q(year, OneRecordTable::select(QStringLiteral("E0,E1,E2,E3,E4,E5,E6,E9,E10,E11,E13,E14,E16,E17,A4,A5"),
+                                         QStringLiteral("tbl2")));
     if (!q.next())
         return;
     for (const IncomeCell &cell : kIncomeCells) {

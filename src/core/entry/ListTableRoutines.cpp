@@ -126,7 +126,6 @@ public:
             (*kept)[row - m_firstLine] = value;
         return value;
     }
-    Currency count(int column, int row) { return CellAmount::asCount(amount(column, row), column, row); }
     void written(int column, int row, Currency value)
     {
         if (std::vector<std::optional<Currency>> *kept = keptColumn(column))
@@ -183,11 +182,19 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
             amounts.written(target, r, CellAmount::write(grid, target, r, lineTotal));
         }
     };
+    // A count whose decimals the save rounds reads as it is stored, so that the sums agree with the stored lines;
+    // in any other count column decimals are no count and stop the recompute.
+    const auto countOf = [&](int c, int r) {
+        const Currency value = amounts.amount(c, r);
+        if (columns[c].countDecimals == CellValues::CountDecimals::Rounded)
+            return value.roundedToWhole();
+        return CellAmount::asCount(value, c, r);
+    };
     const auto columnSum = [&](int c) {
         const bool count = columns[c].sum == Sum::Count;
         Currency sum;
         for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-            sum += count ? amounts.count(c, r) : amounts.amount(c, r);
+            sum += count ? countOf(c, r) : amounts.amount(c, r);
         return sum;
     };
     QHash<int, Currency> countSums; // of the tables that read them with the line totals
@@ -196,7 +203,7 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
         if (m_desc.countsReadWithLineTotals)
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].sum == Sum::Count)
-                    countSums[c] += amounts.count(c, r);
+                    countSums[c] += countOf(c, r);
     }
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)

@@ -2,6 +2,7 @@
 
 #include "core/common/Dates.h"
 #include "core/common/QzError.h"
+#include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/data/ReportTable.h"
 #include "core/entry/CellValues.h"
@@ -88,9 +89,7 @@ void putLine(const QList<StoredField> &fields, const QVariantList &values, int r
 void TableStore::loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                ReportGridModel &grid)
 {
-    // The record that saving writes comes first; a table holding others alone shows the first of them as stored.
-    Query q(db, QStringLiteral("select %1 from %2 order by case when nLineID = 1 then 0 else 1 end, rowid")
-                    .arg(columnList(fields), table));
+    Query q(db, OneRecordTable::select(columnList(fields), table));
     if (!q.next())
         return;
     for (int i = 0; i < fields.size(); ++i) {
@@ -112,24 +111,23 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
                                const ReportGridModel &grid)
 {
     const QString name = table.dbTable();
-    const bool hasRecord = Query(db, QStringLiteral("select nLineID from %1").arg(name)).next();
-    if (hasRecord) {
-        const QVariantList values = valuesOf(table, fields, grid, -1, updateFailure(table));
-        QStringList sets;
-        for (const StoredField &f : fields)
-            sets << f.column + QStringLiteral("=?");
-        int updated = 0;
-        try {
-            updated = Query::exec(db, QStringLiteral("update %1 set %2 where nLineID=1").arg(name, sets.join(',')),
-                                  values);
-        } catch (const DbError &) {
-            throw TableSaveError(updateFailure(table));
-        }
-        // A table whose only records carry other line numbers still gets the record that is read back.
-        if (updated > 0)
-            return;
+    const bool hasRecord = Query(db, QStringLiteral("select 1 from %1").arg(name)).next();
+    if (!hasRecord) {
+        insertRecord(db, name, fields, 1, valuesOf(table, fields, grid, -1, insertFailure(table)),
+                     insertFailure(table));
+        return;
     }
-    insertRecord(db, name, fields, 1, valuesOf(table, fields, grid, -1, insertFailure(table)), insertFailure(table));
+    // Every cell is read before anything is written: a refused text leaves the table as it was.
+    const QVariantList values = valuesOf(table, fields, grid, -1, updateFailure(table));
+    QStringList sets;
+    for (const StoredField &f : fields)
+        sets << f.column + QStringLiteral("=?");
+    try {
+        OneRecordTable::keepAlone(db, name);
+        Query::exec(db, QStringLiteral("update %1 set %2 where nLineID=1").arg(name, sets.join(',')), values);
+    } catch (const DbError &) {
+        throw TableSaveError(updateFailure(table));
+    }
 }
 
 void TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,

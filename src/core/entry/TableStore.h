@@ -37,19 +37,20 @@ struct StoredField
 
 // How report tables go between the year database and their grids.
 //
-// A one-record table lives in its record with nLineID 1. A list table keeps one record per grid line, from the
-// total line down, each with its line number; the grid row of a line is its nLineID plus the table's row offset
-// (0 for every list table but 表九, whose header takes one row more).
+// A one-record table lives in its one record (OneRecordTable), numbered 1. A list table keeps one record per grid
+// line, from the total line down, each with its line number; the grid row of a line is its nLineID plus the
+// table's row offset (0 for every list table but 表九, whose header takes one row more).
 //
 // Every value is bound as a parameter. A cell text that does not read as its column's kind fails the statement
 // the same way the database refusing it would: TableSaveError with the table's message.
 class TableStore
 {
 public:
-    // The record with nLineID 1 (else the first record) fills the cells; without a record they stay as laid out.
+    // The table's one record fills the cells; without a record they stay as laid out.
     static void loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               ReportGridModel &grid);
-    // Updates the record with nLineID 1, or inserts it when the table has no such record.
+    // Updates the table's one record, numbered 1 from then on, and deletes any other; inserts record 1 into an
+    // empty table. Meant for the save's transaction.
     static void saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
                               const ReportGridModel &grid);
 

@@ -2,6 +2,7 @@
 
 #include "core/common/Currency.h"
 #include "core/data/DbConnection.h"
+#include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
 
@@ -21,11 +22,11 @@ const std::pair<const char *, const char *> kBalanceSheetColumns[] = {
     {"E12", "E15"}, {"A0", "A1"}, {"A2", "A3"}, {"A4", "A5"}, {"A6", "A7"}, {"A8", "A9"},
 };
 
-// The record of a one-record form, with every amount 0, when this year's table lacks it (a year imported from
-// elsewhere), so that the carried balances have a record to go into.
-void ensureFormRecord(const DbConnection &current, const QString &table)
+// This year's record of a one-record form, alone in its table and numbered 1, for the carried balances to go
+// into; a table without one (a year imported from elsewhere) gets record 1 with every amount 0.
+void prepareFormRecord(const DbConnection &current, const QString &table)
 {
-    if (Query(current, QStringLiteral("select 1 from %1 where nLineID=1").arg(table)).next())
+    if (OneRecordTable::keepAlone(current, table))
         return;
     QStringList columns{QStringLiteral("nLineID")};
     QStringList values{QStringLiteral("1")};
@@ -44,30 +45,32 @@ void ensureFormRecord(const DbConnection &current, const QString &table)
 
 void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,"
-                                 "A0,A1,A2,A3,A4,A5,A6,A7,A8,A9 from tbl1"));
+    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
+                                                        "E14,E15,A0,A1,A2,A3,A4,A5,A6,A7,A8,A9"),
+                                         QStringLiteral("tbl1")));
+    if (!q.next())
+        return;
+    prepareFormRecord(current, QStringLiteral("tbl1"));
     QStringList assignments;
-    for (const auto &[opening, closing] : kBalanceSheetColumns)
+    QVariantList values;
+    for (const auto &[opening, closing] : kBalanceSheetColumns) {
         assignments << QStringLiteral("%1=?").arg(QLatin1String(opening));
-    const QString update = QStringLiteral("update tbl1 set ") + assignments.join(QLatin1Char(','));
-    while (q.next()) {
-        ensureFormRecord(current, QStringLiteral("tbl1"));
-        QVariantList values;
-        for (const auto &[opening, closing] : kBalanceSheetColumns)
-            values << amount(q, QLatin1String(closing));
-        // Every record of this year's table: it holds the one record of the form.
-        Query::exec(current, update, values);
+        values << amount(q, QLatin1String(closing));
     }
+    // This year's 年末数 columns stay as they are.
+    Query::exec(current, QStringLiteral("update tbl1 set %1 where nLineID=1").arg(assignments.join(QLatin1Char(','))),
+                values);
 }
 
 void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
-                                 "A0,A1,A2,A3,A4,A5 from tbl2"));
-    while (q.next()) {
-        ensureFormRecord(current, QStringLiteral("tbl2"));
-        Query::exec(current, QStringLiteral("update tbl2 set E0=?"), {amount(q, QStringLiteral("A5"))});
-    }
+    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
+                                                        "A0,A1,A2,A3,A4,A5"),
+                                         QStringLiteral("tbl2")));
+    if (!q.next())
+        return;
+    prepareFormRecord(current, QStringLiteral("tbl2"));
+    Query::exec(current, QStringLiteral("update tbl2 set E0=? where nLineID=1"), {amount(q, QStringLiteral("A5"))});
 }
 
 void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)

@@ -14,12 +14,13 @@ struct FixedCell
     ValueForm form;
 };
 
-// The sheet of a one-record table: heading, the select of its record (only the first row is used) and the
-// cells in the order they are written.
+// The sheet of a one-record table: heading, the table and the columns read from its one record, and the cells
+// in the order they are written.
 struct FixedSheet
 {
     int sheet;
     SheetHeading heading;
-    QString query;
+    QString table;
+    QString columns;
     QList<FixedCell> cells;
 };

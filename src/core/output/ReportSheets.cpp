@@ -12,8 +12,9 @@ FixedSheet tbl1Sheet()
 {
     return {1,
             SheetHeading::UnitHeader,
-            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,"
-                           "A0,A1,A2,A3,A4,A5,A6,A7,A8,A9 from tbl1"),
+            QStringLiteral("tbl1"),
+            QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,"
+                           "A0,A1,A2,A3,A4,A5,A6,A7,A8,A9"),
             {{QStringLiteral("E0"), QStringLiteral("C7"), CellMoney},   {QStringLiteral("E1"), QStringLiteral("C8"), CellMoney},
              {QStringLiteral("E2"), QStringLiteral("C9"), CellMoney},   {QStringLiteral("E3"), QStringLiteral("D7"), CellMoney},
              {QStringLiteral("E4"), QStringLiteral("D8"), CellMoney},   {QStringLiteral("E5"), QStringLiteral("D9"), CellMoney},
@@ -45,13 +46,15 @@ FixedSheet tbl2Sheet(const ReportVariantTraits &traits)
 {
     if (traits.newTbl2Lines)
         return {2, SheetHeading::UnitHeader,
-                QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E17,"
-                               "A0,A1,A2,A3,A4,A5 from tbl2"),
+                QStringLiteral("tbl2"),
+                QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E17,"
+                               "A0,A1,A2,A3,A4,A5"),
                 fixedCells("E0 C6 E1 C7 E2 C8 E3 C9 E4 C12 E5 C13 E6 C14 E7 C15 E8 F6 E9 F7 E10 F8 E11 F9 E12 F10 "
                            "E13 F11 E14 F12 E15 F13 E16 F15 E17 F16 A0 C5 A1 C10 A2 C11 A3 C16 A4 F5 A5 F14",
                            CellMoney)};
     return {2, SheetHeading::UnitHeader,
-            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,A0,A1,A2,A3,A4,A5 from tbl2"),
+            QStringLiteral("tbl2"),
+            QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,A0,A1,A2,A3,A4,A5"),
             fixedCells("E0 C5 E1 C6 E2 C10 E3 C11 E4 F6 E5 F7 E6 F8 E7 F9 E12 F10 E8 F12 E9 F13 E10 F14 E11 F15 "
                        "A0 C7 A1 C9 A2 C16 A3 F5 A4 F11 A5 F16",
                        CellMoney)};
@@ -62,8 +65,9 @@ FixedSheet tbl2Sheet(const ReportVariantTraits &traits)
 FixedSheet tbl9Sheet()
 {
     return {14, SheetHeading::UnitHeader,
-            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E34,"
-                           "E17,E18,E19,E20,E21,E22,E23,E24,E25,E26,E27,E28,E29,E30,E31,E32,E33,E35 from tbl9"),
+            QStringLiteral("tbl9"),
+            QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,E34,"
+                           "E17,E18,E19,E20,E21,E22,E23,E24,E25,E26,E27,E28,E29,E30,E31,E32,E33,E35"),
             fixedCells("E0 E5 E1 E6 E2 E7 E3 E8 E4 E9 E5 E10 E6 E11 E7 E12", CellCount)
                 + fixedCells("E14 E13 E15 E14 E16 E15 E34 E16", CellMoneyZero)
                 + fixedCells("E17 F5 E18 F6 E19 F7 E20 F8 E21 F9 E22 F10 E23 F11 E24 F12 E31 F13 E32 F14 E33 F15 "
@@ -76,9 +80,10 @@ FixedSheet tbl9Sheet()
 FixedSheet tbl11Sheet()
 {
     return {15, SheetHeading::AuditTitle,
-            QStringLiteral("select nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,"
+            QStringLiteral("tbl11"),
+            QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,"
                            "E17,E18,E19,E20,E21,E22,E23,E24,E25,E26,E27,E28,E29,E30,E31,E32,E33,"
-                           "E34,E35,E36,E37,E38,E39,E40,E41,E42,E43,M1 from tbl11"),
+                           "E34,E35,E36,E37,E38,E39,E40,E41,E42,E43,M1"),
             fixedCells("E0 E4 E1 E5 E2 E6 E3 E7 E4 E8 E5 E9 E6 E10 E7 E11 E8 E12 E9 E13 E10 E14 E11 E15 "
                        "E12 B16 E13 D16 E14 F16 E15 B17 E16 D17 E17 F17 E18 B18 E19 D18 E20 F18 "
                        "E21 B19 E22 D19 E23 F19 E24 B20 E25 F20 E26 B21 E27 F21 "

@@ -3,6 +3,7 @@
 #include "core/common/Clock.h"
 #include "core/common/Gbk.h"
 #include "core/common/QzError.h"
+#include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/output/CellAddress.h"
 #include "core/output/ListRowPlan.h"
@@ -67,7 +68,7 @@ void TemplateFiller::FillFixedSheet(const FixedSheet &sheet)
 {
     m_spreadsheet.activateSheet(sheet.sheet);
     writeHeading(sheet.heading);
-    Query record(m_database, sheet.query);
+    Query record(m_database, OneRecordTable::select(sheet.columns, sheet.table));
     if (!record.next())
         return;
     for (const FixedCell &cell : sheet.cells) {

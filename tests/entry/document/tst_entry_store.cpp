@@ -49,9 +49,9 @@ class TestEntryStore : public QObject
 {
     Q_OBJECT
 private slots:
-    // The one record is updated in place, inserted when missing, and inserted too when the only records carry
-    // another line number. A text that is no amount fails with the message of the statement it was meant for:
-    // the update whenever the table has a record.
+    // The one record is updated in place, inserted when missing, and numbered 1 when it carried another line
+    // number. A text that is no amount fails with the message of the statement it was meant for, the update
+    // whenever the table has a record, and leaves the table as it was.
     void oneRecordTable_data()
     {
         QTest::addColumn<QString>("existing");
@@ -61,7 +61,7 @@ private slots:
         QTest::newRow("record 1") << "insert into tbl9 (nLineID, E0, E17) values (1, 7, 'old')"
                                   << QStringList{"1|1234.5|remark"} << "更新表10数据失败！";
         QTest::newRow("only record 5") << "insert into tbl9 (nLineID, E0, E17) values (5, 7, 'old')"
-                                       << QStringList{"1|1234.5|remark", "5|7|old"} << "更新表10数据失败！";
+                                       << QStringList{"1|1234.5|remark"} << "更新表10数据失败！";
     }
     void oneRecordTable()
     {

@@ -183,6 +183,38 @@ private slots:
         QCOMPARE(t.row(3).mid(6, 2), (QStringList{reloaded, reloaded}));
     }
 
+    // A count typed with decimals is summed as the save stores it, rounded halves away from zero, so that the total
+    // line agrees with the stored lines: in both layouts.
+    void decimalCountsSummedAsStored_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::newRow("2013") << "2013";
+        QTest::newRow("2015") << "2015";
+        QTest::newRow("through 2010") << "2010";
+    }
+    void decimalCountsSummedAsStored()
+    {
+        QFETCH(QString, year);
+        ExpertCosts t(year);
+        const QStringList headers = t.row(0);
+        const int experts = std::max(headers.indexOf("专家人次"), headers.indexOf("专家人数"));
+        const int pay = headers.indexOf("专家工薪");
+        const int total = int(headers.size()) - 1;
+        t.grid.setRowCount(5);
+        t.grid.setCellText(experts, 3, "2.5");
+        t.grid.setCellText(pay, 3, "100");
+        t.grid.setCellText(pay, 4, "50");
+        t.routines->recompute(t.grid);
+        QCOMPARE(t.grid.cellText(experts, 2), "3");
+        QCOMPARE(t.grid.cellText(pay, 2), "150.00");
+        QCOMPARE(t.grid.cellText(total, 2), "150.00");
+        QCOMPARE(t.grid.cellText(experts, 3), "2.5");
+
+        t.routines->save(t.grid);
+        QCOMPARE(t.stored("select nLineID, nExpertNumber, dExpertPay, dTotal from tbl3 order by nLineID"),
+                 (QStringList{"2|3|150|150", "3|3|100|100", "4|0|50|50"}));
+    }
+
     // Stored dates in every unambiguous form load as dates and are stored in the program's form; a stored text that
     // is no date shows as it stands and the save refuses it, leaving it stored as it was.
     void storedDates_data()
@@ -290,7 +322,7 @@ private slots:
         QCOMPARE(t.grid.cellText(16, 2), "old");
 
         t.grid.setCellText(10, 4, "");
-        t.grid.setCellText(7, 4, "1.5"); // a count takes whole numbers only
+        t.grid.setCellText(7, 4, "1.5.0"); // a count that is no number
         QVERIFY_THROWS_EXCEPTION(QzError, t.routines->recompute(t.grid));
 
         t.grid.setRowCount(3);

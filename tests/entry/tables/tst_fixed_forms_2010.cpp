@@ -409,8 +409,8 @@ private slots:
         QCOMPARE(FixedFormFixture::texts(*again, reopened), reopened);
     }
 
-    // The record with nLineID 1 is the table's, else the first stored; a save updates line 1 or, when the table
-    // has no line 1, inserts it and leaves the other records alone.
+    // The record with nLineID 1 is the table's, else the first stored; a save updates it, numbers it 1 and deletes
+    // the others, and inserts line 1 into an empty table.
     void theOneRecord_data()
     {
         QTest::addColumn<QStringList>("records"); // "nLineID:E0", in storing order
@@ -418,9 +418,8 @@ private slots:
         QTest::addColumn<QStringList>("saved");
         QTest::newRow("none") << QStringList{} << "" << QStringList{"1|0"};
         QTest::newRow("line 1") << QStringList{"1:1"} << "1.00" << QStringList{"1|1"};
-        QTest::newRow("line 3 before line 1") << QStringList{"3:3", "1:1"} << "1.00" << QStringList{"1|1", "3|3"};
-        QTest::newRow("lines 5 and 3 without 1")
-            << QStringList{"5:5", "3:3"} << "5.00" << QStringList{"1|5", "3|3", "5|5"};
+        QTest::newRow("line 3 before line 1") << QStringList{"3:3", "1:1"} << "1.00" << QStringList{"1|1"};
+        QTest::newRow("lines 5 and 3 without 1") << QStringList{"5:5", "3:3"} << "5.00" << QStringList{"1|5"};
     }
     void theOneRecord()
     {

@@ -427,9 +427,13 @@ private slots:
             << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004", "P2|乙||||1,000|||1000.005"} << false
             << QStringList{"2|合计|||||1,002|||1,123.01|0.00|0.00|0.00|0.00|0.00|1,123.01",
                            "3|P1|甲||||2|||1,2,3|0.00004|||||123.00", "4|P2|乙||||1,000|||1000.005||||||1,000.01"};
-        QTest::newRow("表三, a head count with decimals stops after its line's total")
-            << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << true
-            << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5|||5||||||5.00", "4|P2|||||1|||7||||||"};
+        QTest::newRow("表三, a head count with decimals summed as stored")
+            << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << false
+            << QStringList{"2|合计|||||3|||12.00|0.00|0.00|0.00|0.00|0.00|12.00", "3|P1|||||1.5|||5||||||5.00",
+                           "4|P2|||||1|||7||||||7.00"};
+        QTest::newRow("表三, a head count that is no number stops after its line's total")
+            << "tbl3" << QStringList{"P1|||||1.5.0|||5", "P2|||||1|||7"} << true
+            << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5.0|||5||||||5.00", "4|P2|||||1|||7||||||"};
         QTest::newRow("表三, empty amounts give 0.00 and 0")
             << "tbl3" << QStringList{"P1"} << false
             << QStringList{"2|合计|||||0|||0.00|0.00|0.00|0.00|0.00|0.00|0.00", "3|P1||||||||||||||0.00"};

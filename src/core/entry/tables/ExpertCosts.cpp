@@ -4,8 +4,8 @@
 using namespace ListColumns;
 
 // 表三 (tbl3): one line per project with its type, the experts' stay, the experts and their costs. Counts are
-// typed in the decimal editor and stored rounded; they stay as typed in the data lines, and the total line draws
-// their sums like its amounts.
+// typed in the decimal editor, stored rounded and summed as stored; they stay as typed in the data lines, and the
+// total line draws their sums like its amounts.
 ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &traits)
 {
     const auto counted = [](const char *caption, const char *stored) {

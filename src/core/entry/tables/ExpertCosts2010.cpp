@@ -57,8 +57,8 @@ ListTableDescription oldExpertCosts()
 } // namespace
 
 // 表三 (tbl3) through 2010: one line per project with its type, the experts' stay, the experts and their costs.
-// The head count takes decimals in its editor and stores them rounded; a count with decimals stops the recompute
-// after its line's total. The total line's sums are drawn as money where their text as it is would stand.
+// The head count takes decimals in its editor, stores them rounded and is summed as stored. The total line's sums
+// are drawn as money where their text as it is would stand.
 ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTraits &traits)
 {
     if (traits.variant == ReportVariant::OldVersionData)
