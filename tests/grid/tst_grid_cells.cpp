@@ -155,6 +155,26 @@ private slots:
         QVERIFY(!cells.cellEditor(0, 3).editable);
     }
 
+    // A column keeps its cells' face whether it is frozen or not; the frozen rows have the frozen-cell font.
+    void frozenColumnsKeepTheirFace()
+    {
+        ReportGridModel cells;
+        cells.setColumnCount(6);
+        cells.setRowCount(5);
+        cells.setFixedRows(2);
+        cells.setFont(QStringLiteral("宋体"), 12);
+        cells.setFixedFont(QStringLiteral("Tahoma"), 11, true);
+        const auto face = [&](int column, int row) {
+            const CellStyle style = cells.cellStyle(column, row);
+            return QStringLiteral("%1/%2/%3").arg(style.fontFamily).arg(style.fontPixelSize).arg(style.bold);
+        };
+        const QString unfrozen = face(2, 3);
+        cells.setFixedColumns(3);
+        QVERIFY(cells.isFixed(2, 3));
+        QCOMPARE(face(2, 3), unfrozen);
+        QCOMPARE(face(2, 1), QStringLiteral("Tahoma/11/1"));
+    }
+
     void textsBeyondTheRowCountShowWhenItGrows()
     {
         ReportGridModel cells;

@@ -287,7 +287,8 @@ private slots:
     }
 
     // Growing rows: a typed long text grows its row to hold the text's lines; the row keeps its height when the
-    // option is off. Row sizing: dragging a row's lower border sets its height in the grid and the frozen panes.
+    // option is off. Row sizing: dragging a row's lower border, in the cells or over the frozen column, sets its
+    // height in the grid and the frozen panes.
     void rowsGrowAndSize()
     {
         SumSheet sheet;
@@ -304,17 +305,101 @@ private slots:
         QCOMPARE(left->edge(), ReportGridPane::Edge::Left);
         QCOMPARE(left->rowHeight(3), sheet.grid.rowHeight(3));
 
-        sheet.grid.setRowSizing(true);
-        QWidget *viewport = sheet.grid.viewport();
-        const int border = sheet.grid.rowViewportPosition(4) + sheet.grid.rowHeight(4);
-        const QPoint grip(sheet.grid.columnViewportPosition(2) + 10, border);
-        QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
-        QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(0, 15)), viewport->mapToGlobal(QPointF(grip + QPoint(0, 15))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &drag);
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + QPoint(0, 15));
+        sheet.grid.setRowSizing(RowSizing::On);
+        const auto drag = [&](QWidget *viewport, int row, int x, int by) {
+            const QPoint grip(x, sheet.grid.rowViewportPosition(row) + sheet.grid.rowHeight(row));
+            QTest::mousePress(viewport, Qt::LeftButton, {}, grip);
+            QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, by)), viewport->mapToGlobal(QPointF(grip + QPoint(0, by))),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &move);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, grip + QPoint(0, by));
+        };
+        drag(sheet.grid.viewport(), 4, sheet.grid.columnViewportPosition(2) + 10, 15);
         QCOMPARE(sheet.grid.rowHeight(4), height + 15);
         QCOMPARE(left->rowHeight(4), height + 15);
+        drag(left->viewport(), 5, 10, 9);
+        QCOMPARE(sheet.grid.rowHeight(5), height + 9);
+        QCOMPARE(left->rowHeight(5), height + 9);
+        QVERIFY(sheet.grid.currentRow() != 5); // the press sized the row and selected nothing
+        sheet.grid.setRowSizing(RowSizing::Off);
+        drag(left->viewport(), 5, 10, 9);
+        QCOMPARE(sheet.grid.rowHeight(5), height + 9);
+    }
+
+    // By the current cell: sizing follows whether it can be typed into, no current cell counting as one that
+    // cannot.
+    void rowSizingByTheCurrentCell()
+    {
+        SumSheet sheet;
+        sheet.grid.setRowSizing(RowSizing::OnReadOnlyCells);
+        QVERIFY(sheet.grid.rowSizing());
+        sheet.grid.selectCell(1, 2);
+        QVERIFY(!sheet.grid.rowSizing());
+        sheet.grid.selectCell(3, 2);
+        QVERIFY(sheet.grid.rowSizing());
+        sheet.grid.setRowSizing(RowSizing::OnEditableCells);
+        QVERIFY(!sheet.grid.rowSizing());
+        sheet.grid.selectCell(2, 4);
+        QVERIFY(sheet.grid.rowSizing());
+    }
+
+    // Sorted rows take their heights along; rows outside the sort keep theirs.
+    void heightsMoveWithSortedRows()
+    {
+        SumSheet sheet;
+        ReportGridModel &cells = sheet.grid.cells();
+        const int height = sheet.grid.rowHeight(2);
+        for (int r = 2; r < 6; ++r) {
+            cells.setCellText(1, r, QString::number(r));
+            sheet.grid.setGridRowHeight(r, height + r);
+        }
+        cells.permuteRows(3, 1, {2, 0, 1});
+        QList<int> heights;
+        for (int r = 2; r < 6; ++r)
+            heights << sheet.grid.rowHeight(r) - height;
+        QCOMPARE(heights, (QList<int>{2, 5, 3, 4}));
+        const auto *left = sheet.grid.findChildren<ReportGridPane *>().at(1);
+        QCOMPARE(left->rowHeight(3), height + 5);
+    }
+
+    // The frozen rows scroll with the cells at every position, the last one included, before and after the
+    // frozen columns change; the last column can be brought whole into view.
+    void captionsStayOverTheirColumnsAtTheRightEnd()
+    {
+        SumSheet sheet;
+        ReportGrid &grid = sheet.grid;
+        ReportGridModel &cells = grid.cells();
+        const QList<int> widths{40, 160, 100, 120, 120, 100, 100, 120, 100, 100, 120, 120, 120, 120, 120, 120, 77};
+        cells.setColumnCount(int(widths.size()));
+        for (int c = 0; c < widths.size(); ++c)
+            cells.setColumnWidth(c, widths[c]);
+        cells.setFixedRows(2);
+        cells.setFixedColumns(3);
+        grid.resize(900, 200);
+        QApplication::processEvents();
+        ReportGridPane *top = nullptr;
+        for (auto *pane : grid.findChildren<ReportGridPane *>())
+            if (pane->edge() == ReportGridPane::Edge::Top)
+                top = pane;
+        QVERIFY(top);
+        QScrollBar *bar = grid.horizontalScrollBar();
+        for (const int frozen : {3, 1, 3}) {
+            cells.setFixedColumns(frozen);
+            QApplication::processEvents();
+            for (const int value : {bar->maximum(), bar->maximum() - 1, 0}) {
+                bar->setValue(value);
+                QApplication::processEvents();
+                for (int c = frozen; c < cells.columnCount(); ++c)
+                    QCOMPARE(top->columnViewportPosition(c), grid.columnViewportPosition(c));
+            }
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            const int last = cells.columnCount() - 1;
+            QVERIFY2(grid.columnViewportPosition(last) + grid.columnWidth(last) <= grid.viewport()->width(),
+                     qPrintable(QStringLiteral("%1 frozen: right edge %2 of %3").arg(frozen)
+                                    .arg(grid.columnViewportPosition(last) + grid.columnWidth(last))
+                                    .arg(grid.viewport()->width())));
+        }
     }
 
     void commitOpenEditorHandsBackAndCloses()

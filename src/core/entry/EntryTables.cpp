@@ -151,21 +151,6 @@ void EntryTables::sgtbl1SetEditText(int tab)
     }
 }
 
-std::optional<bool> EntryTables::rowSizingOnSelection(int tab, int column, int row) const
-{
-    if (layout() != ReportLayout::Layout2010 || isOldVersionData() || tab < 0 || tab >= count())
-        return std::nullopt;
-    const bool editable = routines(tab).editor(grid(tab), column, row).editable;
-    switch (table(tab).id) {
-    case ReportTableId::CurrentAccounts:
-        return editable;
-    case ReportTableId::BasicFigures:
-        return !editable;
-    default:
-        return true;
-    }
-}
-
 void EntryTables::saveColumnWidths() const
 {
     for (int number = 1; number <= 10; ++number)

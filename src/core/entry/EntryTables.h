@@ -8,7 +8,6 @@
 #include <QList>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class DbConnection;
 class ReportGridModel;
@@ -67,9 +66,6 @@ public:
     void setActiveTable(int tab) { m_active = tab; }
     using Report = std::function<void(const QString &text)>;
     void setEditReport(Report report) { m_editReport = std::move(report); }
-    // Through 2010, with new-version data, selecting a cell switches the user's row sizing: on, except on a cell of
-    // 表八 that cannot be typed into and on one of 表九 that can. Otherwise (none) the grid keeps its own.
-    std::optional<bool> rowSizingOnSelection(int tab, int column, int row) const;
     // 列宽保存: the grids numbered 1 to 10 (sgtbl1 …); 表十一's widths are only read.
     void saveColumnWidths() const;
 

@@ -58,6 +58,7 @@ void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int
     const QRect rows(0, firstRow, std::numeric_limits<int>::max() / 2, n);
     if (std::any_of(m_merges.cbegin(), m_merges.cend(), [&](const QRect &m) { return m.intersects(rows); })) {
         GridRows::permuteRows(firstRow, firstColumn, order);
+        emit rowsPermuted(firstRow, order);
         return;
     }
     if (m_texts.size() < firstRow + n)
@@ -91,6 +92,7 @@ void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int
     const int last = std::min(firstRow + n, m_rows) - 1;
     if (last >= firstRow && lead < m_columns)
         emit dataChanged(index(firstRow, lead), index(last, m_columns - 1));
+    emit rowsPermuted(firstRow, order);
 }
 
 bool ReportGridModel::userEdit(int column, int row, const QString &text)
@@ -337,7 +339,9 @@ void ReportGridModel::setFixedFont(const QString &family, int pixelSize, bool bo
 CellStyle ReportGridModel::cellStyle(int column, int row) const
 {
     CellStyle style;
-    if (isFixed(column, row)) {
+    // The frozen-cell font is the frozen rows' own: a frozen column keeps the face of its cells, as a table freezes
+    // and unfreezes its columns while the user works.
+    if (row < fixedRows()) {
         style.fontFamily = m_fixedFontFamily;
         style.fontPixelSize = m_fixedFontPixelSize;
         style.bold = m_fixedFontBold;

@@ -74,8 +74,8 @@ public:
     void setEditorChoice(EditorChoice choice) { m_editorChoice = std::move(choice); }
     CellEditor cellEditor(int column, int row) const;
 
-    // Drawing: every cell starts from the grid's style (cream; the grid font, or the frozen-cell font for frozen
-    // cells), then the styler may change it.
+    // Drawing: every cell starts from the grid's style (cream; the grid font, or the frozen-cell font in the frozen
+    // rows), then the styler may change it.
     void setStyler(Styler styler);
     void setFont(const QString &family, int pixelSize);
     void setFixedFont(const QString &family, int pixelSize, bool bold);
@@ -99,6 +99,8 @@ public:
 signals:
     // The user changed the text of a cell (each keystroke of an open editor included).
     void cellEdited(int column, int row);
+    // permuteRows moved whole rows, as it says: what the views keep by row (heights) moves along.
+    void rowsPermuted(int firstRow, const QList<int> &order);
     void mergesChanged();
     void frozenChanged();
     void columnWidthChanged(int column, int width);

@@ -65,6 +65,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
             m_cells->setColumnWidth(column, width);
     });
     connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
+    connect(m_cells, &ReportGridModel::rowsPermuted, this, &ReportGrid::permuteRowHeights);
     connect(m_cells, &ReportGridModel::cellEdited, this, [this](int, int row) {
         if (m_rowsGrow)
             growRowToText(row);
@@ -151,9 +152,70 @@ QModelIndex ReportGrid::stepInReadingOrder(bool forward)
     return {};
 }
 
-void ReportGrid::setRowSizing(bool on)
+bool ReportGrid::rowSizing() const
 {
-    m_rowSizing = on;
+    switch (m_rowSizing) {
+    case RowSizing::Off:
+        return false;
+    case RowSizing::On:
+        return true;
+    case RowSizing::OnEditableCells:
+    case RowSizing::OnReadOnlyCells:
+        break;
+    }
+    const QModelIndex current = currentIndex();
+    const bool editable = current.isValid() && m_cells->cellEditor(current.column(), current.row()).editable;
+    return editable == (m_rowSizing == RowSizing::OnEditableCells);
+}
+
+int ReportGrid::startRowSizing(const QTableView &view, int y)
+{
+    m_sizedRow = rowSizing() ? rowBorderAt(view, y) : -1;
+    if (m_sizedRow >= 0) {
+        m_sizeStartY = y;
+        m_sizeStartHeight = rowHeight(m_sizedRow);
+    }
+    return m_sizedRow;
+}
+
+void ReportGrid::moveRowSizing(int y)
+{
+    if (m_sizedRow >= 0)
+        setGridRowHeight(m_sizedRow, std::max(2, m_sizeStartHeight + y - m_sizeStartY));
+}
+
+bool ReportGrid::endRowSizing()
+{
+    const bool sizing = m_sizedRow >= 0;
+    m_sizedRow = -1;
+    return sizing;
+}
+
+void ReportGrid::permuteRowHeights(int firstRow, const QList<int> &order)
+{
+    QList<int> heights;
+    for (int i = 0; i < order.size(); ++i)
+        heights << (firstRow + order[i] < m_cells->rowCount() ? rowHeight(firstRow + order[i]) : 0);
+    bool moved = false;
+    for (int i = 0; i < order.size(); ++i) {
+        const int row = firstRow + i;
+        if (row >= m_cells->rowCount() || rowHeight(row) == heights[i])
+            continue;
+        setRowHeight(row, heights[i]);
+        for (ReportGridPane *pane : m_panes)
+            pane->setRowHeight(row, heights[i]);
+        moved = true;
+    }
+    // Rows measured for their texts stay measured where their texts went.
+    if (m_measuredRows.size() == size_t(m_cells->rowCount())) {
+        std::vector<bool> measured = m_measuredRows;
+        for (int i = 0; i < order.size(); ++i)
+            if (firstRow + i < m_cells->rowCount() && firstRow + order[i] < m_cells->rowCount())
+                measured[size_t(firstRow + i)] = m_measuredRows[size_t(firstRow + order[i])];
+        m_measuredRows = std::move(measured);
+    }
+    if (moved)
+        layOutPanes();
 }
 
 void ReportGrid::setRowsGrowWithText(bool on)
@@ -289,14 +351,15 @@ int ReportGrid::columnBorderAt(const QPoint &pos) const
     return -1;
 }
 
-int ReportGrid::rowBorderAt(int y) const
+int ReportGrid::rowBorderAt(const QTableView &view, int y)
 {
-    const int first = std::max(0, rowAt(y - borderGrip));
-    const int last = rowAt(y + borderGrip) < 0 ? m_cells->rowCount() - 1 : rowAt(y + borderGrip);
-    for (int r = first; r <= last && r < m_cells->rowCount(); ++r) {
-        if (isRowHidden(r))
+    const int rows = view.model()->rowCount();
+    const int first = std::max(0, view.rowAt(y - borderGrip));
+    const int last = view.rowAt(y + borderGrip) < 0 ? rows - 1 : view.rowAt(y + borderGrip);
+    for (int r = first; r <= last && r < rows; ++r) {
+        if (view.isRowHidden(r))
             continue;
-        if (std::abs(y - (rowViewportPosition(r) + rowHeight(r))) <= borderGrip)
+        if (std::abs(y - (view.rowViewportPosition(r) + view.rowHeight(r))) <= borderGrip)
             return r;
     }
     return -1;
@@ -366,14 +429,8 @@ void ReportGrid::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
-    if (m_rowSizing && event->button() == Qt::LeftButton) {
-        m_sizedRow = rowBorderAt(pos.y());
-        if (m_sizedRow >= 0) {
-            m_sizeStartY = pos.y();
-            m_sizeStartHeight = rowHeight(m_sizedRow);
-            return;
-        }
-    }
+    if (event->button() == Qt::LeftButton && startRowSizing(*this, pos.y()) >= 0)
+        return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid())
         emit cellClicked(index.column(), index.row());
@@ -388,12 +445,12 @@ void ReportGrid::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     if (m_sizedRow >= 0) {
-        setGridRowHeight(m_sizedRow, std::max(2, m_sizeStartHeight + pos.y() - m_sizeStartY));
+        moveRowSizing(pos.y());
         return;
     }
     if (columnBorderAt(pos) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
-    else if (m_rowSizing && rowBorderAt(pos.y()) >= 0)
+    else if (rowSizing() && rowBorderAt(*this, pos.y()) >= 0)
         viewport()->setCursor(Qt::SplitVCursor);
     else
         viewport()->unsetCursor();
@@ -402,11 +459,10 @@ void ReportGrid::mouseMoveEvent(QMouseEvent *event)
 
 void ReportGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_sizedColumn >= 0 || m_sizedRow >= 0) {
-        m_sizedColumn = -1;
-        m_sizedRow = -1;
+    const bool sizedColumn = m_sizedColumn >= 0;
+    m_sizedColumn = -1;
+    if (endRowSizing() || sizedColumn)
         return;
-    }
     QTableView::mouseReleaseEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/entry/GridOptions.h"
+
 #include <QTableView>
 
 #include <vector>
@@ -11,7 +13,8 @@ class ReportGridPane;
 // The grid of a report table: a table view over a ReportGridModel of cell texts. Frozen rows and columns are drawn
 // inside the table like headers and stay in view when it scrolls; merged cells span; each cell opens the editor its
 // model chooses and writes into the cell at every keystroke; Enter moves on to the next cell. The user drags column
-// borders in the frozen rows, or in the cells of a grid that has none.
+// borders in the frozen rows, or in the cells of a grid that has none, and row borders anywhere, frozen parts
+// included, while the grid's row sizing allows it.
 class ReportGrid : public QTableView
 {
     Q_OBJECT
@@ -35,10 +38,20 @@ public:
     // current cell where it is.
     void setTabMovesBetweenCells(bool on) { setTabKeyNavigation(on); }
 
-    // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row.
+    // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row, as the
+    // rule says, by the current cell where it says so (no current cell counts as one that cannot be typed into).
     // Growing rows: long texts break into lines, and a row grows to fit the text the user types into it.
-    void setRowSizing(bool on);
-    bool rowSizing() const { return m_rowSizing; }
+    void setRowSizing(RowSizing rule) { m_rowSizing = rule; }
+    bool rowSizing() const;
+    // Row sizing by a drag on the grid or on a view of its rows laid over it (a frozen pane), y in that view's
+    // viewport: starts on the row whose lower border lies under y and returns it (-1: none, or no row sizing
+    // now); then each move of the drag sets its height.
+    int startRowSizing(const QTableView &view, int y);
+    void moveRowSizing(int y);
+    // Ends a drag of a row border; false when none was under way.
+    bool endRowSizing();
+    // The row whose lower border lies under y of the view's viewport (within a few pixels), or -1.
+    static int rowBorderAt(const QTableView &view, int y);
     void setRowsGrowWithText(bool on);
     // With rows growing with their text: each row made tall enough for its texts, as after typing them, so that a
     // loaded long name shows whole. Rows are measured as they come into view: measuring every row of a long
@@ -83,8 +96,8 @@ private:
     int frozenWidth() const;
     // Without frozen rows: the column whose right border lies under pos of the viewport (within a few pixels), or -1.
     int columnBorderAt(const QPoint &pos) const;
-    // The row whose lower border lies under y of the viewport (within a few pixels), or -1.
-    int rowBorderAt(int y) const;
+    // Moves the heights of rows along with their texts, as a sort moved them.
+    void permuteRowHeights(int firstRow, const QList<int> &order);
     void growRowToText(int row);
     // The height the row's texts need, wrapped in their cells; at least the row's height.
     int heightForText(int row) const;
@@ -99,7 +112,7 @@ private:
     QList<ReportGridPane *> m_panes;
     bool m_takingWidths = false;
     bool m_aligningColumns = false;
-    bool m_rowSizing = false;
+    RowSizing m_rowSizing = RowSizing::Off;
     bool m_rowsGrow = false;
     bool m_growOnView = false;
     std::vector<bool> m_measuredRows; // rows whose texts were measured since growRowsToText

@@ -59,10 +59,15 @@ void ReportGridPane::showFrozenPart(int fixedColumns, int fixedRows)
 
 void ReportGridPane::followGrid()
 {
-    if (m_edge == Edge::Top)
-        horizontalScrollBar()->setValue(m_grid->horizontalScrollBar()->value());
-    else if (m_edge == Edge::Left)
-        verticalScrollBar()->setValue(m_grid->verticalScrollBar()->value());
+    if (m_edge == Edge::Corner)
+        return;
+    // The grid stretches its range to stop at a column edge, past where this pane's own range would end: the pane
+    // takes the grid's range, so that it stands wherever the grid does.
+    const bool top = m_edge == Edge::Top;
+    QScrollBar *own = top ? horizontalScrollBar() : verticalScrollBar();
+    const QScrollBar *grid = top ? m_grid->horizontalScrollBar() : m_grid->verticalScrollBar();
+    own->setRange(grid->minimum(), grid->maximum());
+    own->setValue(grid->value());
 }
 
 void ReportGridPane::updateGeometries()
@@ -94,6 +99,9 @@ void ReportGridPane::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+    // Row borders drag over the frozen parts too, the frozen columns being where a row's border is easiest to find.
+    if (event->button() == Qt::LeftButton && m_grid->startRowSizing(*this, pos.y()) >= 0)
+        return;
     const QModelIndex index = indexAt(pos);
     if (!index.isValid())
         return;
@@ -112,8 +120,14 @@ void ReportGridPane::mouseMoveEvent(QMouseEvent *event)
         m_grid->cells().setColumnWidth(m_sizedColumn, std::max(0, m_sizeStartWidth + pos.x() - m_sizeStartX));
         return;
     }
+    if (event->buttons() & Qt::LeftButton) {
+        m_grid->moveRowSizing(pos.y());
+        return;
+    }
     if (m_edge != Edge::Left && borderAt(pos.x()) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
+    else if (m_grid->rowSizing() && ReportGrid::rowBorderAt(*this, pos.y()) >= 0)
+        viewport()->setCursor(Qt::SplitVCursor);
     else
         viewport()->unsetCursor();
 }
@@ -121,6 +135,7 @@ void ReportGridPane::mouseMoveEvent(QMouseEvent *event)
 void ReportGridPane::mouseReleaseEvent(QMouseEvent *)
 {
     m_sizedColumn = -1;
+    m_grid->endRowSizing();
 }
 
 void ReportGridPane::mouseDoubleClickEvent(QMouseEvent *) {}

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,7 +106,6 @@ ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) :
             connectFrozenColumnSwitch(g);
         if (list && list->importsProjectList)
             connectProjectListButtons(tab);
-        connectRowSizingSwitch(tab);
     }
     // Edits recompute the table on the front tab only.
     m_tables->setActiveTable(pgReport->currentIndex());
@@ -336,6 +336,15 @@ void ReportEntryFrame::reject()
         QDialog::reject();
 }
 
+void ReportEntryFrame::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool ReportEntryFrame::FormCloseQuery()
 {
     if (m_tables->isOldVersionData())
@@ -506,15 +515,6 @@ void ReportEntryFrame::sortActiveTable(bool ascending)
     // By 项目号 as text; each line moves whole from column 1 on, the 行次 in column 0 stay in place.
     if (rows.canSort())
         SortGridRows(g->cells(), 1, rows.firstDataRow(), 1, ascending, false);
-}
-
-void ReportEntryFrame::connectRowSizingSwitch(int tab)
-{
-    ReportGrid *g = grid(tab);
-    connect(g, &ReportGrid::currentCellChanged, this, [this, g, tab](int column, int row) {
-        if (const std::optional<bool> sizing = m_tables->rowSizingOnSelection(tab, column, row))
-            g->setRowSizing(*sizing);
-    });
 }
 
 void ReportEntryFrame::connectFrozenColumnSwitch(ReportGrid *grid)

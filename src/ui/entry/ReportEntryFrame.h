@@ -51,8 +51,10 @@ protected:
     // objectName: the window's class name, which its tests and the window factory know it by.
     ReportEntryFrame(const QString &objectName, QWidget *parent);
 
-    // Every way of closing (退出, the close box, Escape) asks the close question first.
+    // Both ways of closing (退出 and the close box) ask the close question first.
     void reject() override;
+    // Escape belongs to the grids, where it cancels an open editor: it never closes the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
     // The commands in which the two windows differ.
     virtual void AdvbnSaveClick() = 0;
@@ -85,8 +87,6 @@ private:
     const ListTableDescription *activeList() const;
     // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
-    // Selecting a cell sets the grid's row sizing where the document says so.
-    void connectRowSizingSwitch(int tab);
     // 导出模板 and 追加导入项目信息 of the project tables; tab is the tab of the button pressed.
     void connectProjectListButtons(int tab);
     void bbnmodel3Click(int tab);

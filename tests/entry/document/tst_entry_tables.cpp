@@ -258,40 +258,10 @@ private slots:
         QCOMPARE(t.tables->saveAll({}).message, EntryTables::refusalText());
         QCOMPARE(t.callsOf("save"), QStringList());
         QCOMPARE(t.markers(), QStringList());
-        QCOMPARE(t.tables->rowSizingOnSelection(2, 1, 1), std::nullopt);
 
         // An empty version is new data.
         Tables empty(QStringLiteral("2009"));
         QVERIFY(!empty.tables->isOldVersionData());
-    }
-
-    // Through 2010, with new data, a selection turns row sizing on, except on a read-only cell of 表八 and an
-    // editable one of 表九; from 2011 the grids keep their own.
-    void rowSizingOnSelection_data()
-    {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<int>("column");
-        QTest::addColumn<int>("sizing"); // -1: the grid's own
-        QTest::newRow("表一, read-only") << "2010" << 0 << 0 << 1;
-        QTest::newRow("表三, editable") << "2010" << 2 << 1 << 1;
-        QTest::newRow("表八, read-only") << "2010" << 7 << 0 << 0;
-        QTest::newRow("表八, editable") << "2010" << 7 << 1 << 1;
-        QTest::newRow("表九, read-only") << "2010" << 8 << 0 << 1;
-        QTest::newRow("表九, editable") << "2010" << 8 << 1 << 0;
-        QTest::newRow("2011") << "2011" << 7 << 0 << -1;
-    }
-    void rowSizingOnSelection()
-    {
-        QFETCH(QString, year);
-        QFETCH(int, tab);
-        QFETCH(int, column);
-        QFETCH(int, sizing);
-        Tables t(year);
-        const std::optional<bool> on = t.tables->rowSizingOnSelection(tab, column, 1);
-        QCOMPARE(on.has_value(), sizing >= 0);
-        if (on)
-            QCOMPARE(*on, sizing == 1);
     }
 };
 

@@ -163,7 +163,7 @@ private slots:
         const QStringList figures{"0,0=行次", "1,0=科目名称", "2,0=项目名称", "3,0=单位", "4,0=全年累计数",
                                   "5,0=备注", "0,1=1", "1,1=一、专家经费", "2,1=（1）资助单位数", "3,1=个",
                                   "1,2=", "2,2=（2）资助专家人数", "3,2=人"};
-        QTest::newRow("表九 new") << "tbl9" << false << 10 << figuresWidths << false
+        QTest::newRow("表九 new") << "tbl9" << false << 10 << figuresWidths << true
                                   << figures + QStringList{"1,3=二、软件及集成电路引智专项经费", "1,7=四、引智经费筹集情况",
                                                            "2,7=（1）本地区、本部门引智经费拨款数", "3,7=万元", "1,8=",
                                                            "0,9=9", "2,9=（3）国外捐款"};
@@ -192,7 +192,8 @@ private slots:
         for (int c = 0; c < f.grid.columnCount(); ++c)
             shownWidths << f.grid.columnWidth(c);
         QCOMPARE(shownWidths, widths);
-        QCOMPARE(f.routines->gridOptions().rowSizing, rowSizing);
+        // 表九's new data sizes rows by the cell selected; old data keeps the grid's own options, without.
+        QCOMPARE(f.routines->gridOptions().rowSizing != RowSizing::Off, rowSizing);
         QCOMPARE(f.texts(texts), texts);
     }
 

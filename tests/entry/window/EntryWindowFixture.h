@@ -5,9 +5,11 @@
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "ui/common/ReportGrid.h"
+#include "ui/common/ReportGridPane.h"
 #include "ui/common/WindowFactory.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -76,6 +78,53 @@ struct EntryWindowFixture
         QCOMPARE(shown(), (QStringList{refused, refused, QStringLiteral("要保存报表么？"), refused}));
         QVERIFY(window->isVisible());
         QCOMPARE(storedE0(), QVariant(5.0));
+    }
+    // Escape in an open editor of 表一 puts the cell's text back and closes the editor; more of them close nothing
+    // and ask nothing.
+    void escapeCancelsOnlyTheEdit() const
+    {
+        UiSeams::instance().clearShown();
+        ReportGrid *grid = window->grid(0);
+        grid->setFocus();
+        grid->selectCell(2, 3);
+        QTest::keyClick(grid, '9');
+        QVERIFY(grid->openEditor());
+        QTest::keyClick(grid->openEditor(), Qt::Key_Escape);
+        QVERIFY(!grid->openEditor());
+        QCOMPARE(balanceSheet().cellText(2, 3), QStringLiteral("5.00"));
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(shown(), QStringList());
+    }
+    // Scrolled fully right, with the project columns frozen and not, the captions of the tab's grid stand over
+    // their columns and the last column shows whole.
+    void captionsFollowTheCellsAtTheRightEnd(int tab) const
+    {
+        pickTab(tab);
+        ReportGrid *grid = window->grid(tab);
+        ReportGridModel &cells = grid->cells();
+        const ReportGridPane *top = nullptr;
+        for (const ReportGridPane *pane : grid->template findChildren<ReportGridPane *>())
+            if (pane->edge() == ReportGridPane::Edge::Top)
+                top = pane;
+        QVERIFY(top);
+        QScrollBar *bar = grid->horizontalScrollBar();
+        for (const int frozen : {3, 1}) {
+            cells.setFixedColumns(frozen);
+            QApplication::processEvents();
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            QVERIFY(bar->maximum() > 0);
+            for (int c = frozen; c < cells.columnCount(); ++c)
+                QCOMPARE(top->columnViewportPosition(c), grid->columnViewportPosition(c));
+            const int last = cells.columnCount() - 1;
+            QVERIFY2(grid->columnViewportPosition(last) + grid->columnWidth(last) <= grid->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 frozen: the last column ends at %2 of %3")
+                                    .arg(frozen)
+                                    .arg(grid->columnViewportPosition(last) + grid->columnWidth(last))
+                                    .arg(grid->viewport()->width())));
+        }
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
     QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }

@@ -1,5 +1,7 @@
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
+#include "core/entry/ListTableDescription.h"
+#include "core/entry/ReportTableRoutines.h"
 #include "core/entry/ReportGridModel.h"
 #include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
@@ -268,6 +270,72 @@ private slots:
             QCOMPARE(w.shown().last(), "更新表1数据失败！");
     }
 
+    void escapeCancelsOnlyTheEdit()
+    {
+        EntryWindow w;
+        w.escapeCancelsOnlyTheEdit();
+    }
+
+    // 表三, 表四, 表五 and 表七, in the column sets before 2014 and from 2015.
+    void captionsFollowTheCellsAtTheRightEnd_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("tab");
+        for (const char *year : {"2013", "2015"})
+            for (const int tab : {2, 3, 4, 6})
+                QTest::addRow("%s, tab %d", year, tab) << QString::fromLatin1(year) << tab;
+    }
+    void captionsFollowTheCellsAtTheRightEnd()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, tab);
+        EntryWindow w(year);
+        w.captionsFollowTheCellsAtTheRightEnd(tab);
+    }
+
+    // Row sizing follows each table's editor choice: on 表一 to 表七 whatever the cell, never on 表八 and 表九, and on
+    // 表十 and 表十一 only where the cell cannot be typed into. A list table is tried on an amount of a data line
+    // and its total.
+    void rowSizingByTheSelectedCell_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QPoint>("editable"); // null: a list table's
+        QTest::addColumn<QPoint>("readOnly");
+        QTest::addColumn<bool>("onEditable");
+        QTest::addColumn<bool>("onReadOnly");
+        QTest::newRow("表一") << 0 << QPoint(2, 3) << QPoint(0, 3) << true << true;
+        QTest::newRow("表二") << 1 << QPoint(2, 2) << QPoint(0, 2) << true << true;
+        for (const int tab : {2, 3, 4, 5, 6})
+            QTest::addRow("list tab %d", tab) << tab << QPoint() << QPoint() << true << true;
+        for (const int tab : {7, 8})
+            QTest::addRow("list tab %d", tab) << tab << QPoint() << QPoint() << false << false;
+        QTest::newRow("表十") << 9 << QPoint(4, 1) << QPoint(1, 1) << false << true;
+        QTest::newRow("表十一") << 10 << QPoint(4, 0) << QPoint(0, 0) << false << true;
+    }
+    void rowSizingByTheSelectedCell()
+    {
+        QFETCH(int, tab);
+        QFETCH(QPoint, editable);
+        QFETCH(QPoint, readOnly);
+        QFETCH(bool, onEditable);
+        QFETCH(bool, onReadOnly);
+        EntryWindow w;
+        w.pickTab(tab);
+        ReportGrid *grid = w.window->grid(tab);
+        ReportGridModel &cells = grid->cells();
+        if (const ListTableDescription *list = w.window->tables().routines(tab).listSpec()) {
+            cells.setRowCount(list->firstLine() + 1);
+            editable = QPoint(cells.columnCount() - 2, list->firstLine());
+            readOnly = QPoint(cells.columnCount() - 2, list->totalRow);
+        }
+        QVERIFY(cells.cellEditor(editable.x(), editable.y()).editable);
+        QVERIFY(!cells.cellEditor(readOnly.x(), readOnly.y()).editable);
+        grid->selectCell(editable.x(), editable.y());
+        QCOMPARE(grid->rowSizing(), onEditable);
+        grid->selectCell(readOnly.x(), readOnly.y());
+        QCOMPARE(grid->rowSizing(), onReadOnly);
+    }
+
     // An edit recomputes the table on the active tab and no other; a half-typed amount ends the recompute quietly.
     void editsRecomputeTheActiveTable()
     {
@@ -327,13 +395,13 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
     }
 
-    // Row sizing on 表一, 表二, 表三 and 表十一; rows growing with long texts on 表一 and 表三; both scroll bars
-    // always on 表三.
+    // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
+    // 表一 to 表五 and 表十; both scroll bars always on 表三.
     void gridOptions()
     {
         EntryWindow w;
-        const QList<int> sized{0, 1, 2, 10};
-        const QList<int> growing{0, 2};
+        const QList<int> sized{0, 1, 2, 3, 4, 5, 6, 9, 10};
+        const QList<int> growing{0, 1, 2, 3, 4, 9};
         for (int tab = 0; tab < 11; ++tab) {
             ReportGrid *grid = w.window->grid(tab);
             QCOMPARE(grid->rowSizing(), sized.contains(tab));

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int ExpertCostsTab = 2;
 constexpr int CurrentAccountsTab = 7;
+constexpr int BasicFiguresTab = 8;
 
 const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
 const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
@@ -277,6 +278,61 @@ private slots:
         QVERIFY(!w.findingsShown());
     }
 
+    // 表三, 表四 and 表五 of both versions.
+    void captionsFollowTheCellsAtTheRightEnd_data()
+    {
+        QTest::addColumn<bool>("oldData");
+        QTest::addColumn<int>("tab");
+        for (const bool oldData : {false, true})
+            for (const int tab : {2, 3, 4})
+                QTest::addRow("%s, tab %d", oldData ? "old" : "new", tab) << oldData << tab;
+    }
+    void captionsFollowTheCellsAtTheRightEnd()
+    {
+        QFETCH(bool, oldData);
+        QFETCH(int, tab);
+        LegacyWindow w(oldData);
+        w.captionsFollowTheCellsAtTheRightEnd(tab);
+    }
+
+    // 表三 shows a long stored name on several lines, its row grown to them, and its row borders drag over the
+    // frozen columns as in the cells.
+    void expertCostsRowsWrapAndSize()
+    {
+        for (const bool oldData : {false, true}) {
+            LegacyWindow w(oldData);
+            w.fixture.sql("insert into tbl3 (nLineID, sProjectID, sProjectName, sExpertName) values (2, '合计', '', ''), "
+                          "(3, '2009-01', '短名', 'Hans Mueller、Pierre Lefebvre、Giovanni Rossi'), (4, '2009-02', '短名', '')");
+            w.open();
+            w.pickTab(ExpertCostsTab);
+            ReportGrid *grid = w.window->grid(ExpertCostsTab);
+            const int plain = grid->rowHeight(4);
+            QVERIFY2(grid->rowHeight(3) >= 2 * plain, qPrintable(QString::number(grid->rowHeight(3))));
+            const ReportGridPane *left = nullptr;
+            for (const ReportGridPane *pane : grid->findChildren<ReportGridPane *>())
+                if (pane->edge() == ReportGridPane::Edge::Left)
+                    left = pane;
+            QVERIFY(left && left->isVisible());
+            const QPoint grip(20, grid->rowViewportPosition(4) + plain);
+            QTest::mousePress(left->viewport(), Qt::LeftButton, {}, grip);
+            QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, 12)),
+                             left->viewport()->mapToGlobal(QPointF(grip + QPoint(0, 12))), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(left->viewport(), &move);
+            QTest::mouseRelease(left->viewport(), Qt::LeftButton, {}, grip + QPoint(0, 12));
+            QCOMPARE(grid->rowHeight(4), plain + 12);
+        }
+    }
+
+    // Old data included, which closes without a question.
+    void escapeCancelsOnlyTheEdit()
+    {
+        for (const bool oldData : {false, true}) {
+            LegacyWindow w(oldData);
+            w.escapeCancelsOnlyTheEdit();
+        }
+    }
+
     // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12 hides the column.
     void columnWidths()
     {
@@ -323,22 +379,31 @@ private slots:
         QCOMPARE(opened, QStringList{"TfrmAuditingO"});
     }
 
-    // In new data a selection turns row sizing on, but not on 表八's read-only line numbers; the frozen columns of
-    // 表三 to 表五 follow the column worked in, in both versions.
+    // In new data a selection turns row sizing on, but not on 表八's read-only line numbers nor on 表九's entry
+    // cells; old data keeps the grids' own options. The frozen columns of 表三 to 表五 follow the column worked
+    // in, in both versions.
     void selectionSwitches()
     {
         for (const bool oldData : {false, true}) {
             LegacyWindow w(oldData);
-            if (!oldData) {
-                w.pickTab(CurrentAccountsTab);
-                w.button("AdvbnAddRow")->click();
-                ReportGrid *accounts = w.window->grid(CurrentAccountsTab);
-                const int row = accounts->cells().rowCount() - 1;
-                accounts->selectCell(1, row);
-                QVERIFY(accounts->rowSizing());
-                accounts->selectCell(0, row);
-                QVERIFY(!accounts->rowSizing());
-            }
+            w.pickTab(CurrentAccountsTab);
+            ReportGrid *accounts = w.window->grid(CurrentAccountsTab);
+            accounts->cells().setRowCount(5);
+            accounts->selectCell(1, 4);
+            QCOMPARE(accounts->rowSizing(), !oldData);
+            accounts->selectCell(0, 4);
+            QVERIFY(!accounts->rowSizing());
+            w.pickTab(BasicFiguresTab);
+            ReportGrid *figures = w.window->grid(BasicFiguresTab);
+            figures->selectCell(1, 1);
+            QCOMPARE(figures->rowSizing(), !oldData);
+            figures->selectCell(4, 1);
+            QVERIFY(!figures->rowSizing());
+            w.pickTab(ExpertCostsTab);
+            ReportGrid *experts = w.window->grid(ExpertCostsTab);
+            experts->cells().setRowCount(4);
+            experts->selectCell(8, 3);
+            QVERIFY(experts->rowSizing());
             for (const int tab : {2, 3, 4}) {
                 w.pickTab(tab);
                 ReportGrid *grid = w.window->grid(tab);

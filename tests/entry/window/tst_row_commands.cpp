@@ -123,16 +123,25 @@ private slots:
     }
 
     // Sorting orders the lines by project number as text (the empty one first, "10…" before "9…"); each line moves
-    // whole, the 行次 stay in place and the total line does not move.
+    // whole with its height (a long name's tall row), the 行次 stay in place and the total line does not move.
     void sortByProjectNumber()
     {
         RowWindow w;
+        w.cells().setCellText(2, 3, QStringLiteral("一个很长的项目名称，要折成好几行才能完整地显示出来"));
+        w.grid()->growRowsToText();
+        const int plain = w.grid()->rowHeight(4);
+        const int tall = w.grid()->rowHeight(3);
+        QVERIFY(tall > plain);
         w.click("AdvbnARow");
         QCOMPARE(w.column(1), (QStringList{"合计", "", "10-B", "9-A"}));
         QCOMPARE(w.column(Pay), (QStringList{"600.00", "300.00", "200.00", "100.00"}));
         QCOMPARE(w.column(0), (QStringList{"2", "3", "4", "5"}));
+        QCOMPARE(w.grid()->rowHeight(5), tall);
+        QCOMPARE(w.grid()->rowHeight(3), plain);
         w.click("AdvbnDRow");
         QCOMPARE(w.column(1), (QStringList{"合计", "9-A", "10-B", ""}));
+        QCOMPARE(w.grid()->rowHeight(3), tall);
+        QCOMPARE(w.grid()->rowHeight(5), plain);
         QCOMPARE(w.fixture.shown(), QStringList());
     }
 

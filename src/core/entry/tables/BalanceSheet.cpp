@@ -73,7 +73,7 @@ FixedFormDescription TableDescriptions::balanceSheet()
 
     form.centredRows = 2;
     // Rows can be sized, and grow to show a long caption whole.
-    form.grid = {.rowSizing = true, .rowsGrowWithText = true};
+    form.grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true};
     form.columnAlign = {Align::Left, Align::Center, Align::Right, Align::Right,
                         Align::Left, Align::Center, Align::Right, Align::Right};
     return form;

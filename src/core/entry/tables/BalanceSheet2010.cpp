@@ -60,6 +60,6 @@ FixedFormDescription TableDescriptions::balanceSheet2010(const ReportVariantTrai
     }
 
     form.plainTypingEverywhere = oldVersion;
-    form.grid = {.rowSizing = true};
+    form.grid = {.rowSizing = RowSizing::On};
     return form;
 }

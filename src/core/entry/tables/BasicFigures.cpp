@@ -102,6 +102,8 @@ FixedFormDescription figuresForm(const QList<FigureLine> &lines, const QList<int
                                                  .stored = QStringLiteral("E%1").arg(k + 17)};
     form.columnAlign = {Align::Center, Align::Left, Align::Left, Align::Center, Align::Right, Align::Left};
     form.plainFont = false;
+    // A heading longer than its column wraps in a row that grows to show it whole.
+    form.grid.rowsGrowWithText = true;
     return form;
 }
 
@@ -112,7 +114,9 @@ FixedFormDescription figuresForm(const QList<FigureLine> &lines, const QList<int
 // through-2010 lines (E8-E13, their remarks E25-E30), stored as 0 and empty texts. Each figure is drawn as typed.
 FixedFormDescription TableDescriptions::basicFigures()
 {
-    return figuresForm(kLines, {8, 9, 10, 11, 12, 13});
+    FixedFormDescription form = figuresForm(kLines, {8, 9, 10, 11, 12, 13});
+    form.grid.rowSizing = RowSizing::OnReadOnlyCells;
+    return form;
 }
 
 // 表九 引进人才专项费用基本数字表 through 2010 (tbl9): nine lines, seventeen for old-version data; counts show as
@@ -127,5 +131,7 @@ FixedFormDescription TableDescriptions::basicFigures2010(const ReportVariantTrai
         if (cell.column == FigureColumn && cell.shownAs == Money)
             cell.form = CellStyle::Form::Money;
     form.plainTypingEverywhere = oldVersion;
+    // Old-version data keeps the grid's own options, without row sizing.
+    form.grid.rowSizing = oldVersion ? RowSizing::Off : RowSizing::OnReadOnlyCells;
     return form;
 }

@@ -43,5 +43,9 @@ ListTableDescription TableDescriptions::currentAccounts(const ReportVariantTrait
         .totalFill = CellColors::White,
         .lineNumberFill = legacy ? std::optional<quint32>(CellColors::White) : std::nullopt,
         .sortable = false,
+        // Through 2010 rows size where a cell can be typed into (not on the line numbers); old-version data keeps
+        // the grid's own options.
+        .grid = {.rowSizing = legacy && traits.variant != ReportVariant::OldVersionData ? RowSizing::OnEditableCells
+                                                                                         : RowSizing::Off},
     };
 }

@@ -35,6 +35,6 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
         .fontFamily = QStringLiteral("宋体"),
         .importsProjectList = true,
         .freezesProjectColumns = true,
-        .grid = {.rowSizing = true, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},
     };
 }

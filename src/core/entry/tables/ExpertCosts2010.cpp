@@ -50,7 +50,7 @@ ListTableDescription oldExpertCosts()
         .totalsDrawnComputed = {8, 10, 11, 12, 13, 14, 15, 16, 17, 18},
         .totalsPlacedAsTyped = true,
         .freezesProjectColumns = true,
-        .grid = {.rowSizing = true},
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true},
     };
 }
 
@@ -85,6 +85,6 @@ ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTrait
         .totalsPlacedAsTyped = true,
         .countsReadWithLineTotals = true,
         .freezesProjectColumns = true,
-        .grid = {.rowSizing = true},
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true},
     };
 }

@@ -169,7 +169,8 @@ FixedFormDescription linesForm(const QList<Line> &lines, Halves halves, int capt
                                                      .form = CellStyle::Form::Money};
     }
     form.columnAlign = {Align::Left, Align::Center, Align::Right, Align::Left, Align::Center, Align::Right};
-    form.grid = {.rowSizing = true};
+    // A caption longer than its column wraps in a row that grows to show it whole.
+    form.grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true};
     return form;
 }
 

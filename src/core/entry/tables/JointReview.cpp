@@ -147,6 +147,6 @@ FixedFormDescription TableDescriptions::jointReview()
         {QRect(2, 15, 1, 3), Align::Center},
         {QRect(2, 31, 1, 3), Align::Center},
     };
-    form.grid = {.rowSizing = true};
+    form.grid = {.rowSizing = RowSizing::OnReadOnlyCells};
     return form;
 }

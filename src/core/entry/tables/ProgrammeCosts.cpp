@@ -36,7 +36,10 @@ ListTableDescription TableDescriptions::programmeCosts(ReportTableId id, const R
         .emptiedFrom = 3,
         .importsProjectList = true,
         .freezesProjectColumns = true,
-        // Tab moves between the cells of 表四 only, as it always has.
-        .grid = {.tabMovesBetweenCells = id == ReportTableId::SoftwareProgramme},
+        // Captions wider than the columns left at the grid's default wrap in their rows; Tab moves between the
+        // cells of 表四 only, as it always has.
+        .grid = {.rowSizing = RowSizing::On,
+                 .rowsGrowWithText = true,
+                 .tabMovesBetweenCells = id == ReportTableId::SoftwareProgramme},
     };
 }

@@ -62,6 +62,7 @@ ListTableDescription TableDescriptions::programmeCosts2010(ReportTableId id, con
         .emptiedFrom = 3,
         .countsReadWithLineTotals = true,
         .freezesProjectColumns = true,
-        .grid = {.tabMovesBetweenCells = software},
+        // Captions wider than the columns left at the grid's default wrap in their rows.
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true, .tabMovesBetweenCells = software},
     };
 }

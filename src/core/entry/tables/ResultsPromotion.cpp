@@ -16,5 +16,7 @@ ListTableDescription TableDescriptions::resultsPromotion(const ReportVariantTrai
                     imported("实际支出数", amount("实际支出数", "dPracticeMoney", 120))},
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
         .importsProjectList = traits.layout == ReportLayout::Layout2011,
+        // Rows size once a cell is selected; old-version data keeps the grid's own options.
+        .grid = {.rowSizing = old ? RowSizing::Off : RowSizing::On},
     };
 }

@@ -28,6 +28,7 @@ ListTableDescription TableDescriptions::thousandTalents(const ReportVariantTrait
         .emptiedFrom = 3,
         .importsProjectList = true,
         .freezesProjectColumns = true,
+        .grid = {.rowSizing = RowSizing::On},
     };
 }
 
