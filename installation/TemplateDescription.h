@@ -9,6 +9,7 @@
 //   sheet <name>                     start the next sheet (the first names the workbook's first sheet)
 //   text <cell> <text>               number <cell> <value> [<format>]      formula <cell> <formula>
 //   format <range> <format>          merge <range>      wrap <range>       bold <range>
+//   shrink <range>                   (a text wider than its cell, or its merged cell, is drawn smaller to fit)
 //   size <range> <points>            align <range> left|center|right       border <range>
 //   width <column> <mm>              height <row> <mm>
 //   header <text>                    footer <text>      landscape          (the sheet's pages; "&P" a page number)

@@ -65,6 +65,9 @@ void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList 
     } else if (what == QLatin1String("wrap")) {
         need(1, 1);
         designer.setWrapped(t[1]);
+    } else if (what == QLatin1String("shrink")) {
+        need(1, 1);
+        designer.setShrunkToFit(t[1]);
     } else if (what == QLatin1String("bold")) {
         need(1, 1);
         designer.setBold(t[1]);

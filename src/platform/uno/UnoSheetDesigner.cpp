@@ -97,6 +97,11 @@ void UnoSheetDesigner::setWrapped(const QString &range)
     setRangeProperty(range, "IsTextWrapped", uno::Any(true));
 }
 
+void UnoSheetDesigner::setShrunkToFit(const QString &range)
+{
+    setRangeProperty(range, "ShrinkToFit", uno::Any(true));
+}
+
 void UnoSheetDesigner::setBold(const QString &range)
 {
     setRangeProperty(range, "CharWeight", uno::Any(awt::FontWeight::BOLD));

@@ -21,6 +21,7 @@ public:
     void setNumberFormat(const QString &range, const QString &code);
     void merge(const QString &range);
     void setWrapped(const QString &range);
+    void setShrunkToFit(const QString &range);
     void setBold(const QString &range);
     void setFontSize(const QString &range, double points);
     void setAlignment(const QString &range, const QString &horizontal); // left, center, right
