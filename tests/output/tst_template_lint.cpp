@@ -51,7 +51,7 @@ std::optional<Range> parseRange(const QString &text)
 QList<DescribedSheet> describedSheets(const QString &description)
 {
     static const QStringList cellDirectives{"text", "number", "formula"};
-    static const QStringList rangeDirectives{"format", "merge", "wrap", "shrink", "bold", "size", "align", "border"};
+    static const QStringList rangeDirectives{"format", "merge", "wrap", "shrink", "bold", "size", "align", "valign", "border"};
     QList<DescribedSheet> sheets;
     for (const TemplateDescription::Directive &d : TemplateDescription::read(description)) {
         const QString &what = d.words.first();

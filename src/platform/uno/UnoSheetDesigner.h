@@ -25,6 +25,7 @@ public:
     void setBold(const QString &range);
     void setFontSize(const QString &range, double points);
     void setAlignment(const QString &range, const QString &horizontal); // left, center, right
+    void setVerticalAlignment(const QString &range, const QString &vertical); // top, center, bottom
     void setBorders(const QString &range);
     void setColumnWidth(const QString &column, double millimetres);
     void setRowHeight(int row, double millimetres);
