@@ -9,7 +9,9 @@
 //   sheet <name>                     start the next sheet (the first names the workbook's first sheet)
 //   text <cell> <text>               number <cell> <value> [<format>]      formula <cell> <formula>
 //   format <range> <format>          merge <range>      wrap <range>       bold <range>
+//   shrink <range>                   (a text wider than its cell, or its merged cell, is drawn smaller to fit)
 //   size <range> <points>            align <range> left|center|right       border <range>
+//   valign <range> top|center|bottom
 //   width <column> <mm>              height <row> <mm>
 //   header <text>                    footer <text>      landscape          (the sheet's pages; "&P" a page number)
 //   include <file>                   the directives of another file, named relative to this one

@@ -65,6 +65,9 @@ void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList 
     } else if (what == QLatin1String("wrap")) {
         need(1, 1);
         designer.setWrapped(t[1]);
+    } else if (what == QLatin1String("shrink")) {
+        need(1, 1);
+        designer.setShrunkToFit(t[1]);
     } else if (what == QLatin1String("bold")) {
         need(1, 1);
         designer.setBold(t[1]);
@@ -74,6 +77,9 @@ void apply(UnoSpreadsheet &sheet, UnoSheetDesigner &designer, const QStringList 
     } else if (what == QLatin1String("align")) {
         need(2, 2);
         designer.setAlignment(t[1], t[2]);
+    } else if (what == QLatin1String("valign")) {
+        need(2, 2);
+        designer.setVerticalAlignment(t[1], t[2]);
     } else if (what == QLatin1String("border")) {
         need(1, 1);
         designer.setBorders(t[1]);

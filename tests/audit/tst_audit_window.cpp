@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
@@ -430,6 +431,48 @@ private slots:
             QVERIFY(page1.contains(rows.rows().first().at(1).toString().left(6)));
         if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty() && pages > 1)
             QFile::copy(dir.filePath("list.pdf"), QString::fromLocal8Bit(keep));
+    }
+
+    // The right-aligned 出错位置 stays clear of the frame line on its right: at least half a millimetre of paper.
+    void positionsKeepOffTheFrame()
+    {
+        YearFixture f(QStringLiteral("2010"));
+        f.sql("update tblAuditing set bError = (nLineID = 101), sPosition = ' 3 4 18'");
+        DataSet rows;
+        rows.open(f.year(), "select IID, sRelation, sPosition from tblAuditing where bError <> 0 order by nLineID");
+        QCOMPARE(rows.rows().size(), 1);
+        TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        TFormPreview::FormCreate(printer);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("list.pdf"));
+        preview.paintReport(&printer);
+        QPdfDocument pdf;
+        QCOMPARE(pdf.load(dir.filePath("list.pdf")), QPdfDocument::Error::None);
+        constexpr double dpi = 600;
+        const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
+        QImage page(rendered.size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, rendered);
+        // The first detail band's text, 32 to 44 pixels of the report's 96 dpi below the 10 mm margin.
+        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
+            page.save(QString::fromLocal8Bit(keep));
+        const auto y = [&](double reportPixels) { return int((10 / 25.4 + reportPixels / 96) * dpi); };
+        QList<bool> ink(page.width());
+        for (int row = y(32); row < y(44); ++row)
+            for (int x = 0; x < page.width(); ++x)
+                ink[x] = ink[x] || page.pixelColor(x, row).lightness() < 128;
+        int x = page.width() - 1;
+        while (x > 0 && !ink[x]) // the page right of the frame
+            --x;
+        while (x > 0 && ink[x]) // the frame line
+            --x;
+        int gap = 0;
+        for (; x > 0 && !ink[x]; --x)
+            ++gap;
+        QVERIFY(x > page.width() / 2); // the digits were found
+        QVERIFY2(gap * 25.4 / dpi >= 0.5, qPrintable(QStringLiteral("%1 mm").arg(gap * 25.4 / dpi)));
     }
 
     // 输出: three lines per row in GBK with CR LF, the running number before "行：", no 出错位置.

@@ -12,6 +12,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// A unit name of forty Chinese characters, as units have them: on paper it is shown whole, never cut.
+const QString kLongUnitName = QStringLiteral("青禾市高新技术产业开发区管理委员会外国专家引智服务中心国际人才交流合作与科技成果");
+
+// The rendered sheets go to QZ_KEEP_RENDER/<name> when that is set, to be looked at.
+QString renderFolder(const QTemporaryDir &out, const QString &name)
+{
+    const QString keep = qEnvironmentVariable("QZ_KEEP_RENDER");
+    return QDir(keep.isEmpty() ? out.path() : keep).filePath(name);
+}
+
+} // namespace
+
 class TestOutputOffice : public QObject
 {
     Q_OBJECT
@@ -57,21 +71,31 @@ void TestOutputOffice::exportedWorkbookRendersAndReadsBack()
     QFETCH(QString, year);
     QFETCH(int, sheets);
     OutputFixture f(year, OutputFixture::Sheets::Installed);
-    f.values = {year, QStringLiteral("=1+1"), QStringLiteral("张三"), QStringLiteral("李四"), QString(), QStringLiteral("元")};
+    const QString unit = QStringLiteral("=1+1") + kLongUnitName;
+    f.values = {year, unit, QStringLiteral("张三"), QStringLiteral("李四"), QString(), QStringLiteral("元")};
     f.sql(QStringLiteral("update tbl1 set E0=1234.5, E1=0.00004, E15=15, A9=-2.5"));
+    // 表十一's remark as long as its computation makes it when eight categories exceed their plans.
+    QString remark;
+    for (int i = 1; i <= 8; ++i)
+        remark += QStringLiteral("; 高端外国专家项目超计划数（经技类）：%1,234,567.89").arg(i);
+    if (year.toInt() >= 2013) {
+        f.sql(QStringLiteral("delete from tbl11"));
+        f.sql(QStringLiteral("insert into tbl11 (nLineID, E41, M1) values (1, 1234.5, '%1')").arg(remark.mid(2)));
+    }
     const QString target = m_out.filePath(year + QStringLiteral("输出.xls"));
     ExportRun::run(f.database, f.traits(), f.values, target);
 
-    const QList<RenderedSheet> rendered = reopenAndRender(target, sheets, m_out.filePath(year));
+    const QList<RenderedSheet> rendered = reopenAndRender(target, sheets, renderFolder(m_out, year));
     QCOMPARE(rendered.size(), sheets);
+    // Each sheet, with no more lines than its template holds, prints on one page.
     for (const RenderedSheet &sheet : rendered) {
-        QVERIFY2(sheet.pages > 0, qPrintable(QStringLiteral("sheet %1 has no page").arg(sheet.sheet)));
+        QVERIFY2(sheet.pages == 1, qPrintable(QStringLiteral("sheet %1 has %2 pages").arg(sheet.sheet).arg(sheet.pages)));
         QVERIFY(!sheet.firstPage.isNull());
     }
 
     const RenderedSheet &tbl1 = rendered.first();
     QVERIFY(tbl1.cell(3, 1).isText());
-    QCOMPARE(tbl1.cell(3, 1).text, QStringLiteral("单位：=1+1"));
+    QCOMPARE(tbl1.cell(3, 1).text, QStringLiteral("单位：") + unit);
     const struct { int row, column; double value; const char *shown; } amounts[] = {
         {7, 3, 1234.5, "1,234.50"}, {12, 8, 15, "15.00"}, {13, 8, -2.5, "-2.50"}};
     for (const auto &a : amounts) {
@@ -85,7 +109,7 @@ void TestOutputOffice::exportedWorkbookRendersAndReadsBack()
     QVERIFY(tbl1.pdfText.contains(QStringLiteral("资产负债简表")));
 
     const RenderedSheet &cover = rendered.last();
-    QCOMPARE(cover.cell(4, 2).text, QStringLiteral("=1+1 %1年度").arg(year));
+    QCOMPARE(cover.cell(4, 2).text, QStringLiteral("%1 %2年度").arg(unit, year));
     QCOMPARE(cover.cell(20, 6).text, QStringLiteral("%1年12月31日").arg(year));
     QCOMPARE(cover.cell(23, 5).text, QStringLiteral("张三"));
     QCOMPARE(cover.cell(23, 10).text, QStringLiteral("李四"));
@@ -109,7 +133,7 @@ void TestOutputOffice::legacyExportRendersAndReadsBack()
     const bool oldVersion = dataVersion == QStringLiteral("老版本数据");
     Clock::setSource([] { return QDateTime(QDate(2010, 3, 5), QTime(9, 0)); });
     OutputFixture f(QStringLiteral("2010"), OutputFixture::Sheets::Installed);
-    f.values = {QStringLiteral("2010"), QStringLiteral("青禾所"), QStringLiteral("张三"), QString(), QString(), QStringLiteral("元")};
+    f.values = {QStringLiteral("2010"), kLongUnitName, QStringLiteral("张三"), QString(), QString(), QStringLiteral("元")};
     f.sql(QStringLiteral("update tbl2 set E0=1234.5"));
     f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName, dateBegin, dExpertPay) "
                          "values (2, '合计', '', '1900-01-01', 300)"));
@@ -120,13 +144,13 @@ void TestOutputOffice::legacyExportRendersAndReadsBack()
     const QString target = m_out.filePath(dataVersion + QStringLiteral(".xls"));
     ExportRun::run(f.database, YearBreakpoints::traits(dataVersion, 2010), f.values, target);
 
-    const QList<RenderedSheet> rendered = reopenAndRender(target, sheets, m_out.filePath(dataVersion));
+    const QList<RenderedSheet> rendered = reopenAndRender(target, sheets, renderFolder(m_out, dataVersion));
     QCOMPARE(rendered.size(), sheets);
     for (const RenderedSheet &sheet : rendered)
-        QVERIFY2(sheet.pages > 0, qPrintable(QStringLiteral("sheet %1 has no page").arg(sheet.sheet)));
+        QVERIFY2(sheet.pages == 1, qPrintable(QStringLiteral("sheet %1 has %2 pages").arg(sheet.sheet).arg(sheet.pages)));
 
     const RenderedSheet &tbl2 = rendered.at(1);
-    QCOMPARE(tbl2.cell(3, 1).text, QStringLiteral("单位：青禾所"));
+    QCOMPARE(tbl2.cell(3, 1).text, QStringLiteral("单位：") + kLongUnitName);
     QVERIFY(tbl2.cell(5, 3).isNumber());
     QCOMPARE(tbl2.cell(5, 3).text, QStringLiteral("1,234.50"));
 
@@ -153,12 +177,12 @@ void TestOutputOffice::legacyExportRendersAndReadsBack()
     QCOMPARE(tbl9.cell(5, 6).text, QStringLiteral("说明"));
 
     const RenderedSheet &cover = rendered.last();
-    QCOMPARE(cover.cell(4, 3).text, QStringLiteral("青禾所 2010年度"));
+    QCOMPARE(cover.cell(4, 3).text, kLongUnitName + QStringLiteral(" 2010年度"));
     QCOMPARE(cover.cell(20, 6).text, QStringLiteral("2010"));
     QCOMPARE(cover.cell(20, 8).text, QStringLiteral("3"));
     QCOMPARE(cover.cell(20, 10).text, QStringLiteral("5"));
     QCOMPARE(cover.cell(23, 5).text, QStringLiteral("张三"));
-    QVERIFY(cover.pdfText.contains(QStringLiteral("青禾所 2010年度")));
+    QVERIFY(cover.pdfText.contains(kLongUnitName + QStringLiteral(" 2010年度")));
 }
 
 void TestOutputOffice::printGivesTheTickedSheetOnly_data()

@@ -1,12 +1,15 @@
 // The report template descriptions against the fills that write into them: sheet counts, every written cell
 // free of captions and the top-left cell of any merge it lies in, every list frame ending with its total row
 // and the spare rows that the fill deletes, nothing below a list, and page header and footer on every sheet.
-// The checks read the descriptions the generator builds the templates from; no office is started.
+// The line captions and 行次 of the sheets of one-record tables are those of the entry table each prints. The
+// checks read the descriptions the generator builds the templates from; no office is started.
 #include "DescriptionError.h"
 #include "TemplateDescription.h"
 
 #include "core/data/YearBreakpoints.h"
+#include "core/entry/TableDescriptions.h"
 #include "core/output/CellAddress.h"
+#include "core/output/LegacyReportSheets.h"
 #include "core/output/ReportSheets.h"
 
 #include <QDir>
@@ -48,7 +51,7 @@ std::optional<Range> parseRange(const QString &text)
 QList<DescribedSheet> describedSheets(const QString &description)
 {
     static const QStringList cellDirectives{"text", "number", "formula"};
-    static const QStringList rangeDirectives{"format", "merge", "wrap", "bold", "size", "align", "border"};
+    static const QStringList rangeDirectives{"format", "merge", "wrap", "shrink", "bold", "size", "align", "valign", "border"};
     QList<DescribedSheet> sheets;
     for (const TemplateDescription::Directive &d : TemplateDescription::read(description)) {
         const QString &what = d.words.first();
@@ -91,7 +94,9 @@ QString cellName(int row, int column)
 class TemplateLint
 {
 public:
-    TemplateLint(const QString &description, int sheetCount) : m_sheets(describedSheets(description))
+    // unheadedSheets: the sheets that some run leaves untouched, A3 included, when their table is empty.
+    TemplateLint(const QString &description, int sheetCount, QSet<int> unheadedSheets)
+        : m_sheets(describedSheets(description)), m_unheaded(std::move(unheadedSheets))
     {
         if (m_sheets.size() != sheetCount)
             m_problems << QStringLiteral("%1 sheets, not %2").arg(m_sheets.size()).arg(sheetCount);
@@ -118,7 +123,7 @@ public:
         } else {
             const ListSheets &table = std::get<ListSheets>(fill);
             for (const ListSheet &list : table.sheets)
-                checkList(list, table.headedWhenEmpty);
+                checkList(list);
         }
     }
 
@@ -156,14 +161,15 @@ private:
                 m_problems << QStringLiteral("sheet %1: written cell %2 lies inside the merge %3").arg(n).arg(name, text);
     }
 
-    void checkList(const ListSheet &list, bool headedWhenEmpty)
+    void checkList(const ListSheet &list)
     {
         const DescribedSheet *described = sheet(list.sheet);
         if (!described)
             return;
-        written(list.sheet, 3, 1, !headedWhenEmpty);
+        written(list.sheet, 3, 1, m_unheaded.contains(list.sheet));
         const int totalRow = 2 + list.rowBase;
-        const int lastRow = totalRow + list.trailingRows - 1; // the total row and the spare rows
+        // The total row, the rows kept below the lines and the spare rows.
+        const int lastRow = totalRow + list.keptRows + list.trailingRows - 1;
         int lastColumn = 0;
         for (const ListColumn &column : list.columns) {
             lastColumn = std::max(lastColumn, column.column);
@@ -186,6 +192,7 @@ private:
     }
 
     QList<DescribedSheet> m_sheets;
+    QSet<int> m_unheaded;
     QStringList m_problems;
 };
 
@@ -200,6 +207,17 @@ QList<SheetFill> reportFills(int year)
     return fills;
 }
 
+// Every fill of the through-2010 print and export items, which head a few sheets differently.
+QList<SheetFill> legacyFills(const QString &dataVersion)
+{
+    const ReportVariantTraits &traits = YearBreakpoints::traits(dataVersion, 2010);
+    QList<SheetFill> fills;
+    for (const FillUse use : {FillUse::Print, FillUse::Export})
+        for (int item = 0; item < LegacyReportSheets::itemCount; ++item)
+            fills << LegacyReportSheets::item(traits, item, use);
+    return fills;
+}
+
 // A template, its sheet count and the fills of every year that uses it.
 struct LintedTemplate
 {
@@ -211,6 +229,8 @@ struct LintedTemplate
 const QList<LintedTemplate> &lintedTemplates()
 {
     static const QList<LintedTemplate> all{
+        {QStringLiteral("NModel.xlt"), 13, [] { return legacyFills(QStringLiteral("新版本数据")); }},
+        {QStringLiteral("Model.xlt"), 11, [] { return legacyFills(QStringLiteral("老版本数据")); }},
         {QStringLiteral("NModel2011.xlt"), 15, [] { return reportFills(2011) + reportFills(2012); }},
         {QStringLiteral("NModel2013.xlt"), 16, [] { return reportFills(2013); }},
         {QStringLiteral("NModel2015.xlt"), 16, [] { return reportFills(2014) + reportFills(2015) + reportFills(2016); }},
@@ -220,13 +240,93 @@ const QList<LintedTemplate> &lintedTemplates()
 
 QStringList lint(const QString &folder, const LintedTemplate &linted)
 {
-    TemplateLint lint(QDir(folder).filePath(linted.file + QStringLiteral(".txt")), linted.sheets);
-    for (const SheetFill &fill : linted.fills())
+    const QList<SheetFill> fills = linted.fills();
+    QSet<int> unheaded;
+    for (const SheetFill &fill : fills)
+        if (const auto *lists = std::get_if<ListSheets>(&fill); lists && !lists->headedWhenEmpty)
+            for (const ListSheet &list : lists->sheets)
+                unheaded << list.sheet;
+    TemplateLint lint(QDir(folder).filePath(linted.file + QStringLiteral(".txt")), linted.sheets, unheaded);
+    for (const SheetFill &fill : fills)
         lint.check(fill);
     return lint.problems();
 }
 
 const QString templatesFolder = QStringLiteral(QZ_SOURCE_DIR "/installation/templates");
+
+const ReportVariantTraits &newVersion(int year)
+{
+    return YearBreakpoints::traits(QStringLiteral("新版本数据"), year);
+}
+
+const ReportVariantTraits &oldVersion()
+{
+    return YearBreakpoints::traits(QStringLiteral("老版本数据"), 2010);
+}
+
+// A sheet that prints a fixed form: grid row r below the form's header stands in sheet row r + 4, grid column c
+// in the sheet column columns[c].
+struct CaptionedSheet
+{
+    const char *name;
+    QString file;
+    int sheet;
+    std::function<FixedFormDescription()> form;
+    QList<int> columns;
+};
+
+const QList<int> sameColumns{1, 2, 3, 4, 5, 6, 7, 8};
+// 表十 prints 行次 after the heading, item and unit.
+const QList<int> basicFigureColumns{4, 1, 2, 3, 5, 6};
+
+const QList<CaptionedSheet> &captionedSheets()
+{
+    using namespace TableDescriptions;
+    static const QList<CaptionedSheet> all{
+        {"2010 表一", "NModel.xlt", 1, [] { return balanceSheet2010(newVersion(2010)); }, sameColumns},
+        {"2010 表二", "NModel.xlt", 2, [] { return incomeExpenditure2010(newVersion(2010)); }, sameColumns},
+        {"2010 表九", "NModel.xlt", 12, [] { return basicFigures2010(newVersion(2010)); }, sameColumns},
+        {"old-version 表一", "Model.xlt", 1, [] { return balanceSheet2010(oldVersion()); }, sameColumns},
+        {"old-version 表二", "Model.xlt", 2, [] { return incomeExpenditure2010(oldVersion()); }, sameColumns},
+        {"old-version 表九", "Model.xlt", 10, [] { return basicFigures2010(oldVersion()); }, sameColumns},
+        {"2011 表一", "NModel2011.xlt", 1, [] { return balanceSheet(); }, sameColumns},
+        {"2011 表二", "NModel2011.xlt", 2, [] { return incomeExpenditure(newVersion(2011)); }, sameColumns},
+        {"2011 表十", "NModel2011.xlt", 14, [] { return basicFigures(); }, basicFigureColumns},
+        {"2013 表一", "NModel2013.xlt", 1, [] { return balanceSheet(); }, sameColumns},
+        {"2013 表二", "NModel2013.xlt", 2, [] { return incomeExpenditure(newVersion(2013)); }, sameColumns},
+        {"2013 表十", "NModel2013.xlt", 14, [] { return basicFigures(); }, basicFigureColumns},
+        {"2015 表一", "NModel2015.xlt", 1, [] { return balanceSheet(); }, sameColumns},
+        {"2015 表二", "NModel2015.xlt", 2, [] { return incomeExpenditure(newVersion(2015)); }, sameColumns},
+        {"2015 表十", "NModel2015.xlt", 14, [] { return basicFigures(); }, basicFigureColumns},
+    };
+    return all;
+}
+
+// Every cell of the form's lines against the sheet cell that shows it: a caption, a 行次 or nothing.
+QStringList captionProblems(const CaptionedSheet &captioned)
+{
+    const QList<DescribedSheet> sheets = describedSheets(QDir(templatesFolder).filePath(captioned.file + QStringLiteral(".txt")));
+    if (captioned.sheet > sheets.size())
+        return {QStringLiteral("no sheet %1").arg(captioned.sheet)};
+    const DescribedSheet &sheet = sheets[captioned.sheet - 1];
+    const FixedFormDescription form = captioned.form();
+    QMap<std::pair<int, int>, QString> expected;
+    for (const FixedFormDescription::Text &text : form.texts)
+        expected.insert({text.row, text.column}, text.text);
+    QStringList problems;
+    for (int row = form.fixedRows; row < form.rows; ++row) {
+        for (int column = 0; column < form.columns; ++column) {
+            const int sheetRow = row + 4, sheetColumn = captioned.columns[column];
+            QString want = expected.value({row, column});
+            if (want.trimmed().isEmpty()) // a line without caption may still carry its indent
+                want.clear();
+            const QString have = sheet.captions.value({sheetRow, sheetColumn});
+            if (have != want)
+                problems << QStringLiteral("%1 holds “%2”, the entry table “%3”").arg(cellName(sheetRow, sheetColumn), have, want);
+        }
+    }
+    return problems;
+}
 
 } // namespace
 
@@ -238,6 +338,8 @@ private slots:
     void descriptionsAgreeWithTheirFills_data();
     void descriptionsAgreeWithTheirFills();
     void brokenDescriptionIsCaught();
+    void linesAreCaptionedAsInTheEntryTable_data();
+    void linesAreCaptionedAsInTheEntryTable();
 };
 
 void TestTemplateLint::descriptionsAgreeWithTheirFills_data()
@@ -275,12 +377,26 @@ void TestTemplateLint::brokenDescriptionIsCaught()
         file.write(text.toUtf8());
     };
     // 表二's first amount C5 inside a merge with its line caption; 表三's first sheet short of a spare row.
-    edit(QStringLiteral("tbl2_2013.txt"), QStringLiteral("merge A3:D3\n"), QStringLiteral("merge A3:D3\nmerge B5:C5\n"));
+    edit(QStringLiteral("tbl2_2013.txt"), QStringLiteral("merge A3:E3\n"), QStringLiteral("merge A3:E3\nmerge B5:C5\n"));
     edit(QStringLiteral("lists2015.txt"), QStringLiteral("border A4:J8\n"), QStringLiteral("border A4:J7\n"));
 
-    const QStringList problems = lint(copy.path(), lintedTemplates()[2]);
+    const QStringList problems = lint(copy.path(), lintedTemplates()[4]);
     QCOMPARE(problems, (QStringList{QStringLiteral("sheet 2: written cell C5 lies inside the merge B5:C5"),
                                     QStringLiteral("sheet 3: no list frame over columns A to J ending at row 8")}));
+}
+
+void TestTemplateLint::linesAreCaptionedAsInTheEntryTable_data()
+{
+    QTest::addColumn<int>("index");
+    for (qsizetype i = 0; i < captionedSheets().size(); ++i)
+        QTest::newRow(captionedSheets()[i].name) << int(i);
+}
+
+void TestTemplateLint::linesAreCaptionedAsInTheEntryTable()
+{
+    QFETCH(int, index);
+    const QStringList problems = captionProblems(captionedSheets()[index]);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestTemplateLint)

@@ -11,6 +11,7 @@
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
+#include <com/sun/star/table/CellVertJustify2.hpp>
 #include <com/sun/star/table/TableBorder2.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
@@ -97,6 +98,11 @@ void UnoSheetDesigner::setWrapped(const QString &range)
     setRangeProperty(range, "IsTextWrapped", uno::Any(true));
 }
 
+void UnoSheetDesigner::setShrunkToFit(const QString &range)
+{
+    setRangeProperty(range, "ShrinkToFit", uno::Any(true));
+}
+
 void UnoSheetDesigner::setBold(const QString &range)
 {
     setRangeProperty(range, "CharWeight", uno::Any(awt::FontWeight::BOLD));
@@ -121,6 +127,20 @@ void UnoSheetDesigner::setAlignment(const QString &range, const QString &horizon
     else
         throw SpreadsheetError(QStringLiteral("未知的对齐方式“%1”。").arg(horizontal));
     setRangeProperty(range, "HoriJustify", uno::Any(justify));
+}
+
+void UnoSheetDesigner::setVerticalAlignment(const QString &range, const QString &vertical)
+{
+    sal_Int32 justify;
+    if (vertical == QLatin1String("top"))
+        justify = table::CellVertJustify2::TOP;
+    else if (vertical == QLatin1String("center"))
+        justify = table::CellVertJustify2::CENTER;
+    else if (vertical == QLatin1String("bottom"))
+        justify = table::CellVertJustify2::BOTTOM;
+    else
+        throw SpreadsheetError(QStringLiteral("未知的对齐方式“%1”。").arg(vertical));
+    setRangeProperty(range, "VertJustify", uno::Any(justify));
 }
 
 void UnoSheetDesigner::setBorders(const QString &range)

@@ -21,9 +21,11 @@ public:
     void setNumberFormat(const QString &range, const QString &code);
     void merge(const QString &range);
     void setWrapped(const QString &range);
+    void setShrunkToFit(const QString &range);
     void setBold(const QString &range);
     void setFontSize(const QString &range, double points);
     void setAlignment(const QString &range, const QString &horizontal); // left, center, right
+    void setVerticalAlignment(const QString &range, const QString &vertical); // top, center, bottom
     void setBorders(const QString &range);
     void setColumnWidth(const QString &column, double millimetres);
     void setRowHeight(int row, double millimetres);

@@ -71,7 +71,7 @@ void TFormPreview::paintReport(QPrinter *printer) const
 
 // The column walk: each column that still fits the band gets its text and a line on its left, and a rectangle
 // encloses them. Captions are centred; of the fields the first is centred, the second left- and the others
-// right-aligned.
+// right-aligned, a right-aligned field kept three pixels off the line on its right.
 void TFormPreview::paintBand(QPainter &painter, int top, int bandWidth, const QStringList &texts, bool header) const
 {
     int x = 0;
@@ -83,7 +83,7 @@ void TFormPreview::paintBand(QPainter &painter, int top, int bandWidth, const QS
             box = QRect(x, top, width - 2, kBand);
             align = Qt::AlignCenter;
         } else {
-            box = QRect(x + 2, top + 2, width - 4, kBand - 2);
+            box = QRect(x + 2, top + 2, width - 6, kBand - 2);
             align = Qt::AlignTop | (k == 0 ? Qt::AlignHCenter : k == 1 ? Qt::AlignLeft : Qt::AlignRight);
         }
         painter.save();
