@@ -277,6 +277,21 @@ private slots:
             QCOMPARE(ProjectListImport::lines(t.desc, area, 3).value(0).value(column), value);
     }
 
+    // What the import leaves in 表三 the save stores rounded halves away from zero, as it stores a typed count.
+    void decimalCountsAreStoredRounded()
+    {
+        ImportTable t("tbl3", "2015");
+        QStringList heads{"专家人数", "专家来华天数"};
+        for (const ListTableColumn &c : t.desc.columns)
+            if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
+                heads << c.importHeading;
+        const SheetArea area = sheet(1, 1, {headings(heads), {number(2.5), text("3.49"), text("P1"), text("甲")}});
+        QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 1);
+        QCOMPARE(t.fixture.saveFailure(t.tab), QString());
+        QCOMPARE(t.fixture.rows("select sProjectID, nExpertNumber, ddateNum from tbl3 where nLineID > 2"),
+                 QStringList{"P1|3|3"});
+    }
+
     void unreadableValues_data()
     {
         QTest::addColumn<QString>("dbTable");
