@@ -132,6 +132,7 @@ private slots:
     void previewShowsTheSheetsPagesOneWindowAfterTheOther();
     void readsFormulaResultsAndDates();
     void readsANamedSheetOrFails();
+    void readsShownTextsOfASheetAwayFromA1();
 
 private:
     std::unique_ptr<Spreadsheet> openSample();
@@ -459,6 +460,43 @@ void TestSpreadsheet::readsANamedSheetOrFails()
     QCOMPARE(second.rowCount(), 1);
     QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet->readWorksheet(m_template, QStringLiteral("第三页")));
     sheet->quit();
+}
+
+// The shown texts of a second sheet whose cells start at C3, behind texts with commas, quotes and line breaks:
+// every number gets the text of its own cell.
+void TestSpreadsheet::readsShownTextsOfASheetAwayFromA1()
+{
+    const QString workbook = path(QStringLiteral("第二页.xls"));
+    {
+        UnoSpreadsheet sheet(m_office);
+        UnoSheetDesigner designer(sheet);
+        sheet.newWorkbook();
+        designer.addSheet(QStringLiteral("首页"));
+        sheet.writeNumber(1, 1, 111, QStringLiteral("#,##0.00"));
+        designer.addSheet(QStringLiteral("清单"));
+        sheet.writeText(3, 3, QStringLiteral("甲,乙"));
+        sheet.writeText(3, 4, QStringLiteral("说\"明\"，\n第二行"));
+        sheet.writeNumber(3, 5, 1234567.891, QStringLiteral("#,##0.00"));
+        sheet.writeNumber(3, 6, 45000, QStringLiteral("YYYY-MM-DD"));
+        sheet.writeText(4, 4, QStringLiteral("\"\""));
+        sheet.writeNumber(4, 5, 2.5);
+        sheet.writeNumber(4, 6, -3, QStringLiteral("0.0;(0.0)"));
+        sheet.writeNumber(5, 3, 0.125, QStringLiteral("0%"));
+        sheet.saveAs(workbook);
+        sheet.quit();
+    }
+    std::unique_ptr<Spreadsheet> sheet = Spreadsheet::start();
+    const SheetArea area = sheet->readWorksheet(workbook, 2);
+    sheet->quit();
+    QCOMPARE(area.firstRow(), 3);
+    QCOMPARE(area.firstColumn(), 3);
+    QCOMPARE(area.rowCount(), 3);
+    QCOMPARE(area.columnCount(), 4);
+    QCOMPARE(area.at(0, 1).text, QStringLiteral("说\"明\"，\n第二行"));
+    const QStringList shown{area.at(0, 2).text, area.at(0, 3).text, area.at(1, 2).text, area.at(1, 3).text,
+                            area.at(2, 0).text};
+    QCOMPARE(shown, (QStringList{"1,234,567.89", "2023-03-15", "2.5", "(3.0)", "13%"}));
+    QCOMPARE(area.at(1, 3).number, -3.0);
 }
 
 QTEST_MAIN(TestSpreadsheet)

@@ -47,8 +47,10 @@ QString kindName(Kind kind)
     return QStringLiteral("文字");
 }
 
-// One cell of a project in the kind of its column; no value when it does not read so.
-std::optional<QString> converted(const SheetCell &cell, Kind kind)
+// One cell of a project in the kind of its column; no value when it does not read so. A count with decimals
+// reads only where the save rounds them, and arrives as typed there.
+std::optional<QString> converted(const SheetCell &cell, Kind kind,
+                                 CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused)
 {
     if (cell.isEmpty())
         return QString();
@@ -78,9 +80,15 @@ std::optional<QString> converted(const SheetCell &cell, Kind kind)
                 return std::nullopt;
             value = c->toDouble();
         }
-        if (!isWhole(value) || std::fabs(value) > INT_MAX)
+        if (!std::isfinite(value) || std::fabs(std::round(value)) > INT_MAX)
             return std::nullopt;
-        return value == 0 ? QString() : QString::number(qint64(value));
+        if (value == 0)
+            return QString();
+        if (isWhole(value))
+            return QString::number(qint64(value));
+        if (countDecimals == CellValues::CountDecimals::Refused)
+            return std::nullopt;
+        return plainNumber(value);
     }
     case Kind::Money: {
         std::optional<Currency> c;
@@ -118,16 +126,17 @@ ProjectListImport::Kind ProjectListImport::kindOf(const ListTableColumn &column)
 
 QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, const SheetArea &sheet, int firstRow)
 {
-    // The sheet column of each imported grid column; the first of equal headings counts.
-    QHash<QString, int> sheetColumns;
-    for (int c = sheet.columnCount() - 1; c >= 0; --c)
+    // The sheet columns of each heading.
+    QHash<QString, QList<int>> sheetColumns;
+    for (int c = 0; c < sheet.columnCount(); ++c)
         if (!sheet.at(0, c).isEmpty())
-            sheetColumns.insert(shown(sheet.at(0, c)), c);
+            sheetColumns[shown(sheet.at(0, c))].append(c);
     struct Source
     {
         int gridColumn;
         int sheetColumn;
         Kind kind;
+        CellValues::CountDecimals countDecimals;
         const QString *heading;
     };
     QList<Source> sources;
@@ -136,10 +145,13 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         const ListTableColumn &column = desc.columns[g];
         if (column.importHeading.isEmpty())
             continue;
-        const auto found = sheetColumns.constFind(column.importHeading);
-        if (found == sheetColumns.constEnd())
+        const QList<int> found = sheetColumns.value(column.importHeading);
+        if (found.isEmpty())
             throw QzError(QStringLiteral("导入的文件中没有“%1”一列").arg(column.importHeading));
-        sources.append({g, *found, kindOf(column), &column.importHeading});
+        // Which of the two the user meant is anybody's guess.
+        if (found.size() > 1)
+            throw QzError(QStringLiteral("导入的文件中“%1”一列出现了两次").arg(column.importHeading));
+        sources.append({g, found.first(), kindOf(column), column.countDecimals, &column.importHeading});
         if (column.importHeading == QStringLiteral("项目号"))
             numberColumn = g;
         else if (column.importHeading == QStringLiteral("项目名称"))
@@ -160,7 +172,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         QStringList line(desc.columns.size());
         for (const Source &s : sources) {
             const SheetCell &cell = sheet.at(r, s.sheetColumn);
-            const std::optional<QString> value = converted(cell, s.kind);
+            const std::optional<QString> value = converted(cell, s.kind, s.countDecimals);
             if (!value)
                 throw QzError(QStringLiteral("第%1行“%2”的“%3”不是%4")
                                   .arg(sheet.firstRow() + r)

@@ -13,13 +13,13 @@ struct ListTableDescription;
 // project, skipped when both its 项目号 and its 项目名称 are empty. Each column with an import heading gets its
 // value converted by the column's kind; the computed columns are left to the recompute that follows.
 //
-// A missing heading or a value that does not read in its column's kind throws QzError naming it, and nothing
-// reaches the grid.
+// A missing heading, a heading the import reads given twice, or a value that does not read in its column's kind
+// throws QzError naming it, and nothing reaches the grid.
 namespace ProjectListImport {
 enum class Kind {
     Text,  // as read; a number as plain digits
     Date,  // a date cell or a date text, in the grid's date form; 1900-01-01 is empty
-    Count, // a whole number, empty when 0
+    Count, // a whole number, empty when 0; with decimals as typed where the save rounds them
     Money, // "#,##0.00", empty when 0
 };
 Kind kindOf(const ListTableColumn &column);

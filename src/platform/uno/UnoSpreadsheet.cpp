@@ -25,11 +25,11 @@
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
-#include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/Date.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -70,11 +70,76 @@ void closeDocument(const uno::Reference<uno::XInterface> &document)
         closeable->close(true);
 }
 
+QString noWorkbook()
+{
+    return QStringLiteral("不能作为工作簿读取，文件是空的、不完整或已损坏。");
+}
+
 QString filterFor(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("xlt"), Qt::CaseInsensitive) == 0
                ? QStringLiteral("MS Excel 97 Vorlage/Template")
                : QStringLiteral("MS Excel 97");
+}
+
+// The fields of a text written by the office's CSV export: fields between commas, a field in double quotes
+// holding commas, line breaks and doubled quotes.
+QList<QStringList> csvRows(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch != QLatin1Char('"'))
+                field += ch;
+            else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else
+                quoted = false;
+        } else if (ch == QLatin1Char('"')) {
+            quoted = true;
+        } else if (ch == QLatin1Char(',')) {
+            row.append(std::exchange(field, {}));
+        } else if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+            if (ch == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            row.append(std::exchange(field, {}));
+            rows.append(std::exchange(row, {}));
+        } else {
+            field += ch;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty())
+        rows.append(row << field);
+    return rows;
+}
+
+// The texts a sheet shows, row by row from A1: the office writes the sheet as CSV in one call, each cell as shown.
+// Asking cell by cell costs a round trip to the office for each of them, minutes for a long list.
+QList<QStringList> shownTexts(const uno::Reference<sheet::XSpreadsheetDocument> &document,
+                              const uno::Reference<sheet::XSpreadsheet> &sheet)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        throw SpreadsheetError(QStringLiteral("无法建立临时文件夹（%1）。").arg(folder.errorString()));
+    const QString path = folder.filePath(QStringLiteral("shown.csv"));
+    const sal_Int16 index =
+        uno::Reference<sheet::XCellRangeAddressable>(sheet, uno::UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    // Comma, double quote, UTF-8, from line 1, no column formats, the document's language, texts quoted only where
+    // they must be, numbers unquoted, contents as shown, no formulas, blanks kept, the sheet counted from 1.
+    const QString options = QStringLiteral("44,34,76,1,,0,false,true,true,false,false,%1").arg(index + 1);
+    uno::Reference<frame::XStorable>(document, uno::UNO_QUERY_THROW)
+        ->storeToURL(fileUrl(path), properties({{"FilterName", uno::Any(OUString("Text - txt - csv (StarCalc)"))},
+                                                {"FilterOptions", uno::Any(toOUString(options))}}));
+    // The office names the file after the sheet it holds; it is the only file of the folder.
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    QFile file(written.size() == 1 ? folder.filePath(written.first()) : path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw SpreadsheetError(QStringLiteral("无法读取临时文件“%1”（%2）。").arg(file.fileName(), file.errorString()));
+    return csvRows(QString::fromUtf8(file.readAll()));
 }
 
 SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &document,
@@ -135,13 +200,15 @@ SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &docume
     util::Date nullDate(30, 12, 1899);
     uno::Reference<beans::XPropertySet>(document, uno::UNO_QUERY_THROW)->getPropertyValue(OUString("NullDate")) >>= nullDate;
     const QDate dayZero(nullDate.Year, nullDate.Month, nullDate.Day);
+    std::optional<QList<QStringList>> shown; // asked for at the first number
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c) {
             SheetCell &cell = rows[r][c];
             if (!cell.isNumber())
                 continue;
-            const uno::Reference<text::XText> shown(cursor->getCellByPosition(c, r), uno::UNO_QUERY_THROW);
-            cell.text = toQString(shown->getString());
+            if (!shown)
+                shown = shownTexts(document, sheet);
+            cell.text = shown->value(address.StartRow + r).value(address.StartColumn + c);
             if (cell.isDate)
                 cell.date = dayZero.addDays(qint64(std::floor(cell.number)));
         }
@@ -535,6 +602,9 @@ SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pic
     const QString lead = QStringLiteral("无法读取文件“%1”").arg(path);
     if (!QFileInfo(path).isFile())
         throw SpreadsheetError(QStringLiteral("找不到文件“%1”。").arg(path));
+    // The office makes a new workbook of an empty file.
+    if (QFileInfo(path).size() == 0)
+        throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
     SheetArea area;
     run(lead, [&] {
         const uno::Reference<frame::XComponentLoader> loader(m_office->desktop(), uno::UNO_QUERY_THROW);
@@ -558,6 +628,12 @@ SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pic
         const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
         if (!document.is())
             throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
+        // What no spreadsheet filter recognises, a cut-off or damaged workbook among it, the office reads as text.
+        for (const beans::PropertyValue &arg : uno::Reference<frame::XModel>(component, uno::UNO_QUERY_THROW)->getArgs()) {
+            OUString filter;
+            if (arg.Name == "FilterName" && (arg.Value >>= filter) && filter.startsWith("Text"))
+                throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
+        }
         area = readUsedArea(document, pick(document, lead));
     });
     return area;

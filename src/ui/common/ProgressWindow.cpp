@@ -1,9 +1,11 @@
 #include "ui/common/ProgressWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 QProgressBar *ShowProgressWindow(int maximum)
 {
@@ -20,6 +22,11 @@ QProgressBar *ShowProgressWindow(int maximum)
     bar->setValue(0);
     bar->setTextVisible(false);
     window->show();
+    // Painted before the work starts: the window system maps a new window a moment after it is shown.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QApplication::processEvents();
     return bar;
 }

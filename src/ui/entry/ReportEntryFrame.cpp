@@ -26,6 +26,7 @@
 #include "ui/common/ToolPictures.h"
 #include "ui/entry/ReportTabPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -34,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -424,10 +426,16 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
         return;
     if (QFileInfo(name).fileName().isEmpty())
         AbortWithHint(QStringLiteral("文件来源没有选择，请选择"));
+    // A long list takes a while: the office starts, reads the workbook, and the lines are converted and summed.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    ProgressWindow progress(3);
     SheetArea area;
     {
         // The workbook is only read; the office goes whatever happens.
         std::unique_ptr<Spreadsheet> office = Spreadsheet::start();
+        progress.step();
         try {
             area = office->readWorksheet(name);
         } catch (...) {
@@ -439,9 +447,11 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
         }
         office->quit();
     }
+    progress.step();
     ReportGrid *g = grid(tab);
     g->commitOpenEditor();
     ProjectListImport::append(*m_tables->routines(tab).listSpec(), area, g->cells());
+    progress.step();
     RecalcActiveTable();
 }
 

@@ -216,6 +216,82 @@ private slots:
         QCOMPARE(ImportTable("tbl7", "2015").refusal(SheetArea()), QString("导入的文件中没有“项目号”一列"));
     }
 
+    // A heading the import reads, given twice, is refused: which column was meant is unknown. Further columns may
+    // repeat their headings.
+    void headingGivenTwice()
+    {
+        ImportTable t("tbl7", "2015");
+        const SheetArea twice = sheet(1, 1, {headings(kAllocatedHeadings + QStringList{"备注", "年初数"}),
+                                             {text("A1"), text("好"), empty, number(10), empty, empty, number(20)}});
+        QCOMPARE(t.refusal(twice), QString("导入的文件中“年初数”一列出现了两次"));
+        const SheetArea further = sheet(1, 1, {headings(kAllocatedHeadings + QStringList{"备注", "备注"}),
+                                               {text("A1"), text("好"), empty, number(10), empty, text("x"), text("y")}});
+        QCOMPARE(t.refusal(further), QString());
+    }
+
+    void countsWithDecimals_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<SheetCell>("cell");
+        QTest::addColumn<QString>("value");   // what the line gets
+        QTest::addColumn<QString>("refusal"); // or the refusal
+        // 表三 stores such counts rounded, so they arrive as typing leaves them; the save rounds them.
+        QTest::newRow("表三 人数") << "tbl3" << "2015" << "专家人数" << number(2.5) << "2.5" << "";
+        QTest::newRow("表三 天数 text") << "tbl3" << "2014" << "专家来华天数" << text(" 3.50 ") << "3.5" << "";
+        QTest::newRow("表三 2013") << "tbl3" << "2013" << "专家人数" << number(-1.25) << "-1.25" << "";
+        QTest::newRow("表三 below one") << "tbl3" << "2015" << "专家人数" << number(0.4) << "0.4" << "";
+        QTest::newRow("表三 whole") << "tbl3" << "2015" << "专家人数" << text("1,200") << "1200" << "";
+        QTest::newRow("表三 too large") << "tbl3" << "2015" << "专家人数" << number(2147483647.5, "2147483647.5") << ""
+                                      << "第3行“专家人数”的“2147483647.5”不是整数";
+        QTest::newRow("表三 no number") << "tbl3" << "2015" << "专家人数" << text("2.5人") << ""
+                                      << "第3行“专家人数”的“2.5人”不是整数";
+        // Elsewhere a count with decimals cannot be stored.
+        QTest::newRow("表四") << "tbl4" << "2015" << "专家人数" << number(2.5) << ""
+                            << "第3行“专家人数”的“2.5”不是整数";
+        QTest::newRow("表七 天数") << "tbl10" << "2014" << "专家来华天数" << text("3.5") << ""
+                               << "第3行“专家来华天数”的“3.5”不是整数";
+    }
+    void countsWithDecimals()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, year);
+        QFETCH(QString, heading);
+        QFETCH(SheetCell, cell);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        ImportTable t(dbTable, year);
+        QStringList heads{"项目号", "项目名称", heading};
+        int column = -1;
+        for (int c = 0; c < t.desc.columns.size(); ++c) {
+            const QString &h = t.desc.columns[c].importHeading;
+            if (h == heading)
+                column = c;
+            else if (!h.isEmpty() && !heads.contains(h))
+                heads << h;
+        }
+        const SheetArea area = sheet(2, 1, {headings(heads), {text("1"), text("名"), cell}});
+        QCOMPARE(t.refusal(area), refusal);
+        if (refusal.isEmpty())
+            QCOMPARE(ProjectListImport::lines(t.desc, area, 3).value(0).value(column), value);
+    }
+
+    // What the import leaves in 表三 the save stores rounded halves away from zero, as it stores a typed count.
+    void decimalCountsAreStoredRounded()
+    {
+        ImportTable t("tbl3", "2015");
+        QStringList heads{"专家人数", "专家来华天数"};
+        for (const ListTableColumn &c : t.desc.columns)
+            if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
+                heads << c.importHeading;
+        const SheetArea area = sheet(1, 1, {headings(heads), {number(2.5), text("3.49"), text("P1"), text("甲")}});
+        QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 1);
+        QCOMPARE(t.fixture.saveFailure(t.tab), QString());
+        QCOMPARE(t.fixture.rows("select sProjectID, nExpertNumber, ddateNum from tbl3 where nLineID > 2"),
+                 QStringList{"P1|3|3"});
+    }
+
     void unreadableValues_data()
     {
         QTest::addColumn<QString>("dbTable");

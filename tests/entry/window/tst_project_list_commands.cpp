@@ -64,6 +64,8 @@ struct ImportWindow
     std::unique_ptr<TfrmInReport> window;
 };
 
+const QString kNoWorkbook = QStringLiteral("不能作为工作簿读取，文件是空的、不完整或已损坏。");
+
 } // namespace
 
 class TestProjectListCommands : public QObject
@@ -191,6 +193,28 @@ private slots:
         w.click("bbnInRecord8");
         QCOMPARE(w.fixture.shown().size(), 1);
         QCOMPARE(w.grid(), before);
+        QVERIFY(OfficeProcesses::withProfileUnder(QDir::tempPath()).isEmpty());
+
+        // An empty, a cut-off and a damaged file are no workbooks.
+        QFile good(m_dir.filePath("good.xls"));
+        QVERIFY(good.open(QIODevice::ReadOnly));
+        const QByteArray workbook = good.readAll();
+        QByteArray damaged = workbook;
+        for (qsizetype i = 0; i < 512; ++i)
+            damaged[i] = char(i * 37 % 251);
+        const QList<std::pair<QString, QByteArray>> broken{
+            {"空.xls", {}}, {"截断.xls", workbook.left(workbook.size() / 2)}, {"损坏.xls", damaged}};
+        for (const auto &[file, bytes] : broken) {
+            QFile out(m_dir.filePath(file));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+            out.close();
+            UiSeams::instance().clearShown();
+            UiSeams::instance().queueFileName(out.fileName());
+            w.click("bbnInRecord8");
+            QCOMPARE(w.fixture.shown(), QStringList{"无法读取文件“" + out.fileName() + "”：" + kNoWorkbook});
+            QCOMPARE(w.grid(), before);
+        }
         QVERIFY(OfficeProcesses::withProfileUnder(QDir::tempPath()).isEmpty());
 
         // Cancelled: nothing, not even an office.
