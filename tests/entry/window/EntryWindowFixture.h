@@ -4,10 +4,13 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/WindowFactory.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -76,6 +79,30 @@ struct EntryWindowFixture
         QCOMPARE(shown(), (QStringList{refused, refused, QStringLiteral("要保存报表么？"), refused}));
         QVERIFY(window->isVisible());
         QCOMPARE(storedE0(), QVariant(5.0));
+    }
+    // Every button of the toolbar shows its picture.
+    void everyToolButtonHasItsPicture() const
+    {
+        for (const char *name : {"AdvbnReportW", "AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow", "AdvbnARow",
+                                 "AdvbnDRow", "AdvbnSave", "AdvbnPrint", "AdvbnCheck", "AdvbnHelp", "AdvbnExit"}) {
+            QVERIFY2(button(name), name);
+            QVERIFY2(!button(name)->icon().pixmap(16, 16).isNull(), name);
+        }
+    }
+    // On every tab the unit label, which stands on the line of the centred date, stops short of it: a unit name
+    // too long for that is cut with "…" and shows whole as its tooltip.
+    void unitLabelsStayClearOfTheDate(bool cut) const
+    {
+        for (int tab = 0; tab < window->tables().count(); ++tab) {
+            pages()->setCurrentIndex(tab);
+            QWidget *page = pages()->widget(tab);
+            const auto *unit = page->template findChildren<ElidedLabel *>(QRegularExpression("^lbeUnit")).value(0);
+            const auto *date = page->template findChildren<QLabel *>(QRegularExpression("^lbDate")).value(0);
+            QVERIFY(unit && date);
+            QTRY_VERIFY2(unit->geometry().right() < date->geometry().left(), qPrintable(page->objectName()));
+            QCOMPARE(unit->text(), QStringLiteral("单位名称：") + gsUnitName);
+            QCOMPARE(unit->isCut(), cut);
+        }
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
     QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
