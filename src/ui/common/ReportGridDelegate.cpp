@@ -73,18 +73,19 @@ private:
 };
 
 // A refusal is told once the editor's own event is over: a box opened inside it would let the clock and the
-// grid act in the middle of the edit. Refusals made while one is told are not told again.
+// grid act in the middle of the edit. The same refusal made again before it has been told (the further keys of
+// a long number) is not told twice.
 void tellLater(const QString &text, const std::function<void()> &first = {})
 {
-    static bool telling = false;
-    if (telling)
+    static QStringList pending;
+    if (pending.contains(text))
         return;
-    telling = true;
+    pending << text;
     QTimer::singleShot(0, qApp, [text, first] {
         if (first)
             first();
         ShowHintBox(text);
-        telling = false;
+        pending.removeOne(text);
     });
 }
 
