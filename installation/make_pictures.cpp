@@ -1,7 +1,7 @@
 // Paints the pictures of the installation into the program folder's data/:
 //   make-pictures <data dir>
 // main_background.png fills the main window under its toolbar; tool_<name>.png are the 32 x 32 pictures of the
-// toolbar buttons, which the print dialogs use as well; audit16_<name>.png the 16 x 16 pictures of the audit
+// toolbar buttons, which the print dialogs and the entry windows' toolbar use as well; audit16_<name>.png the 16 x 16 pictures of the audit
 // window's buttons; About.jpg is the about box's background.
 #include <QColor>
 #include <QDir>
@@ -267,6 +267,134 @@ void exitDoor(QPainter &p)
     p.drawLine(QPointF(25, 21), QPointF(29, 16));
 }
 
+// A small table of three rows and two columns, the base of the row and column pictures.
+void table(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(3.5, 5.5, 22, 21));
+    p.setPen(QPen(kInk, 1));
+    for (qreal y = 12.5; y < 26; y += 7)
+        p.drawLine(QPointF(3.5, y), QPointF(25.5, y));
+    p.drawLine(QPointF(11.5, 5.5), QPointF(11.5, 26.5));
+}
+
+// A round badge at the lower right with a white mark on it.
+void badge(QPainter &p, const QColor &colour, const std::function<void(QPainter &)> &mark)
+{
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(23, 23), 8, 8);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    mark(p);
+}
+
+void plus(QPainter &p)
+{
+    p.drawLine(QPointF(19, 23), QPointF(27, 23));
+    p.drawLine(QPointF(23, 19), QPointF(23, 27));
+}
+
+// Column widths kept: a table header with a double arrow across a column border.
+void widths(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(2.5, 4.5, 27, 23));
+    p.setBrush(QColor(0xdd, 0xe8, 0xf5));
+    p.drawRect(QRectF(2.5, 4.5, 27, 6));
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(16.5, 4.5), QPointF(16.5, 27.5));
+    p.setPen(QPen(kAccent, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(7, 19), QPointF(26, 19));
+    p.drawLine(QPointF(10, 15.5), QPointF(7, 19));
+    p.drawLine(QPointF(10, 22.5), QPointF(7, 19));
+    p.drawLine(QPointF(23, 15.5), QPointF(26, 19));
+    p.drawLine(QPointF(23, 22.5), QPointF(26, 19));
+}
+
+// A new row pushed in between: an arrow pointing at the middle row.
+void insertRow(QPainter &p)
+{
+    table(p);
+    p.setBrush(QColor(0xc8, 0xe6, 0xc9));
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(4.5, 13.5, 20, 6));
+    p.setPen(QPen(kGreen, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(31, 16), QPointF(22, 16));
+    p.drawLine(QPointF(25.5, 12.5), QPointF(22, 16));
+    p.drawLine(QPointF(25.5, 19.5), QPointF(22, 16));
+}
+
+void addRow(QPainter &p)
+{
+    table(p);
+    badge(p, kGreen, plus);
+}
+
+void deleteRow(QPainter &p)
+{
+    table(p);
+    badge(p, QColor(0xc0, 0x2a, 0x2a), [](QPainter &q) {
+        q.drawLine(QPointF(20, 20), QPointF(26, 26));
+        q.drawLine(QPointF(26, 20), QPointF(20, 26));
+    });
+}
+
+// Bars growing (ascending) or shrinking (descending) beside an arrow.
+void sorted(QPainter &p, bool ascending)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    for (int i = 0; i < 4; ++i) {
+        const int length = ascending ? 4 + 4 * i : 16 - 4 * i;
+        p.drawRect(QRectF(3, 4 + 7 * i, length, 4));
+    }
+    p.setPen(QPen(kAccent, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal tip = ascending ? 4 : 28, tail = ascending ? 28 : 4, back = ascending ? 10 : 22;
+    p.drawLine(QPointF(25, tail), QPointF(25, tip));
+    p.drawLine(QPointF(20, back), QPointF(25, tip));
+    p.drawLine(QPointF(30, back), QPointF(25, tip));
+}
+
+void ascending(QPainter &p)
+{
+    sorted(p, true);
+}
+
+void descending(QPainter &p)
+{
+    sorted(p, false);
+}
+
+// A sheet going down into a tray.
+void saveToTray(QPainter &p)
+{
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(9.5, 2.5, 13, 15));
+    p.setPen(QPen(kInk, 1));
+    for (int y = 6; y <= 12; y += 3)
+        p.drawLine(QPointF(12, y), QPointF(20, y));
+    p.setPen(QPen(kInk, 1.5));
+    p.setBrush(QColor(0x9a, 0xa5, 0xb1));
+    QPainterPath tray;
+    tray.moveTo(3.5, 20.5);
+    tray.lineTo(3.5, 28.5);
+    tray.lineTo(28.5, 28.5);
+    tray.lineTo(28.5, 20.5);
+    tray.lineTo(22.5, 20.5);
+    tray.lineTo(20.5, 24.5);
+    tray.lineTo(11.5, 24.5);
+    tray.lineTo(9.5, 20.5);
+    tray.closeSubpath();
+    p.drawPath(tray);
+    p.setPen(QPen(kGreen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(16, 9), QPointF(16, 21));
+    p.drawLine(QPointF(11.5, 16.5), QPointF(16, 21));
+    p.drawLine(QPointF(20.5, 16.5), QPointF(16, 21));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -287,6 +415,10 @@ int main(int argc, char **argv)
                     && save(tool(exitDoor), dir, "tool_exit.png") && save(about(), dir, "About.jpg")
                     && save(small(print), dir, "audit16_print.png") && save(small(output), dir, "audit16_output.png")
                     && save(small(audit), dir, "audit16_check.png") && save(small(compare), dir, "audit16_compare.png")
-                    && save(small(help), dir, "audit16_help.png") && save(small(exitDoor), dir, "audit16_exit.png");
+                    && save(small(help), dir, "audit16_help.png") && save(small(exitDoor), dir, "audit16_exit.png")
+                    && save(tool(widths), dir, "tool_widths.png") && save(tool(insertRow), dir, "tool_insert_row.png")
+                    && save(tool(addRow), dir, "tool_add_row.png") && save(tool(deleteRow), dir, "tool_delete_row.png")
+                    && save(tool(ascending), dir, "tool_ascending.png")
+                    && save(tool(descending), dir, "tool_descending.png") && save(tool(saveToTray), dir, "tool_save.png");
     return ok ? 0 : 1;
 }

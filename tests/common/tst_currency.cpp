@@ -123,6 +123,27 @@ private slots:
         if (date.isValid() && date.year() >= 1000)
             QCOMPARE(Dates::toStored(date), date.toString(QStringLiteral("yyyy-MM-dd")));
     }
+
+    // A refused cell date says what is wrong with it.
+    void whyNoDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a date") << "2015-02-28" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no such day") << "2015-02-30" << "“2015-02-30”不是有效的日期：2015年2月只有28天。";
+        QTest::newRow("leap year") << "2016/2/30" << "“2016/2/30”不是有效的日期：2016年2月只有29天。";
+        QTest::newRow("day 0") << "2015-04-00" << "“2015-04-00”不是有效的日期：日应在1到30之间。";
+        QTest::newRow("month 13") << "2010-13-45" << "“2010-13-45”不是有效的日期：月份应在1到12之间。";
+        QTest::newRow("digits only") << "20100601" << "“20100601”不是有效的日期：日期应按“年-月-日”录入，例如 2010-06-01。";
+        QTest::newRow("mixed separators") << "2010-06/01" << "“2010-06/01”不是有效的日期：日期应按“年-月-日”录入，例如 2010-06-01。";
+    }
+    void whyNoDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        QCOMPARE(Dates::whyNoDate(typed), reason);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCurrency)

@@ -6,6 +6,7 @@
 #include "ui/common/DateCellEditor.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/ReportGridPane.h"
+#include "ui/common/UiSeams.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -65,7 +66,11 @@ private slots:
     void initTestCase()
     {
         SetUpApplication(*qApp);
+        // Boxes are answered and recorded.
+        UiSeams::instance().setAnswering(true);
     }
+
+    void init() { UiSeams::instance().clearShown(); }
 
     void everyKeystrokeRecomputesAndKeepsTheCursor()
     {
@@ -213,6 +218,10 @@ private slots:
         date->clear();
         sheet.grid.commitOpenEditor();
         QCOMPARE(cells.cellText(1, 3), QString());
+        // Each text that reads as no date has said why.
+        QTRY_COMPARE(UiSeams::instance().shownTexts(),
+                     (QStringList{"“2015-13-01”不是有效的日期：月份应在1到12之间。",
+                                  "“2014-02-30”不是有效的日期：2014年2月只有28天。"}));
         gsCurYear = savedYear;
     }
 

@@ -7,6 +7,7 @@
 #include "core/frame/ProgramValues.h"
 #include "core/platform/Shell.h"
 #include "support/TestInstallation.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/UiSeams.h"
 #include "ui/common/WindowFactory.h"
 #include "ui/frame/TfrmMain.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -186,6 +188,31 @@ private slots:
         QCOMPARE(Query::hasColumn(m_dm->ADOConYear, "tbl3", "ddateNum"), upgraded);
         QCOMPARE(m_dm->ADOConYear.path(), ProgramFolder::yearDatabase("2014"));
         QCOMPARE(m_main->windowTitle(), AppTexts::mainCaption);
+    }
+
+    // A unit name of 40 characters is cut in its panel, which stops short of the interval's panel, and shows
+    // whole as the panel's tooltip; the other panels keep their texts whole.
+    void longUnitNameKeepsToItsPanel()
+    {
+        const QString name = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
+        QCOMPARE(name.size(), 40);
+        makeYear("2014", options("10", "'2014'") + unit("110105001", name));
+        start("2014");
+        m_main->setWindowState(Qt::WindowNoState);
+        m_main->resize(1366, 740);
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        const auto label = [&](int n) { return m_main->findChild<ElidedLabel *>(QStringLiteral("StatusPanel%1").arg(n)); };
+        QTRY_VERIFY(label(2)->geometry().right() < label(3)->geometry().left());
+        QVERIFY(label(2)->width() >= 300);
+        QCOMPARE(label(2)->text(), QStringLiteral("单位编码：110105001  单位名称：") + name);
+        QVERIFY(label(2)->isCut());
+        QVERIFY(label(2)->shownText().endsWith(QChar(0x2026)));
+        for (int n : {1, 3, 4}) {
+            QVERIFY(!label(n)->isCut());
+            QVERIFY(label(n)->geometry().right() < label(n + 1)->geometry().left());
+        }
+        QVERIFY(label(5)->geometry().right() <= m_main->statusBar()->width());
     }
 
     void missingYearDatabase()

@@ -85,6 +85,29 @@ std::optional<QDate> Dates::parseCell(const QString &text)
     return readText(text);
 }
 
+QString Dates::whyNoDate(const QString &text)
+{
+    if (parseCell(text))
+        return {};
+    const QString typed = text.trimmed();
+    const QString lead = QStringLiteral("“%1”不是有效的日期：").arg(typed);
+    static const QRegularExpression parts(QStringLiteral(R"(^([0-9]{4})([-/])([0-9]{1,2})\2([0-9]{1,2})$)"));
+    const QRegularExpressionMatch m = parts.match(typed);
+    if (!m.hasMatch())
+        return lead + QStringLiteral("日期应按“年-月-日”录入，例如 2010-06-01。");
+    const int year = m.captured(1).toInt();
+    const int month = m.captured(3).toInt();
+    const int day = m.captured(4).toInt();
+    if (year < 1)
+        return lead + QStringLiteral("年份不正确。");
+    if (month < 1 || month > 12)
+        return lead + QStringLiteral("月份应在1到12之间。");
+    const int days = QDate(year, month, 1).daysInMonth();
+    if (day > days)
+        return lead + QStringLiteral("%1年%2月只有%3天。").arg(year).arg(month).arg(days);
+    return lead + QStringLiteral("日应在1到%1之间。").arg(days);
+}
+
 std::optional<QDate> Dates::readText(const QString &text)
 {
     if (const std::optional<QDate> stored = storedForm(text))

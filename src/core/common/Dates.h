@@ -21,4 +21,6 @@ QDate fromStored(const QVariant &value);
 QString display(const QDate &date);
 // A cell text: the empty text is the empty date; no value when the text is no date.
 std::optional<QDate> parseCell(const QString &text);
+// Why a typed cell text is no date, in the words shown to the user; empty when it is one.
+QString whyNoDate(const QString &text);
 }

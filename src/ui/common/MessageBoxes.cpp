@@ -5,8 +5,24 @@
 #include "ui/common/UiSeams.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
+// A box with a short text is narrower than the window manager's title bar needs for the title beside its buttons,
+// which then shows "…" for 提示: the box is made wide enough for its title.
+void keepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const int width = std::max(260, box.fontMetrics().horizontalAdvance(box.windowTitle()) + 200);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QMessageBox::StandardButton showBox(const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton,
                                     const QString &details = {})
@@ -25,6 +41,7 @@ QMessageBox::StandardButton showBox(const QString &title, const QString &text, Q
         return seams.takeBoxAnswer({title, text, icon, details}, fallback);
     }
     QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    keepTitleWhole(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     if (!details.isEmpty())

@@ -1,8 +1,10 @@
 #include "ui/common/ReportGridDelegate.h"
 
+#include "core/common/Dates.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/DateCellEditor.h"
+#include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,8 +13,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -47,13 +51,50 @@ Qt::Alignment alignmentOf(CellStyle::Align align)
 // Amounts are stored as doubles, which keep 15 significant digits exactly: with four decimals that leaves eleven
 // whole digits. Commas typed or loaded with the text do not count.
 const QString moneyPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,11}(?:\.[0-9]{0,4})?)");
+const QString anyAmountPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*)*(?:\.[0-9]*)?)");
+
+// Tells a text refused only for having more digits than an amount holds from one refused for what it is.
+class AmountValidator : public QRegularExpressionValidator
+{
+public:
+    explicit AmountValidator(QObject *parent) : QRegularExpressionValidator(QRegularExpression(moneyPattern), parent) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        static const QRegularExpression anyAmount(QRegularExpression::anchoredPattern(anyAmountPattern));
+        const State state = QRegularExpressionValidator::validate(input, pos);
+        m_tooManyDigits = state == Invalid && anyAmount.match(input).hasMatch();
+        return state;
+    }
+    bool refusedForDigits() const { return m_tooManyDigits; }
+
+private:
+    mutable bool m_tooManyDigits = false;
+};
+
+// A refusal is told once the editor's own event is over: a box opened inside it would let the clock and the
+// grid act in the middle of the edit. The same refusal made again before it has been told (the further keys of
+// a long number) is not told twice.
+void tellLater(const QString &text, const std::function<void()> &first = {})
+{
+    static QStringList pending;
+    if (pending.contains(text))
+        return;
+    pending << text;
+    QTimer::singleShot(0, qApp, [text, first] {
+        if (first)
+            first();
+        ShowHintBox(text);
+        pending.removeOne(text);
+    });
+}
 
 QLineEdit *makeLineEdit(QWidget *parent, EditorKind kind)
 {
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (kind == edFloatEditBtn)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(moneyPattern), edit));
+        edit->setValidator(new AmountValidator(edit));
     else if (kind == edNumeric)
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"([-+]?[0-9,]*)")), edit));
     return edit;
@@ -144,6 +185,21 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         QLineEdit *edit = makeLineEdit(parent, choice.kind);
         connect(edit, &QLineEdit::textEdited, edit,
                 [cells, column, row](const QString &text) { cells->userEdit(column, row, text); });
+        if (const auto *amount = dynamic_cast<const AmountValidator *>(edit->validator())) {
+            // An amount beyond what the cell holds is refused whole, never kept cut to its first digits.
+            auto *self = const_cast<ReportGridDelegate *>(this);
+            connect(edit, &QLineEdit::inputRejected, self, [self, edit, amount] {
+                if (!amount->refusedForDigits())
+                    return;
+                tellLater(QStringLiteral("金额超出范围：整数部分最多11位，小数部分最多4位。录入的金额没有被接受。"),
+                          [self, editor = QPointer<QLineEdit>(edit)] {
+                              if (editor && editor == self->m_editor) {
+                                  self->restoreStartText();
+                                  emit self->closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                              }
+                          });
+            });
+        }
         editor = edit;
         break;
     }
@@ -176,11 +232,13 @@ void ReportGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index
 void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
-        // A text that reads as no date is refused: the cell keeps what it held.
-        if (const std::optional<QString> text = date->cellText())
+        // A text that reads as no date is refused, saying why: the cell keeps what it held.
+        if (const std::optional<QString> text = date->cellText()) {
             model->setData(index, *text);
-        else
+        } else {
             QApplication::beep();
+            tellLater(Dates::whyNoDate(date->text()));
+        }
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor))
         model->setData(index, edit->text());
     else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
@@ -202,13 +260,18 @@ bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
         return true;
     }
     if (editor && editor == m_editor && key->key() == Qt::Key_Escape) {
-        // Every keystroke has gone into the cell already: Escape puts back the text the editor started with.
-        auto *cells = cellsOf(m_editorIndex);
-        const bool typedIntoCell = qobject_cast<QLineEdit *>(editor) && !qobject_cast<DateCellEditor *>(editor);
-        if (cells && typedIntoCell && cells->cellText(m_editorIndex.column(), m_editorIndex.row()) != m_editorStartText)
-            cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), m_editorStartText);
+        restoreStartText();
         emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void ReportGridDelegate::restoreStartText() const
+{
+    // Every keystroke has gone into the cell already: put back the text the editor started with.
+    auto *cells = cellsOf(m_editorIndex);
+    const bool typedIntoCell = qobject_cast<QLineEdit *>(m_editor.data()) && !qobject_cast<DateCellEditor *>(m_editor.data());
+    if (cells && typedIntoCell && cells->cellText(m_editorIndex.column(), m_editorIndex.row()) != m_editorStartText)
+        cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), m_editorStartText);
 }

@@ -33,6 +33,9 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Puts back into the cell the text the open editor started with.
+    void restoreStartText() const;
+
     mutable QPointer<QWidget> m_editor;
     mutable QPersistentModelIndex m_editorIndex;
     mutable QString m_editorStartText;

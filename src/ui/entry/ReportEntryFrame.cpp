@@ -137,28 +137,29 @@ QWidget *ReportEntryFrame::createToolBar()
     panel->setObjectName(QStringLiteral("Panel1"));
     auto *row = new QHBoxLayout(panel);
     row->setContentsMargins(2, 2, 2, 2);
-    const auto button = [&](const char *name, const QString &caption, const QString &picture = {}) {
+    const auto button = [&](const char *name, const QString &caption, const QString &picture) {
         auto *b = new QPushButton(caption, panel);
         b->setObjectName(QString::fromLatin1(name));
         b->setFocusPolicy(Qt::NoFocus);
-        if (!picture.isEmpty()) {
-            b->setIcon(ToolPicture(picture));
-            b->setIconSize(QSize(16, 16));
-        }
+        b->setIcon(ToolPicture(picture));
+        b->setIconSize(QSize(16, 16));
         row->addWidget(b);
         return b;
     };
-    connectCommand(button("AdvbnReportW", QStringLiteral("列宽保存")), &ReportEntryFrame::AdvbnReportWClick);
+    connectCommand(button("AdvbnReportW", QStringLiteral("列宽保存"), QStringLiteral("widths")),
+                   &ReportEntryFrame::AdvbnReportWClick);
     // The row and sort commands act on the list tables' grids.
-    m_rowButtons << button("AdvbnInsertRow", QStringLiteral("插行")) << button("AdvbnAddRow", QStringLiteral("增行"))
-                 << button("AdvbnDelRow", QStringLiteral("删行"));
-    m_sortButtons << button("AdvbnARow", QStringLiteral("升序")) << button("AdvbnDRow", QStringLiteral("降序"));
+    m_rowButtons << button("AdvbnInsertRow", QStringLiteral("插行"), QStringLiteral("insert_row"))
+                 << button("AdvbnAddRow", QStringLiteral("增行"), QStringLiteral("add_row"))
+                 << button("AdvbnDelRow", QStringLiteral("删行"), QStringLiteral("delete_row"));
+    m_sortButtons << button("AdvbnARow", QStringLiteral("升序"), QStringLiteral("ascending"))
+                  << button("AdvbnDRow", QStringLiteral("降序"), QStringLiteral("descending"));
     connectCommand(m_rowButtons[0], &ReportEntryFrame::AdvbnInsertRowClick);
     connectCommand(m_rowButtons[1], &ReportEntryFrame::AdvbnAddRowClick);
     connectCommand(m_rowButtons[2], &ReportEntryFrame::AdvbnDelRowClick);
     connectCommand(m_sortButtons[0], &ReportEntryFrame::AdvbnARowClick);
     connectCommand(m_sortButtons[1], &ReportEntryFrame::AdvbnDRowClick);
-    m_save = button("AdvbnSave", QStringLiteral("保存"));
+    m_save = button("AdvbnSave", QStringLiteral("保存"), QStringLiteral("save"));
     connectCommand(m_save, &ReportEntryFrame::AdvbnSaveClick);
     connectCommand(button("AdvbnPrint", QStringLiteral("打印"), QStringLiteral("print")),
                    &ReportEntryFrame::AdvbnPrintClick);

@@ -2,6 +2,7 @@
 
 #include "core/data/ReportTable.h"
 #include "core/frame/ProgramValues.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/ReportGrid.h"
 
 #include <QEvent>
@@ -10,9 +11,10 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bold = false)
+template <class Label = QLabel>
+Label *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bold = false)
 {
-    auto *label = new QLabel(panel);
+    auto *label = new Label(panel);
     label->setObjectName(name);
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(pixelSize);
@@ -39,7 +41,7 @@ ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, Q
     m_date = headerLabel(m_header, QStringLiteral("lbDate%1").arg(labels), 14);
     m_formNumber = headerLabel(m_header, QStringLiteral("lbCap%1").arg(n), 14);
     m_currency = headerLabel(m_header, QStringLiteral("lbCurName%1").arg(labels), 14);
-    m_unit = headerLabel(m_header, QStringLiteral("lbeUnit%1").arg(labels), 14);
+    m_unit = headerLabel<ElidedLabel>(m_header, QStringLiteral("lbeUnit%1").arg(labels), 14);
     m_title->setText(table.title);
     m_formNumber->setText(table.formNumber());
     // Top of the date line: 42 under the two-line titles of 表一 and 表十一, 46 elsewhere.
@@ -90,11 +92,15 @@ bool ReportTabPage::eventFilter(QObject *watched, QEvent *event)
 void ReportTabPage::placeLabels()
 {
     const int w = m_header->width();
-    for (QLabel *label : {m_title, m_date, m_formNumber, m_currency, m_unit})
+    for (QLabel *label : std::initializer_list<QLabel *>{m_title, m_date, m_formNumber, m_currency, m_unit})
         label->adjustSize();
     m_title->move((w - m_title->width()) / 2, 8);
     m_date->move((w - m_date->width()) / 2, m_date->property("top").toInt());
     m_formNumber->move(w - m_formNumber->width() - 100, 32);
     m_currency->move(w - m_currency->width() - 100, 56);
+    // A long unit name stops short of the centred date, which stands on the same line, and is cut with "…".
     m_unit->move(24, 56);
+    const int room = m_date->x() - 12 - m_unit->x();
+    if (m_unit->width() > room)
+        m_unit->resize(std::max(room, 0), m_unit->height());
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 class ReportGrid;
@@ -35,7 +36,7 @@ private:
     QLabel *m_date;
     QLabel *m_formNumber;
     QLabel *m_currency;
-    QLabel *m_unit;
+    ElidedLabel *m_unit;
     int m_reportNumber;
     ReportGrid *m_grid;
 };

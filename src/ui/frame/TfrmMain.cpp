@@ -11,6 +11,7 @@
 #include "ui/audit/TfrmAuditing.h"
 #include "ui/audit/TfrmAuditingO.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
 #include "ui/common/ToolPictures.h"
@@ -153,6 +154,7 @@ void TfrmMain::createToolBar()
 namespace {
 // Panels 1 to 4 are at least this wide; panel 5 takes the rest of the bar.
 constexpr int panelWidths[] = {175, 300, 200, 240, 50};
+constexpr int unitPanel = 1;
 } // namespace
 
 void TfrmMain::createStatusBar()
@@ -162,7 +164,7 @@ void TfrmMain::createStatusBar()
     bar->setSizeGripEnabled(false);
     const QStringList texts = MainStatusTexts::design();
     for (int i = 0; i < 5; ++i) {
-        auto *panel = new QLabel(bar);
+        auto *panel = new ElidedLabel(bar);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken); // the lines between the panels
         panel->setIndent(2);
@@ -176,15 +178,21 @@ void TfrmMain::createStatusBar()
 
 void TfrmMain::showPanelText(int panel, const QString &text)
 {
-    QLabel *label = m_panels[panel];
+    ElidedLabel *label = m_panels[panel];
     label->setText(text);
-    // A cut text would show a wrong year, unit or interval: the panel grows to fit it.
+    // A cut text would show a wrong year or interval: these panels grow to fit it. The unit's panel grows only
+    // as far as the bar leaves room for the others; a longer unit name ends in "…" and shows whole as its tooltip.
     const int needed = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 2 * label->indent() + 2;
     const int width = std::max(panelWidths[panel], needed);
-    if (panel == 4)
+    if (panel == 4) {
         label->setMinimumWidth(width);
-    else
+    } else if (panel == unitPanel) {
+        label->setMinimumWidth(panelWidths[panel]);
+        label->setMaximumWidth(width);
+        label->resize(width, label->height());
+    } else {
         label->setFixedWidth(width);
+    }
 }
 
 // Runs inside the command wrapper: a missing year database or a failing statement ends it early, the window

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <array>
 
-class QLabel;
+class ElidedLabel;
 
 // The application's main window, created once after the login and alive until the program ends. Its creation
 // opens the year chosen at login and fills the status bar; its menu and toolbar carry every command, each of
@@ -40,7 +40,7 @@ private:
     void miHelpClick();
     void miAboutClick();
 
-    std::array<QLabel *, 5> m_panels{};
+    std::array<ElidedLabel *, 5> m_panels{};
 };
 
 extern TfrmMain *frmMain;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 QFont pixelFont(const QString &family, int pixels)
@@ -78,6 +79,7 @@ TfrmlogIn::TfrmlogIn(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     cbxYear->setObjectName(QStringLiteral("cbxYear"));
     cbxYear->setEditable(false);
     cbxYear->setGeometry(264, 114, 174, cbxYear->sizeHint().height());
+    cbxYear->installEventFilter(this);
 
     auto *passwordLabel = new QLabel(QStringLiteral("用户口令："), this);
     passwordLabel->move(192, 167);
@@ -99,6 +101,23 @@ TfrmlogIn::TfrmlogIn(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     edpassword->setFocus();
     RunCommand([this] { LoadYearList(); });
+}
+
+bool TfrmlogIn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cbxYear && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress))
+        keepNativePosition();
+    return QDialog::eventFilter(watched, event);
+}
+
+// Under a window manager the native window of this frameless dialog can take its place inside the manager's frame,
+// (0, 0), for its place on the screen until it is next moved, and the year list would then open that far from its
+// box. The dialog's own position is the right one: it is handed to the native window before the list opens.
+void TfrmlogIn::keepNativePosition()
+{
+    QWindow *native = windowHandle();
+    if (native && native->position() != pos())
+        native->setPosition(pos());
 }
 
 void TfrmlogIn::LoadYearList()

@@ -17,7 +17,11 @@ public:
     // Reads the years of the system database into cbxYear, newest first, and selects the newest.
     void LoadYearList();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void keepNativePosition();
     void agbnLoginClick();
     void agbnChangepassClick();
     void agbnManageYearClick();

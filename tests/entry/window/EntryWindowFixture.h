@@ -4,11 +4,14 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
+#include "ui/common/ElidedLabel.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/ReportGridPane.h"
 #include "ui/common/WindowFactory.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -124,6 +127,30 @@ struct EntryWindowFixture
                                     .arg(frozen)
                                     .arg(grid->columnViewportPosition(last) + grid->columnWidth(last))
                                     .arg(grid->viewport()->width())));
+        }
+    }
+    // Every button of the toolbar shows its picture.
+    void everyToolButtonHasItsPicture() const
+    {
+        for (const char *name : {"AdvbnReportW", "AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow", "AdvbnARow",
+                                 "AdvbnDRow", "AdvbnSave", "AdvbnPrint", "AdvbnCheck", "AdvbnHelp", "AdvbnExit"}) {
+            QVERIFY2(button(name), name);
+            QVERIFY2(!button(name)->icon().pixmap(16, 16).isNull(), name);
+        }
+    }
+    // On every tab the unit label, which stands on the line of the centred date, stops short of it: a unit name
+    // too long for that is cut with "…" and shows whole as its tooltip.
+    void unitLabelsStayClearOfTheDate(bool cut) const
+    {
+        for (int tab = 0; tab < window->tables().count(); ++tab) {
+            pages()->setCurrentIndex(tab);
+            QWidget *page = pages()->widget(tab);
+            const auto *unit = page->template findChildren<ElidedLabel *>(QRegularExpression("^lbeUnit")).value(0);
+            const auto *date = page->template findChildren<QLabel *>(QRegularExpression("^lbDate")).value(0);
+            QVERIFY(unit && date);
+            QTRY_VERIFY2(unit->geometry().right() < date->geometry().left(), qPrintable(page->objectName()));
+            QCOMPARE(unit->text(), QStringLiteral("单位名称：") + gsUnitName);
+            QCOMPARE(unit->isCut(), cut);
         }
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }

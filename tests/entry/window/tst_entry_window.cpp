@@ -88,6 +88,83 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 3), "5.00");
     }
 
+    // Pictures on the toolbar; a unit name of 40 characters next to the date.
+    void toolBarAndHeaders()
+    {
+        EntryWindow w;
+        w.everyToolButtonHasItsPicture();
+        w.unitLabelsStayClearOfTheDate(false);
+        gsUnitName = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
+        w.open();
+        w.unitLabelsStayClearOfTheDate(true);
+    }
+
+    // An amount with more digits than an amount holds is refused whole, with a word, and the totals keep to what
+    // the cell held; one within the limits is taken.
+    void amountsBeyondTheLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("20 digits") << "12345678901234567890" << "" << "5.00" << true;
+        QTest::newRow("five decimals") << "1.23456" << "" << "5.00" << true;
+        QTest::newRow("largest") << "99999999999.9999" << "99999999999.9999" << "100,000,000,005.00" << false;
+    }
+    void amountsBeyondTheLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, total);
+        QFETCH(bool, refused);
+        EntryWindow w;
+        ReportGrid *grid = w.window->grid(0);
+        grid->setFocus();
+        grid->selectCell(2, 4);
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        QWidget *editor = grid->openEditor();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QTest::keyClicks(editor, typed.mid(1));
+        if (!refused)
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->openEditor());
+        QCOMPARE(w.balanceSheet().cellText(2, 4), kept);
+        QCOMPARE(w.balanceSheet().cellText(2, 2), total);
+        const QStringList told{"金额超出范围：整数部分最多11位，小数部分最多4位。录入的金额没有被接受。"};
+        QCOMPARE(w.shown(), refused ? told : QStringList());
+    }
+
+    // A typed date that is no date says why as the editor closes; the cell keeps what it held.
+    void refusedDatesSayWhy_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("30 February") << "2015-02-30" << "“2015-02-30”不是有效的日期：2015年2月只有28天。";
+        QTest::newRow("month 13") << "2010-13-45" << "“2010-13-45”不是有效的日期：月份应在1到12之间。";
+        QTest::newRow("digits only") << "20100601" << "“20100601”不是有效的日期：日期应按“年-月-日”录入，例如 2010-06-01。";
+    }
+    void refusedDatesSayWhy()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, told);
+        EntryWindow w;
+        w.pickTab(2);
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(2);
+        const int begin = columnOf(grid->cells(), "专家来华起止时间");
+        const int row = grid->cells().rowCount() - 1;
+        grid->setFocus();
+        grid->selectCell(begin, row);
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        QWidget *editor = grid->openEditor();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!grid->openEditor());
+        QTRY_COMPARE(w.shown(), QStringList{told});
+        QCOMPARE(grid->cells().cellText(begin, row), QString());
+    }
+
     // The row and sort buttons follow the tab the user picks, and only that: pages the window switches to itself
     // leave them as they were.
     void buttonStates_data()

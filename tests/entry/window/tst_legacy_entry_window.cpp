@@ -116,6 +116,16 @@ private slots:
     }
 
     // The template's stored widths load in both versions, nothing shown; the red marker tells old data.
+    // Pictures on the toolbar; a unit name of 40 characters next to the date.
+    void toolBarAndHeaders()
+    {
+        LegacyWindow w;
+        w.everyToolButtonHasItsPicture();
+        gsUnitName = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
+        w.open();
+        w.unitLabelsStayClearOfTheDate(true);
+    }
+
     void bothVersionsOpen_data()
     {
         QTest::addColumn<bool>("oldData");
