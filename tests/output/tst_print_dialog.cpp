@@ -1,6 +1,7 @@
 // The print dialog and the export command as a user meets them, on the fake spreadsheet.
 #include "frame/YearFixture.h"
 #include "support/FakeSpreadsheet.h"
+#include "support/QueuedInput.h"
 #include "support/TestFiles.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/output/ExportTables2011.h"
@@ -70,7 +71,11 @@ private slots:
     void showsWithItsItemTicked_data();
     void showsWithItsItemTicked();
     void clickTicksAndUnticks();
+    void restoringAfterMinimisingKeepsTheTicks();
     void nothingTickedPrintsNothingAndSaysNothing();
+    void printNamesEachJobAfterItsSheet();
+    void clickQueuedDuringARunIsDropped_data();
+    void clickQueuedDuringARunIsDropped();
     void previewWritesItsFileInTheHomeFolder();
     void exportAsksForTheFile_data();
     void exportAsksForTheFile();
@@ -118,6 +123,24 @@ void TestPrintDialog::clickTicksAndUnticks()
     QCOMPARE(ticked(dialog).size(), 12);
 }
 
+// The window system shows the dialog again when it is restored; only an opening ticks the item of nTableIndex.
+void TestPrintDialog::restoringAfterMinimisingKeepsTheTicks()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.nTableIndex = 2;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    clickItem(dialog, 5);
+    clickItem(dialog, 7);
+    const QStringList chosen{QStringLiteral("6、引智成果推广费支出明细表"), QStringLiteral("8、引进人才专项费用“拨出经费”科目余额明细表")};
+    QCOMPARE(ticked(dialog), chosen);
+    dialog.showMinimized();
+    dialog.showNormal();
+    QCOMPARE(ticked(dialog), chosen);
+}
+
 void TestPrintDialog::nothingTickedPrintsNothingAndSaysNothing()
 {
     DialogFixture f;
@@ -130,6 +153,64 @@ void TestPrintDialog::nothingTickedPrintsNothingAndSaysNothing()
     QVERIFY(f.shown().isEmpty());
     QVERIFY(dialog.isVisible());
     QVERIFY(ticked(dialog).isEmpty());
+}
+
+void TestPrintDialog::printNamesEachJobAfterItsSheet()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    click<QToolButton>(dialog, "AdvbnPrintA");
+    QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^print "))),
+             (QStringList{QStringLiteral("print 1"), QStringLiteral("print 3"), QStringLiteral("print 4")}));
+    QCOMPARE(f.journal->jobNames, (QStringList{QStringLiteral("第1页 决算报表"), QStringLiteral("第3页 决算报表"),
+                                               QStringLiteral("第4页 决算报表")}));
+}
+
+// The user clicks again while the office runs: the main window's 输出EXCEL while an export runs (the progress
+// window used to deliver it, nesting a second export in the first), the dialog's 打印 while a print runs (it
+// used to wait and start a second print after the first). Neither runs.
+void TestPrintDialog::clickQueuedDuringARunIsDropped_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("输出EXCEL during an export") << true;
+    QTest::newRow("打印 during a print") << false;
+}
+
+void TestPrintDialog::clickQueuedDuringARunIsDropped()
+{
+    QFETCH(bool, exporting);
+    DialogFixture f;
+    QPushButton mainWindowButton(QStringLiteral("输出EXCEL"));
+    connect(&mainWindowButton, &QPushButton::clicked, guarded([](bool) { ExportTables2015(nullptr); }));
+    TfrmPrintRep dialog;
+    QWidget *again = &mainWindowButton;
+    if (exporting) {
+        mainWindowButton.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindowButton));
+        for (const char *name : {"a.xls", "b.xls"})
+            UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QString::fromLatin1(name)));
+    } else {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        again = dialog.findChild<QToolButton *>(QStringLiteral("AdvbnPrintA"));
+    }
+    f.journal->onCall = [again, queued = false](const QString &call) mutable {
+        if (!queued && call.startsWith(QLatin1String("open "))) {
+            queueClick(again);
+            queued = true;
+        }
+    };
+    QTest::mouseClick(again, Qt::LeftButton);
+    f.journal->onCall = {};
+    QCoreApplication::processEvents();
+    QCOMPARE(f.journal->starts, 1);
+    if (exporting)
+        QCOMPARE(f.shown().size(), 1);
+    else
+        QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^print "))).size(), 1);
 }
 
 void TestPrintDialog::previewWritesItsFileInTheHomeFolder()

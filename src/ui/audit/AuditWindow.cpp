@@ -14,6 +14,7 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
 
@@ -172,6 +173,7 @@ int AuditWindow::listFailedRules()
 void AuditWindow::runAudit(const std::function<AuditScript(const AuditRunContext &)> &script)
 {
     {
+        LongRun run;
         std::optional<ProgressWindow> progress;
         const AuditRunContext context{
             frmDM->ADOConYear,

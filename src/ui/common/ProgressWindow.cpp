@@ -1,8 +1,11 @@
 #include "ui/common/ProgressWindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <QWidget>
 
 QProgressBar *ShowProgressWindow(int maximum)
@@ -20,6 +23,15 @@ QProgressBar *ShowProgressWindow(int maximum)
     bar->setValue(0);
     bar->setTextVisible(false);
     window->show();
+    // The window is painted before the caller goes on: the operation behind it may hold the program for seconds
+    // (an office starting) without letting it paint.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowHandle()->isExposed() && waited.elapsed() < 1000) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    window->repaint();
     QApplication::processEvents();
     return bar;
 }

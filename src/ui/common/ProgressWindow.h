@@ -1,15 +1,18 @@
 #pragma once
 
+#include "ui/common/LongRun.h"
+
 #include <QProgressBar>
 #include <memory>
 
 class QWidget;
 
-// A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking.
-// The caller frees the window (the bar's parent) when the operation ends.
+// A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking
+// and painted before it returns. The caller frees the window (the bar's parent) when the operation ends.
 QProgressBar *ShowProgressWindow(int maximum);
 
-// Frees the progress window when the operation ends, also when it fails.
+// Frees the progress window when the operation ends, also when it fails. While the window shows, the operation
+// is a long run: the windows open before it take no input.
 class ProgressWindow
 {
 public:
@@ -21,5 +24,6 @@ public:
     void step(int by = 1);
 
 private:
+    LongRun m_run;
     QProgressBar *m_bar;
 };

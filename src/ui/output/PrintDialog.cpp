@@ -7,14 +7,17 @@
 #include "core/frame/ProgramValues.h"
 #include "core/output/OutputFileNames.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/common/ToolPictures.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QShowEvent>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,13 +46,21 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
     chklb->setObjectName(QStringLiteral("chklb"));
     chklb->setGeometry(16, 16, 305, 321);
     chklb->setSelectionMode(QAbstractItemView::NoSelection);
-    chklb->setTextElideMode(Qt::ElideNone); // the long item texts scroll instead of losing their ends
+    // A text longer than the list is wide goes on in a second line of its row, never cut.
+    chklb->setWordWrap(true);
+    chklb->setTextElideMode(Qt::ElideNone);
+    chklb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QStyle *style = chklb->style();
+    const int textWidth = chklb->width() - 2 * chklb->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent)
+                          - style->pixelMetric(QStyle::PM_IndicatorWidth)
+                          - 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 8;
     for (const QString &text : ReportCatalog::printItems(layout)) {
         auto *item = new QListWidgetItem(text, chklb);
         // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(chklb->fontMetrics().horizontalAdvance(text) + 32, 28));
+        const int textHeight = chklb->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text).height();
+        item->setSizeHint(QSize(textWidth, std::max(28, textHeight + 8)));
     }
     connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
@@ -75,7 +86,9 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
 void PrintDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    // The window system shows the dialog again when it is restored after minimising: the user's ticks stay.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void PrintDialog::FormShow()
@@ -100,9 +113,9 @@ void PrintDialog::PrintTables(PrintRun::Mode mode)
     for (int i = 0; i < chklb->count(); ++i)
         if (chklb->item(i)->checkState() == Qt::Checked)
             ticked << i;
-    // The office takes a few seconds to start, and the run holds the window until it ends.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    PrintRun::run(frmDM->ADOConYear, YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear)),
-                  OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile);
+    const ReportVariantTraits traits = YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear));
+    // The office takes a few seconds to start: the progress window shows from the click.
+    ProgressWindow progress(PrintRun::progressMaximum(traits, ticked));
+    PrintRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile,
+                  [&progress](int position, int) { progress.step(position - progress.bar()->value()); });
 }
