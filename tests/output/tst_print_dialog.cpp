@@ -12,6 +12,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -71,6 +72,7 @@ private slots:
     void showsWithItsItemTicked_data();
     void showsWithItsItemTicked();
     void clickTicksAndUnticks();
+    void longItemsWrapInTheirRows();
     void restoringAfterMinimisingKeepsTheTicks();
     void nothingTickedPrintsNothingAndSaysNothing();
     void printNamesEachJobAfterItsSheet();
@@ -121,6 +123,28 @@ void TestPrintDialog::clickTicksAndUnticks()
     QCOMPARE(ticked(dialog), QStringList{QStringLiteral("3、引进人才专家经费支出明细表")});
     click<QPushButton>(dialog, "AdvbnselAll");
     QCOMPARE(ticked(dialog).size(), 12);
+}
+
+// An item wider than the list (the “拨出经费” table's, in the program's fonts) goes on in a second line of its
+// row: no item runs past the list or is cut.
+void TestPrintDialog::longItemsWrapInTheirRows()
+{
+    DialogFixture f;
+    TfrmPrintRep twelve;
+    TfrmPrintRepO ten;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&twelve, &ten}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("chklb"));
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            QVERIFY2(row.width() <= list->viewport()->width(), qPrintable(list->item(i)->text()));
+            const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, row.width() - 26, 1000), Qt::TextWordWrap,
+                                                                 list->item(i)->text());
+            QVERIFY2(text.height() <= row.height(), qPrintable(list->item(i)->text()));
+        }
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
 }
 
 // The window system shows the dialog again when it is restored; only an opening ticks the item of nTableIndex.

@@ -10,7 +10,10 @@
 
 QProgressBar *ShowProgressWindow(int maximum)
 {
-    auto *window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window the user works in (a modal dialog would otherwise cover it under some window
+    // managers), and under a window that the run opens later, such as a preview.
+    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    auto *window = new QWidget(owner, (owner ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint);
     window->setObjectName(QStringLiteral("ProgressWindow"));
     window->setFixedSize(260, 30);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -38,11 +41,13 @@ QProgressBar *ShowProgressWindow(int maximum)
 
 ProgressWindow::~ProgressWindow()
 {
-    delete m_bar->window();
+    if (m_bar)
+        delete m_bar->window();
 }
 
 void ProgressWindow::step(int by)
 {
-    m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
+    if (m_bar)
+        m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/common/LongRun.h"
 
+#include <QPointer>
 #include <QProgressBar>
 #include <memory>
 
@@ -25,5 +26,5 @@ public:
 
 private:
     LongRun m_run;
-    QProgressBar *m_bar;
+    QPointer<QProgressBar> m_bar; // goes with the window that owns the progress window, if that closes first
 };

@@ -50,17 +50,19 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
     chklb->setWordWrap(true);
     chklb->setTextElideMode(Qt::ElideNone);
     chklb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text's share of a row: the list less its frame and vertical scroll bar (the items overflow), the
+    // check box and the item margins.
     const QStyle *style = chklb->style();
-    const int textWidth = chklb->width() - 2 * chklb->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent)
-                          - style->pixelMetric(QStyle::PM_IndicatorWidth)
-                          - 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) - 8;
+    const int rowWidth = chklb->width() - 2 * chklb->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, chklb);
+    const int textWidth = rowWidth - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chklb)
+                          - 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chklb) + 1);
     for (const QString &text : ReportCatalog::printItems(layout)) {
         auto *item = new QListWidgetItem(text, chklb);
         // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
         const int textHeight = chklb->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text).height();
-        item->setSizeHint(QSize(textWidth, std::max(28, textHeight + 8)));
+        item->setSizeHint(QSize(rowWidth, std::max(28, textHeight + 8)));
     }
     connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
