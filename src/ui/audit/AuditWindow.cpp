@@ -223,6 +223,7 @@ void AuditWindow::compareLastYear()
 
     QStringList findings;
     try {
+        LongRun run;
         ProgressWindow progress(100);
         findings = LastYearComparison::run(ComparisonRules::of(comparisonVariant()), frmDM->ADOConLyear,
                                            frmDM->ADOConYear, [&progress] { progress.step(10); });

@@ -31,11 +31,11 @@ QProgressBar *ShowProgressWindow(int maximum)
     QElapsedTimer waited;
     waited.start();
     while (!window->windowHandle()->isExposed() && waited.elapsed() < 1000) {
-        QApplication::processEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(10);
     }
     window->repaint();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return bar;
 }
 

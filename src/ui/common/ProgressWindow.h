@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/common/LongRun.h"
-
 #include <QPointer>
 #include <QProgressBar>
 #include <memory>
@@ -9,11 +7,11 @@
 class QWidget;
 
 // A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking
-// and painted before it returns. The caller frees the window (the bar's parent) when the operation ends.
+// and painted before it returns; what the user clicks or types meanwhile waits (a long run drops it). The caller
+// frees the window (the bar's parent) when the operation ends.
 QProgressBar *ShowProgressWindow(int maximum);
 
-// Frees the progress window when the operation ends, also when it fails. While the window shows, the operation
-// is a long run: the windows open before it take no input.
+// Frees the progress window when the operation ends, also when it fails.
 class ProgressWindow
 {
 public:
@@ -25,6 +23,5 @@ public:
     void step(int by = 1);
 
 private:
-    LongRun m_run;
     QPointer<QProgressBar> m_bar; // goes with the window that owns the progress window, if that closes first
 };

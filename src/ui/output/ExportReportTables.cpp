@@ -8,6 +8,7 @@
 #include "core/output/ExportRun.h"
 #include "core/output/OutputFileNames.h"
 #include "ui/common/FileDialogs.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ProgressWindow.h"
 
@@ -30,6 +31,7 @@ void ExportReportTables(QWidget *owner)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const ReportVariantTraits traits = YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear));
     {
+        LongRun run;
         ProgressWindow progress(ExportRun::progressMaximum(traits));
         ExportRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), path,
                        [&progress](int position, int) { progress.step(position - progress.bar()->value()); });

@@ -7,6 +7,7 @@
 #include "core/frame/ProgramValues.h"
 #include "core/output/OutputFileNames.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/ToolPictures.h"
 
@@ -117,6 +118,7 @@ void PrintDialog::PrintTables(PrintRun::Mode mode)
             ticked << i;
     const ReportVariantTraits traits = YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear));
     // The office takes a few seconds to start: the progress window shows from the click.
+    LongRun run;
     ProgressWindow progress(PrintRun::progressMaximum(traits, ticked));
     PrintRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile,
                   [&progress](int position, int) { progress.step(position - progress.bar()->value()); });
