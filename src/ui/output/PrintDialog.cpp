@@ -51,20 +51,33 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
     chklb->setWordWrap(true);
     chklb->setTextElideMode(Qt::ElideNone);
     chklb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The text's share of a row: the list less its frame and vertical scroll bar (the items overflow), the
-    // check box and the item margins.
-    const QStyle *style = chklb->style();
-    const int rowWidth = chklb->width() - 2 * chklb->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, chklb);
-    const int textWidth = rowWidth - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chklb)
-                          - 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chklb) + 1);
-    for (const QString &text : ReportCatalog::printItems(layout)) {
+    const QStringList items = ReportCatalog::printItems(layout);
+    for (const QString &text : items) {
         auto *item = new QListWidgetItem(text, chklb);
         // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
-        const int textHeight = chklb->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, text).height();
-        item->setSizeHint(QSize(rowWidth, std::max(28, textHeight + 8)));
     }
+    // Each row as high as its text needs beside the check box, at least 28. The rows are measured without the
+    // vertical scroll bar, and again with it when they overflow the list.
+    const QStyle *style = chklb->style();
+    const int viewportWidth = chklb->width() - 2 * chklb->frameWidth();
+    const int viewportHeight = chklb->height() - 2 * chklb->frameWidth();
+    const int besideText = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chklb)
+                           + 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chklb) + 1);
+    const auto fitRows = [&](int rowWidth) {
+        int total = 0;
+        for (int i = 0; i < chklb->count(); ++i) {
+            const QRect text = chklb->fontMetrics().boundingRect(QRect(0, 0, rowWidth - besideText, 1000),
+                                                                 Qt::TextWordWrap, items[i]);
+            const int height = std::max(28, text.height() + 8);
+            chklb->item(i)->setSizeHint(QSize(rowWidth, height));
+            total += height;
+        }
+        return total;
+    };
+    if (fitRows(viewportWidth) > viewportHeight)
+        fitRows(viewportWidth - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, chklb));
     connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
