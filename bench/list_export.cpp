@@ -126,8 +126,9 @@ public:
     void deleteRow(int row) override { m_sheet.deleteRow(row); }
     void insertRows(int row, int count) override { m_sheet.insertRows(row, count); }
     void deleteRows(int row, int count) override { m_sheet.deleteRows(row, count); }
-    void printSheet(int sheet) override { m_sheet.printSheet(sheet); }
-    void previewSheet(int sheet) override { m_sheet.previewSheet(sheet); }
+    QString sheetName(int sheet) override { return m_sheet.sheetName(sheet); }
+    void printSheet(int sheet, const QString &jobName) override { m_sheet.printSheet(sheet, jobName); }
+    void previewSheet(int sheet, const QString &jobName) override { m_sheet.previewSheet(sheet, jobName); }
     void saveAs(const QString &path) override
     {
         m_sheet.flush();

@@ -19,7 +19,11 @@ private slots:
         QTemporaryDir home;
         const SharedOffice office;
         QString previewed;
-        UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &) { previewed = pdf; });
+        QString jobName;
+        UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &, const QString &job) {
+            previewed = pdf;
+            jobName = job;
+        });
 
         VectorGrid list(3, 4);
         const QStringList rows[] = {{"序号", "审核关系", "出错位置"},
@@ -33,6 +37,7 @@ private slots:
         AuditListWorkbook::print(list, QStringLiteral("测试/单位"), home.path(), today);
         UnoSpreadsheet::setPreviewShower({});
         QVERIFY(!previewed.isEmpty());
+        QCOMPARE(jobName, QStringLiteral("审核情况表"));
 
         const QString saved = AuditListWorkbook::fileName(home.path(), QStringLiteral("测试/单位"), today);
         QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("测试_单位审核情况表2026-03-09.xls"));

@@ -190,8 +190,9 @@ void TestOutputOffice::printGivesTheTickedSheetOnly_data()
     QTest::addColumn<QString>("dataVersion");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("item");
-    QTest::newRow("2015, 表一") << "新版本数据" << "2015" << 0;
-    QTest::newRow("old-version data, 表二") << "老版本数据" << "2010" << 1;
+    QTest::addColumn<QString>("job");
+    QTest::newRow("2015, 表一") << "新版本数据" << "2015" << 0 << "表一 决算报表";
+    QTest::newRow("old-version data, 表二") << "老版本数据" << "2010" << 1 << "表二 决算报表";
 }
 
 void TestOutputOffice::printGivesTheTickedSheetOnly()
@@ -201,11 +202,12 @@ void TestOutputOffice::printGivesTheTickedSheetOnly()
     QFETCH(QString, dataVersion);
     QFETCH(QString, year);
     QFETCH(int, item);
+    QFETCH(QString, job);
     OutputFixture f(year, OutputFixture::Sheets::Installed);
     const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
     PrintRun::run(f.database, YearBreakpoints::traits(dataVersion, year.toInt()), f.values, {item}, PrintRun::Mode::Print, {});
 
-    const int pages = PrintQueue::untitledJobPages(started);
+    const int pages = PrintQueue::jobPages(started, job);
     QVERIFY2(pages > 0, "no PDF of the job appeared");
     QCOMPARE(pages, 1);
 }

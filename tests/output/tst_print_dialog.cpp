@@ -1,6 +1,7 @@
 // The print dialog and the export command as a user meets them, on the fake spreadsheet.
 #include "frame/YearFixture.h"
 #include "support/FakeSpreadsheet.h"
+#include "support/QueuedInput.h"
 #include "support/TestFiles.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/output/ExportTables2011.h"
@@ -11,6 +12,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -70,7 +72,12 @@ private slots:
     void showsWithItsItemTicked_data();
     void showsWithItsItemTicked();
     void clickTicksAndUnticks();
+    void longItemsWrapInTheirRows();
+    void restoringAfterMinimisingKeepsTheTicks();
     void nothingTickedPrintsNothingAndSaysNothing();
+    void printNamesEachJobAfterItsSheet();
+    void clickQueuedDuringARunIsDropped_data();
+    void clickQueuedDuringARunIsDropped();
     void previewWritesItsFileInTheHomeFolder();
     void exportAsksForTheFile_data();
     void exportAsksForTheFile();
@@ -118,6 +125,46 @@ void TestPrintDialog::clickTicksAndUnticks()
     QCOMPARE(ticked(dialog).size(), 12);
 }
 
+// An item wider than the list (the “拨出经费” table's, in the program's fonts) goes on in a second line of its
+// row: no item runs past the list or is cut.
+void TestPrintDialog::longItemsWrapInTheirRows()
+{
+    DialogFixture f;
+    TfrmPrintRep twelve;
+    TfrmPrintRepO ten;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&twelve, &ten}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("chklb"));
+        for (int i = 0; i < list->count(); ++i) {
+            const QRect row = list->visualItemRect(list->item(i));
+            QVERIFY2(row.width() <= list->viewport()->width(), qPrintable(list->item(i)->text()));
+            const QRect text = list->fontMetrics().boundingRect(QRect(0, 0, row.width() - 26, 1000), Qt::TextWordWrap,
+                                                                 list->item(i)->text());
+            QVERIFY2(text.height() <= row.height(), qPrintable(list->item(i)->text()));
+        }
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
+}
+
+// The window system shows the dialog again when it is restored; only an opening ticks the item of nTableIndex.
+void TestPrintDialog::restoringAfterMinimisingKeepsTheTicks()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.nTableIndex = 2;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    clickItem(dialog, 5);
+    clickItem(dialog, 7);
+    const QStringList chosen{QStringLiteral("6、引智成果推广费支出明细表"), QStringLiteral("8、引进人才专项费用“拨出经费”科目余额明细表")};
+    QCOMPARE(ticked(dialog), chosen);
+    dialog.showMinimized();
+    dialog.showNormal();
+    QCOMPARE(ticked(dialog), chosen);
+}
+
 void TestPrintDialog::nothingTickedPrintsNothingAndSaysNothing()
 {
     DialogFixture f;
@@ -130,6 +177,64 @@ void TestPrintDialog::nothingTickedPrintsNothingAndSaysNothing()
     QVERIFY(f.shown().isEmpty());
     QVERIFY(dialog.isVisible());
     QVERIFY(ticked(dialog).isEmpty());
+}
+
+void TestPrintDialog::printNamesEachJobAfterItsSheet()
+{
+    DialogFixture f;
+    TfrmPrintRep dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    clickItem(dialog, 2);
+    click<QToolButton>(dialog, "AdvbnPrintA");
+    QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^print "))),
+             (QStringList{QStringLiteral("print 1"), QStringLiteral("print 3"), QStringLiteral("print 4")}));
+    QCOMPARE(f.journal->jobNames, (QStringList{QStringLiteral("第1页 决算报表"), QStringLiteral("第3页 决算报表"),
+                                               QStringLiteral("第4页 决算报表")}));
+}
+
+// The user clicks again while the office runs: the main window's 输出EXCEL while an export runs (the progress
+// window used to deliver it, nesting a second export in the first), the dialog's 打印 while a print runs (it
+// used to wait and start a second print after the first). Neither runs.
+void TestPrintDialog::clickQueuedDuringARunIsDropped_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("输出EXCEL during an export") << true;
+    QTest::newRow("打印 during a print") << false;
+}
+
+void TestPrintDialog::clickQueuedDuringARunIsDropped()
+{
+    QFETCH(bool, exporting);
+    DialogFixture f;
+    QPushButton mainWindowButton(QStringLiteral("输出EXCEL"));
+    connect(&mainWindowButton, &QPushButton::clicked, guarded([](bool) { ExportTables2015(nullptr); }));
+    TfrmPrintRep dialog;
+    QWidget *again = &mainWindowButton;
+    if (exporting) {
+        mainWindowButton.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindowButton));
+        for (const char *name : {"a.xls", "b.xls"})
+            UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QString::fromLatin1(name)));
+    } else {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        again = dialog.findChild<QToolButton *>(QStringLiteral("AdvbnPrintA"));
+    }
+    f.journal->onCall = [again, queued = false](const QString &call) mutable {
+        if (!queued && call.startsWith(QLatin1String("open "))) {
+            queueClick(again);
+            queued = true;
+        }
+    };
+    QTest::mouseClick(again, Qt::LeftButton);
+    f.journal->onCall = {};
+    QCoreApplication::processEvents();
+    QCOMPARE(f.journal->starts, 1);
+    if (exporting)
+        QCOMPARE(f.shown().size(), 1);
+    else
+        QCOMPARE(f.journal->calls.filter(QRegularExpression(QStringLiteral("^print "))).size(), 1);
 }
 
 void TestPrintDialog::previewWritesItsFileInTheHomeFolder()

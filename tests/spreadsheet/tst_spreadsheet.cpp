@@ -1,5 +1,6 @@
 // The spreadsheet layer against the real office: one office serves every case of this executable.
 #include "OfficeProcesses.h"
+#include "support/PrintQueue.h"
 
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
@@ -20,11 +21,11 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfSelection>
-#include <QProcess>
+#include <QPdfView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,37 +81,6 @@ QString pdfText(const QString &path, int *pages)
     for (int p = 0; p < pdf.pageCount(); ++p)
         text += pdf.getAllText(p).text();
     return text;
-}
-
-// The folders where the PDF queue may put a job's file: the "Out" setting of the queue's driver for the
-// submitting user, and its usual places.
-QStringList printedPdfFolders()
-{
-    QStringList folders;
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        for (const QByteArray &raw : conf.readAll().split('\n')) {
-            const QString line = QString::fromUtf8(raw).trimmed();
-            if (line.startsWith(QLatin1String("Out ")) || line.startsWith(QLatin1String("AnonDirName "))) {
-                QString folder = line.section(QLatin1Char(' '), 1).trimmed();
-                folder.replace(QLatin1String("${HOME}"), QDir::homePath());
-                folder.replace(QLatin1String("${USER}"), qEnvironmentVariable("USER", QStringLiteral("root")));
-                folders << folder;
-            }
-        }
-    }
-    folders << QDir::homePath() + QStringLiteral("/PDF") << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
-    folders.removeDuplicates();
-    return folders;
-}
-
-bool pdfQueueIsDefault()
-{
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
-    if (!lpstat.waitForFinished(10000))
-        return false;
-    return QString::fromLocal8Bit(lpstat.readAllStandardOutput()).contains(QLatin1String(": PDF"));
 }
 
 } // namespace
@@ -326,53 +296,46 @@ void TestSpreadsheet::badCallsFailWithoutEndingTheOffice()
 
 void TestSpreadsheet::printsOneSheetToTheDefaultPrinter()
 {
-    if (!pdfQueueIsDefault())
+    if (!PrintQueue::pdfQueueIsDefault())
         QSKIP("no default PDF print queue (scripts/start-print-queue sets one up)");
     const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
-    // The queue names its file after the job, and the job after the document's file name: a unique name
-    // tells this job's file from those of other runs.
+    // The queue names its file after the job: unique job names tell these jobs' files from those of other runs.
     const QString mark = QStringLiteral("qzprint") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 
     std::unique_ptr<Spreadsheet> sheet = openSample();
-    uno::Reference<frame::XStorable>(unoOf(*sheet).document(), uno::UNO_QUERY_THROW)
-        ->storeAsURL(fileUrl(path(mark + QStringLiteral(".ods"))), {});
     // Sheet 2 runs over three pages, sheet 1 fits on one: the page count shows which sheets were printed.
     sheet->activateSheet(2);
     sheet->writeText(150, 1, QStringLiteral("第二页末行"));
     QMap<int, int> exportedPages;
-    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &) {
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &, const QString &) {
         QPdfDocument document;
         document.load(pdf);
         exportedPages[exportedPages.size() + 1] = document.pageCount();
     });
-    sheet->previewSheet(1);
-    sheet->previewSheet(2);
+    sheet->previewSheet(1, mark);
+    sheet->previewSheet(2, mark);
     UnoSpreadsheet::setPreviewShower({});
     QCOMPARE(exportedPages.value(1), 1);
     QVERIFY(exportedPages.value(2) > 1);
 
-    sheet->printSheet(2);
-    sheet->quit(); // the job was handed over before print returned
+    sheet->printSheet(2, mark + QStringLiteral("p"));
 
-    QString printed;
-    QElapsedTimer waited;
-    waited.start();
-    while (printed.isEmpty() && waited.elapsed() < 60000) {
-        QTest::qWait(250);
-        for (const QString &folder : printedPdfFolders())
-            for (const QFileInfo &file : QDir(folder).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
-                if (file.fileName().contains(mark) && file.lastModified() >= started)
-                    printed = file.filePath();
-    }
-    QVERIFY2(!printed.isEmpty(), "no PDF of the job appeared");
-    int pages = 0;
-    for (waited.restart(); pages == 0 && waited.elapsed() < 10000; QTest::qWait(200)) {
-        QPdfDocument pdf; // the queue may still be writing it
-        if (pdf.load(printed) == QPdfDocument::Error::None)
-            pages = pdf.pageCount();
-    }
-    QFile::remove(printed);
-    QCOMPARE(pages, exportedPages.value(2));
+    // 打印 in the preview window prints the previewed sheet, under the job name the preview was given; the
+    // window opens with the page as wide as the view.
+    QPdfView::ZoomMode zoom = QPdfView::ZoomMode::Custom;
+    QTimer::singleShot(50, [&] {
+        auto *window = qobject_cast<PdfPreviewWindow *>(QApplication::activeModalWidget());
+        QVERIFY(window);
+        zoom = window->findChild<QPdfView *>(QStringLiteral("pdfView"))->zoomMode();
+        window->findChild<QPushButton *>(QStringLiteral("printButton"))->click();
+        window->reject();
+    });
+    sheet->previewSheet(1, mark + QStringLiteral("v"));
+    sheet->quit(); // the jobs were handed over before print returned
+    QCOMPARE(zoom, QPdfView::ZoomMode::FitToWidth);
+
+    QCOMPARE(PrintQueue::jobPages(started, mark + QStringLiteral("p")), exportedPages.value(2));
+    QCOMPARE(PrintQueue::jobPages(started, mark + QStringLiteral("v")), 1);
 }
 
 void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()
@@ -385,8 +348,8 @@ void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()
 
     QString text;
     int pages = 0;
-    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &) { text = pdfText(pdf, &pages); });
-    sheet->previewSheet(1);
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &, const QString &) { text = pdfText(pdf, &pages); });
+    sheet->previewSheet(1, QStringLiteral("样本 第一页"));
     UnoSpreadsheet::setPreviewShower({});
     QVERIFY(text.contains(QLatin1String("PREVIEWONE")));
     QVERIFY(!text.contains(QLatin1String("PREVIEWTWO")));
@@ -404,10 +367,10 @@ void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()
         window->reject();
     };
     QTimer::singleShot(50, closeWhenShown);
-    sheet->previewSheet(2);
+    sheet->previewSheet(2, QStringLiteral("样本 第二页"));
     QCOMPARE(shownPages, QList<int>{1});
     QTimer::singleShot(50, closeWhenShown);
-    sheet->previewSheet(1);
+    sheet->previewSheet(1, QStringLiteral("样本 第一页"));
     QCOMPARE(shownPages, (QList<int>{1, 1}));
     sheet->quit();
 }

@@ -30,6 +30,8 @@ void FakeSpreadsheet::record(const QString &call)
         throw SpreadsheetError(QStringLiteral("电子表格操作失败：%1").arg(call));
     }
     m_journal->calls << call;
+    if (m_journal->onCall)
+        m_journal->onCall(call);
 }
 
 void FakeSpreadsheet::openTemplate(const QString &path)
@@ -82,8 +84,22 @@ void FakeSpreadsheet::deleteRows(int row, int count)
     record(QStringLiteral("deleteRows %1 %2").arg(row).arg(count));
     m_journal->sheets.deleteRows(row, count);
 }
-void FakeSpreadsheet::printSheet(int sheet) { record(QStringLiteral("print %1").arg(sheet)); }
-void FakeSpreadsheet::previewSheet(int sheet) { record(QStringLiteral("preview %1").arg(sheet)); }
+QString FakeSpreadsheet::sheetName(int sheet)
+{
+    return QStringLiteral("第%1页").arg(sheet);
+}
+
+void FakeSpreadsheet::printSheet(int sheet, const QString &jobName)
+{
+    record(QStringLiteral("print %1").arg(sheet));
+    m_journal->jobNames << jobName;
+}
+
+void FakeSpreadsheet::previewSheet(int sheet, const QString &jobName)
+{
+    record(QStringLiteral("preview %1").arg(sheet));
+    m_journal->jobNames << jobName;
+}
 void FakeSpreadsheet::saveAs(const QString &path)
 {
     record(QStringLiteral("saveAs ") + path);

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 
 // A spreadsheet that only records what it is asked, for tests of the routines that fill and read workbooks.
@@ -12,7 +14,8 @@
 // "insert 7", "deleteRows 7 2", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
 // does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
 // one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
-// saveAs writes a small file of its own at the path, so that what callers do with the file can be seen.
+// saveAs writes a small file of its own at the path, so that what callers do with the file can be seen. Sheet n
+// is named "第n页".
 // Besides the journal, the calls that were done are applied to a sheet model of the open workbook, so that
 // tests can see where lines and template rows end up.
 class FakeSpreadsheet : public Spreadsheet
@@ -27,6 +30,9 @@ public:
         int starts = 0;
         SheetArea area; // what readWorksheet returns
         FakeSheetModel sheets;
+        QStringList jobNames; // of every sheet printed or previewed, in order
+        // Runs after each call is recorded: a test can act while the run goes on.
+        std::function<void(const QString &call)> onCall;
     };
 
     explicit FakeSpreadsheet(std::shared_ptr<Journal> journal) : m_journal(std::move(journal)) {}
@@ -46,8 +52,9 @@ public:
     void deleteRow(int row) override;
     void insertRows(int row, int count) override;
     void deleteRows(int row, int count) override;
-    void printSheet(int sheet) override;
-    void previewSheet(int sheet) override;
+    QString sheetName(int sheet) override;
+    void printSheet(int sheet, const QString &jobName) override;
+    void previewSheet(int sheet, const QString &jobName) override;
     void saveAs(const QString &path) override;
     void markSaved() override;
     void close() override;

@@ -37,21 +37,38 @@ inline QStringList pdfsSince(const QDateTime &since)
     return files;
 }
 
-// Waits up to a minute for the job of a run started at a moment and returns its pages, 0 when none came. The
-// queue's PDF loses the text of the job, and its file is named after the untitled workbook: the job is the one
-// such file written since the run started, and its pages tell the sheets printed. The file is removed.
-inline int untitledJobPages(const QDateTime &started)
+// How the name of the file that the queue writes for a job starts: the job's name with every byte outside ASCII
+// as its octal number, every other sign than a letter or digit as "_", leading "_" dropped. The queue adds a
+// remark of its own and cuts the whole to 64 characters.
+inline QString fileStemOf(const QString &jobName)
 {
+    QString escaped;
+    for (const char c : jobName.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        escaped += byte >= 0x80 ? QStringLiteral("\\%1").arg(int(byte), 3, 8, QLatin1Char('0')) : QString(QLatin1Char(c));
+    }
+    QString stem;
+    for (const QChar ch : escaped)
+        stem += ch.unicode() < 0x80 && ch.isLetterOrNumber() ? ch : QLatin1Char('_');
+    while (stem.startsWith(QLatin1Char('_')))
+        stem.remove(0, 1);
+    return stem.left(64);
+}
+
+// Waits up to a minute for the file of the job of that name, written since a moment, and returns its pages, 0
+// when none came. The file is removed.
+inline int jobPages(const QDateTime &since, const QString &jobName)
+{
+    const QString stem = fileStemOf(jobName);
     QString printed;
     int pages = 0;
     QElapsedTimer waited;
     waited.start();
     while (pages == 0 && waited.elapsed() < 60000) {
         QTest::qWait(300);
-        for (const QString &file : pdfsSince(started)) {
+        for (const QString &file : pdfsSince(since)) {
             QPdfDocument pdf;
-            if (QFileInfo(file).fileName().startsWith(QLatin1String("Untitled"))
-                && pdf.load(file) == QPdfDocument::Error::None) {
+            if (QFileInfo(file).completeBaseName().startsWith(stem) && pdf.load(file) == QPdfDocument::Error::None) {
                 printed = file;
                 pages = pdf.pageCount();
             }

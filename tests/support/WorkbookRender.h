@@ -36,7 +36,7 @@ inline QList<RenderedSheet> reopenAndRender(const QString &workbook, int sheetCo
     QDir().mkpath(outFolder);
     QList<RenderedSheet> sheets;
     QString shownPdf;
-    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &) {
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &, const QString &) {
         QFile::remove(shownPdf);
         QFile::copy(pdf, shownPdf);
     });
@@ -46,7 +46,7 @@ inline QList<RenderedSheet> reopenAndRender(const QString &workbook, int sheetCo
         RenderedSheet rendered;
         rendered.sheet = n;
         rendered.pdf = shownPdf = QDir(outFolder).filePath(QStringLiteral("sheet%1.pdf").arg(n));
-        spreadsheet->previewSheet(n);
+        spreadsheet->previewSheet(n, spreadsheet->sheetName(n));
         QPdfDocument document;
         if (document.load(rendered.pdf) == QPdfDocument::Error::None) {
             rendered.pages = document.pageCount();

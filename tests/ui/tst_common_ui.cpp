@@ -1,9 +1,11 @@
 #include "core/common/AppTexts.h"
 #include "core/common/QzError.h"
+#include "support/QueuedInput.h"
 #include "support/VectorGrid.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/ElidedLabel.h"
 #include "ui/common/FileDialogs.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/SortGridRows.h"
@@ -14,6 +16,7 @@
 #include <QHelpEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QTreeView>
@@ -158,6 +161,44 @@ private slots:
         } catch (const QzError &) {
         }
         QVERIFY(window.isNull());
+    }
+
+    // A window open before a long run takes no input until the run ends: clicks, keys and close requests made
+    // meanwhile are dropped, also those still queued at its end; a window the run opens takes input as usual.
+    void longRunHoldsTheWindowsOpenBeforeIt()
+    {
+        QPushButton before(QStringLiteral("输出EXCEL"));
+        int clicks = 0;
+        connect(&before, &QPushButton::clicked, [&clicks] { ++clicks; });
+        before.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&before));
+        {
+            LongRun run;
+            QVERIFY(QApplication::overrideCursor());
+            QTest::mouseClick(&before, Qt::LeftButton);
+            before.setFocus();
+            QTest::keyClick(&before, Qt::Key_Space);
+            QCloseEvent closeRequest;
+            QCoreApplication::sendEvent(before.windowHandle(), &closeRequest);
+            QVERIFY(before.isVisible());
+
+            QPushButton opened(QStringLiteral("打印"));
+            int openedClicks = 0;
+            connect(&opened, &QPushButton::clicked, [&openedClicks] { ++openedClicks; });
+            opened.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&opened));
+            QTest::mouseClick(&opened, Qt::LeftButton);
+            QCOMPARE(openedClicks, 1);
+
+            queueClick(&before);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, 0);
+        QVERIFY(!QApplication::overrideCursor());
+
+        queueClick(&before);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks, 1);
     }
 };
 

@@ -49,7 +49,7 @@ void AuditListWorkbook::print(const GridRows &list, const QString &unitName, con
         OfficeRun::run([&](Spreadsheet &sheet) {
             fill(sheet, list, unitName);
             WorkbookSave::save(sheet, file);
-            sheet.previewSheet(1);
+            sheet.previewSheet(1, QStringLiteral("审核情况表"));
             sheet.markSaved();
             sheet.close();
         });

@@ -6,7 +6,8 @@
 class GridRows;
 
 // The audit list of the 2011-onward window as a workbook: "Check2011.xlt" filled with the unit and the list's
-// rows, saved in the home folder and shown in the office's preview.
+// rows, saved in the home folder and shown in the office's preview, from which it prints as the job
+// "审核情况表".
 class AuditListWorkbook
 {
 public:

@@ -8,23 +8,49 @@
 #include "core/output/WorkbookSave.h"
 #include "core/platform/Spreadsheet.h"
 
-void PrintRun::run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
-                   const QList<int> &tickedItems, Mode mode, const QString &previewFile, const QString &coverFile)
+namespace {
+std::optional<SheetFill> tickedFill(const ReportVariantTraits &traits, const QList<int> &tickedItems, int index)
 {
+    if (!tickedItems.contains(index))
+        return std::nullopt;
+    return TemplateItems::item(traits, index, FillUse::Print);
+}
+} // namespace
+
+int PrintRun::progressMaximum(const ReportVariantTraits &traits, const QList<int> &tickedItems)
+{
+    int maximum = 0;
+    for (int index = 0; index < TemplateItems::count(traits); ++index)
+        if (tickedFill(traits, tickedItems, index))
+            ++maximum;
+    return maximum;
+}
+
+QString PrintRun::jobName(const QString &sheetName)
+{
+    // The sheet comes first: print queues that write files name them after the job, cut to its first few
+    // characters, and jobs that differed only later would overwrite each other.
+    return sheetName + QStringLiteral(" 决算报表");
+}
+
+void PrintRun::run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
+                   const QList<int> &tickedItems, Mode mode, const QString &previewFile, const QString &coverFile,
+                   const Step &step)
+{
+    const int maximum = progressMaximum(traits, tickedItems);
     OfficeRun::run([&](Spreadsheet &spreadsheet) {
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
         TemplateFiller filler(spreadsheet, database, values);
         QList<int> previewed;
         const auto done = [&](int sheet) {
             if (mode == Mode::Print)
-                spreadsheet.printSheet(sheet);
+                spreadsheet.printSheet(sheet, jobName(spreadsheet.sheetName(sheet)));
             else
                 previewed << sheet;
         };
+        int position = 0;
         for (int index = 0; index < TemplateItems::count(traits); ++index) {
-            if (!tickedItems.contains(index))
-                continue;
-            const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Print);
+            const std::optional<SheetFill> fill = tickedFill(traits, tickedItems, index);
             if (!fill)
                 continue;
             filler.fill(*fill, done);
@@ -32,12 +58,14 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
                 WorkbookSave::save(spreadsheet, coverFile);
                 spreadsheet.setVisible(true);
             }
+            if (step)
+                step(++position, maximum);
         }
         if (mode == Mode::View) {
             WorkbookSave::save(spreadsheet, previewFile);
             spreadsheet.setVisible(true);
             for (int sheet : previewed)
-                spreadsheet.previewSheet(sheet);
+                spreadsheet.previewSheet(sheet, jobName(spreadsheet.sheetName(sheet)));
         }
         spreadsheet.markSaved();
         spreadsheet.close();

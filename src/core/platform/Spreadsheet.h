@@ -39,10 +39,13 @@ public:
     // The same for count rows at once, as count single inserts at row or deletes of row.
     virtual void insertRows(int row, int count) = 0;
     virtual void deleteRows(int row, int count) = 0;
-    // Prints one sheet on the default printer and returns when the job was handed over.
-    virtual void printSheet(int sheet) = 0;
-    // Shows the pages of one sheet in the program's preview window and returns when the window is closed.
-    virtual void previewSheet(int sheet) = 0;
+    // The name of a sheet of the open workbook, as its tab shows it.
+    virtual QString sheetName(int sheet) = 0;
+    // Prints one sheet on the default printer as a job of that name and returns when the job was handed over.
+    virtual void printSheet(int sheet, const QString &jobName) = 0;
+    // Shows the pages of one sheet in the program's preview window and returns when the window is closed. The
+    // user may print them from there, as a job of that name.
+    virtual void previewSheet(int sheet, const QString &jobName) = 0;
     // Writes the workbook to a file, replacing one of that name; ".xlt" writes a template.
     virtual void saveAs(const QString &path) = 0;
     virtual void markSaved() = 0;

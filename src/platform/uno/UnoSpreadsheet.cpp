@@ -3,18 +3,19 @@
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/PdfPreviewWindow.h"
+#include "platform/uno/PdfPrinting.h"
 #include "platform/uno/UnoStrings.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
-#include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -31,7 +32,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -451,7 +451,7 @@ void UnoSpreadsheet::deleteRows(int row, int count)
     });
 }
 
-void UnoSpreadsheet::exportSheet(int sheet, const QString &pdfPath, QString *title)
+void UnoSpreadsheet::exportSheet(int sheet, const QString &pdfPath)
 {
     flush();
     run(QStringLiteral("无法输出第 %1 个工作表").arg(sheet), [&] {
@@ -460,12 +460,19 @@ void UnoSpreadsheet::exportSheet(int sheet, const QString &pdfPath, QString *tit
         uno::Reference<frame::XStorable>(m_document, uno::UNO_QUERY_THROW)
             ->storeToURL(fileUrl(pdfPath), properties({{"FilterName", uno::Any(OUString("calc_pdf_Export"))},
                                                        {"FilterData", uno::Any(filterData)}}));
-        if (title)
-            *title = toQString(uno::Reference<frame::XTitle>(m_document, uno::UNO_QUERY_THROW)->getTitle());
     });
 }
 
-void UnoSpreadsheet::printSheet(int sheet)
+QString UnoSpreadsheet::sheetName(int sheet)
+{
+    flush();
+    QString name;
+    run(QStringLiteral("无法读取第 %1 个工作表的名称").arg(sheet),
+        [&] { name = toQString(uno::Reference<container::XNamed>(sheetAt(sheet), uno::UNO_QUERY_THROW)->getName()); });
+    return name;
+}
+
+void UnoSpreadsheet::printSheet(int sheet, const QString &jobName)
 {
     // The office's own printing of a hidden workbook prints the sheet selected when the file was saved, not
     // the active one, and changing that selection unsettles the office. So the sheet goes to the printer as
@@ -475,37 +482,24 @@ void UnoSpreadsheet::printSheet(int sheet)
     if (!folder.isValid())
         throw SpreadsheetError(lead + QStringLiteral("：无法建立临时文件夹（%1）。").arg(folder.errorString()));
     const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
-    QString title;
-    exportSheet(sheet, pdf, &title);
-
-    // lp returns once the print service holds the job.
-    QProcess lp;
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-t"), title, QStringLiteral("--"), pdf});
-    if (!lp.waitForStarted(10000))
-        throw SpreadsheetError(lead + QStringLiteral("：无法启动打印命令 lp（%1）。").arg(lp.errorString()));
-    if (!lp.waitForFinished(120000)) {
-        lp.kill();
-        lp.waitForFinished(5000);
-        throw SpreadsheetError(lead + QStringLiteral("：打印服务没有响应。"));
-    }
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString reason = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-        throw SpreadsheetError(lead + QStringLiteral("：") + (reason.isEmpty() ? QStringLiteral("打印服务拒绝了打印任务。") : reason));
-    }
+    exportSheet(sheet, pdf);
+    const QString failure = printPdf(pdf, jobName);
+    if (!failure.isEmpty())
+        throw SpreadsheetError(lead + QStringLiteral("：") + failure);
 }
 
-void UnoSpreadsheet::previewSheet(int sheet)
+void UnoSpreadsheet::previewSheet(int sheet, const QString &jobName)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
         throw SpreadsheetError(QStringLiteral("无法预览：无法建立临时文件夹（%1）。").arg(folder.errorString()));
     const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
-    exportSheet(sheet, pdf, nullptr);
+    exportSheet(sheet, pdf);
     const PreviewShower &shower = previewShower();
     if (shower)
-        shower(pdf, QStringLiteral("打印预览"));
+        shower(pdf, QStringLiteral("打印预览"), jobName);
     else
-        PdfPreviewWindow::showModal(pdf, QStringLiteral("打印预览"));
+        PdfPreviewWindow::showModal(pdf, QStringLiteral("打印预览"), jobName);
 }
 
 void UnoSpreadsheet::saveAs(const QString &path)

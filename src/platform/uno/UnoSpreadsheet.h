@@ -18,7 +18,7 @@ class OfficeProcess;
 class UnoSpreadsheet : public Spreadsheet
 {
 public:
-    using PreviewShower = std::function<void(const QString &pdfPath, const QString &title)>;
+    using PreviewShower = std::function<void(const QString &pdfPath, const QString &title, const QString &jobName)>;
 
     explicit UnoSpreadsheet(std::shared_ptr<OfficeProcess> office);
     ~UnoSpreadsheet() override;
@@ -39,8 +39,9 @@ public:
     void deleteRow(int row) override;
     void insertRows(int row, int count) override;
     void deleteRows(int row, int count) override;
-    void printSheet(int sheet) override;
-    void previewSheet(int sheet) override;
+    QString sheetName(int sheet) override;
+    void printSheet(int sheet, const QString &jobName) override;
+    void previewSheet(int sheet, const QString &jobName) override;
     void saveAs(const QString &path) override;
     void markSaved() override;
     void close() override;
@@ -69,8 +70,8 @@ private:
     css::uno::Reference<css::sheet::XSpreadsheet> sheetAt(int sheet) const;
     void requireWorkbook() const;
     css::uno::Reference<css::table::XTableRows> activeRows();
-    // Writes the pages of one sheet to a PDF file; title receives the workbook's title.
-    void exportSheet(int sheet, const QString &pdfPath, QString *title);
+    // Writes the pages of one sheet to a PDF file.
+    void exportSheet(int sheet, const QString &pdfPath);
 
     std::shared_ptr<OfficeProcess> m_office;
     css::uno::Reference<css::sheet::XSpreadsheetDocument> m_document;

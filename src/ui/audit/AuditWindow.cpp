@@ -14,6 +14,7 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
 
@@ -172,6 +173,7 @@ int AuditWindow::listFailedRules()
 void AuditWindow::runAudit(const std::function<AuditScript(const AuditRunContext &)> &script)
 {
     {
+        LongRun run;
         std::optional<ProgressWindow> progress;
         const AuditRunContext context{
             frmDM->ADOConYear,
@@ -221,6 +223,7 @@ void AuditWindow::compareLastYear()
 
     QStringList findings;
     try {
+        LongRun run;
         ProgressWindow progress(100);
         findings = LastYearComparison::run(ComparisonRules::of(comparisonVariant()), frmDM->ADOConLyear,
                                            frmDM->ADOConYear, [&progress] { progress.step(10); });

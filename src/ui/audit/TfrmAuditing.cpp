@@ -6,11 +6,10 @@
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/ReportGrid.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QScopeGuard>
 
 TfrmAuditing::TfrmAuditing(QWidget *parent) : AuditWindow(QStringLiteral("TfrmAuditing"), parent)
 {
@@ -29,7 +28,6 @@ ComparisonVariant TfrmAuditing::comparisonVariant() const
 void TfrmAuditing::printList()
 {
     // The office takes a while to start.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    LongRun run;
     AuditListWorkbook::print(sgerror->cells(), gsUnitName, QDir::homePath(), Clock::today());
 }

@@ -4,12 +4,16 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
+#include <QThread>
 #include <QWindow>
+#include <QWidget>
 
 QProgressBar *ShowProgressWindow(int maximum)
 {
-    auto *window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window the user works in (a modal dialog would otherwise cover it under some window
+    // managers), and under a window that the run opens later, such as a preview.
+    QWidget *owner = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    auto *window = new QWidget(owner, (owner ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint);
     window->setObjectName(QStringLiteral("ProgressWindow"));
     window->setFixedSize(260, 30);
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -22,22 +26,28 @@ QProgressBar *ShowProgressWindow(int maximum)
     bar->setValue(0);
     bar->setTextVisible(false);
     window->show();
-    // Painted before the work starts: the window system maps a new window a moment after it is shown.
+    // The window is painted before the caller goes on: the operation behind it may hold the program for seconds
+    // (an office starting) without letting it paint.
     QElapsedTimer waited;
     waited.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 500)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    QApplication::processEvents();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) && waited.elapsed() < 1000) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(10);
+    }
+    window->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return bar;
 }
 
 ProgressWindow::~ProgressWindow()
 {
-    delete m_bar->window();
+    if (m_bar)
+        delete m_bar->window();
 }
 
 void ProgressWindow::step(int by)
 {
-    m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
+    if (m_bar)
+        m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QProgressBar>
 #include <memory>
 
 class QWidget;
 
-// A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking.
-// The caller frees the window (the bar's parent) when the operation ends.
+// A borderless 260x30 window centred on the screen with a smooth bar 0..maximum, step 1, shown without blocking
+// and painted before it returns; what the user clicks or types meanwhile waits (a long run drops it). The caller
+// frees the window (the bar's parent) when the operation ends.
 QProgressBar *ShowProgressWindow(int maximum);
 
 // Frees the progress window when the operation ends, also when it fails.
@@ -21,5 +23,5 @@ public:
     void step(int by = 1);
 
 private:
-    QProgressBar *m_bar;
+    QPointer<QProgressBar> m_bar; // goes with the window that owns the progress window, if that closes first
 };

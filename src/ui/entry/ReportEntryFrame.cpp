@@ -20,6 +20,7 @@
 #include "ui/common/LinePrinter.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/OpenHelpFile.h"
+#include "ui/common/LongRun.h"
 #include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
 #include "ui/common/SortGridRows.h"
@@ -435,6 +436,7 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
     SheetArea area;
     {
         // The workbook is only read; the office goes whatever happens.
+        LongRun run;
         std::unique_ptr<Spreadsheet> office = Spreadsheet::start();
         progress.step();
         try {

@@ -7,14 +7,18 @@
 #include "core/frame/ProgramValues.h"
 #include "core/output/OutputFileNames.h"
 #include "ui/common/CommandWrapper.h"
+#include "ui/common/LongRun.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/common/ToolPictures.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QShowEvent>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,14 +47,37 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
     chklb->setObjectName(QStringLiteral("chklb"));
     chklb->setGeometry(16, 16, 305, 321);
     chklb->setSelectionMode(QAbstractItemView::NoSelection);
-    chklb->setTextElideMode(Qt::ElideNone); // the long item texts scroll instead of losing their ends
-    for (const QString &text : ReportCatalog::printItems(layout)) {
+    // A text longer than the list is wide goes on in a second line of its row, never cut.
+    chklb->setWordWrap(true);
+    chklb->setTextElideMode(Qt::ElideNone);
+    chklb->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QStringList items = ReportCatalog::printItems(layout);
+    for (const QString &text : items) {
         auto *item = new QListWidgetItem(text, chklb);
         // Not user-checkable: a click anywhere on the item ticks or unticks it, through the handler below.
         item->setFlags(Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint(QSize(chklb->fontMetrics().horizontalAdvance(text) + 32, 28));
     }
+    // Each row as high as its text needs beside the check box, at least 28. The rows are measured without the
+    // vertical scroll bar, and again with it when they overflow the list.
+    const QStyle *style = chklb->style();
+    const int viewportWidth = chklb->width() - 2 * chklb->frameWidth();
+    const int viewportHeight = chklb->height() - 2 * chklb->frameWidth();
+    const int besideText = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chklb)
+                           + 4 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, chklb) + 1);
+    const auto fitRows = [&](int rowWidth) {
+        int total = 0;
+        for (int i = 0; i < chklb->count(); ++i) {
+            const QRect text = chklb->fontMetrics().boundingRect(QRect(0, 0, rowWidth - besideText, 1000),
+                                                                 Qt::TextWordWrap, items[i]);
+            const int height = std::max(28, text.height() + 8);
+            chklb->item(i)->setSizeHint(QSize(rowWidth, height));
+            total += height;
+        }
+        return total;
+    };
+    if (fitRows(viewportWidth) > viewportHeight)
+        fitRows(viewportWidth - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, chklb));
     connect(chklb, &QListWidget::itemClicked, this, [](QListWidgetItem *item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
@@ -75,7 +102,9 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
 void PrintDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    // The window system shows the dialog again when it is restored after minimising: the user's ticks stay.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void PrintDialog::FormShow()
@@ -100,9 +129,10 @@ void PrintDialog::PrintTables(PrintRun::Mode mode)
     for (int i = 0; i < chklb->count(); ++i)
         if (chklb->item(i)->checkState() == Qt::Checked)
             ticked << i;
-    // The office takes a few seconds to start, and the run holds the window until it ends.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    PrintRun::run(frmDM->ADOConYear, YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear)),
-                  OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile);
+    const ReportVariantTraits traits = YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear));
+    // The office takes a few seconds to start: the progress window shows from the click.
+    LongRun run;
+    ProgressWindow progress(PrintRun::progressMaximum(traits, ticked));
+    PrintRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile,
+                  [&progress](int position, int) { progress.step(position - progress.bar()->value()); });
 }

@@ -10,8 +10,9 @@ class QPushButton;
 class QToolButton;
 
 // What the print dialogs share: the items of the year's layout to tick (the report tables and the cover),
-// 全部选中 and 全部取消, the item nTableIndex alone ticked when the dialog shows, and the print or preview of
-// the ticked items, after which the dialog stays open as it was. The dialogs place the buttons.
+// 全部选中 and 全部取消, the item nTableIndex alone ticked when the dialog is opened (not when the window
+// system shows it again after minimising), and the print or preview of the ticked items, after which the dialog
+// stays open as it was. The dialogs place the buttons.
 class PrintDialog : public QDialog
 {
     Q_OBJECT

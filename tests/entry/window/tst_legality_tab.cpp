@@ -8,7 +8,6 @@
 #include "ui/common/ReportGrid.h"
 #include "ui/entry/TfrmInReport.h"
 
-#include <QElapsedTimer>
 #include <QPdfDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -229,21 +228,7 @@ private slots:
         const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
         w.click("bbnPrintErr");
         QCOMPARE(w.fixture.shown(), QStringList());
-        // The queue names its file after the job; the office's jobs of other tests are untitled workbooks.
-        QString printed;
-        QElapsedTimer waited;
-        waited.start();
-        while (printed.isEmpty() && waited.elapsed() < 60000) {
-            QTest::qWait(300);
-            for (const QString &file : PrintQueue::pdfsSince(started)) {
-                QPdfDocument pdf;
-                if (!QFileInfo(file).fileName().startsWith(QLatin1String("Untitled"))
-                    && pdf.load(file) == QPdfDocument::Error::None && pdf.pageCount() == 1)
-                    printed = file;
-            }
-        }
-        QVERIFY2(!printed.isEmpty(), "no PDF of the job appeared");
-        QFile::remove(printed);
+        QCOMPARE(PrintQueue::jobPages(started, QStringLiteral("合法提示")), 1);
     }
 };
 
