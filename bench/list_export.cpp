@@ -178,11 +178,11 @@ public:
         m_sheet.writeNumber(row, column, value, format);
     }
     void clearCell(int row, int column) override { m_sheet.clearCell(row, column); }
-    void fitRow(int row) override
+    void fitRows(int row, int count) override
     {
         ++m_times.fitCalls;
-        ++m_times.fittedRows;
-        m_sheet.fitRow(row);
+        m_times.fittedRows += count;
+        m_sheet.fitRows(row, count);
     }
     void insertRow(int row) override { m_sheet.insertRow(row); }
     void deleteRow(int row) override { m_sheet.deleteRow(row); }
