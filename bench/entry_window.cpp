@@ -261,11 +261,11 @@ QByteArray padded(const char *name, int width)
 void printFigures(int lines, const QList<Figure> &figures)
 {
     std::printf("%d lines in each list table\n", lines);
-    std::printf("  %s %12s %12s %7s %6s\n", padded("", 34).constData(), "measured", "baseline", "ratio", "goal");
+    std::printf("  %s %12s %12s %7s %6s\n", padded("", 44).constData(), "measured", "baseline", "ratio", "goal");
     for (const Figure &f : figures) {
         const double ratio = f.measured / std::max(f.baseline, 0.001);
         const bool met = ratio <= f.goal && (f.limitMs <= 0 || f.measured < f.limitMs);
-        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 34).constData(), f.measured, f.baseline, ratio, f.goal,
+        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio, f.goal,
                     f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
                     met ? "" : "  OVER");
     }
