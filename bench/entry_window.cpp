@@ -1,15 +1,17 @@
 // Opens the 2011-onward entry window offscreen on a 2015 year with 500, 2,000 and 8,000 lines in each list table
 // (表三 to 表九) and every one-record table filled, and times what a user of a large year waits for, each figure
 // against a baseline that does the least work for the same result:
-//   opening        the same window on a year without lines, plus one select of every line into texts
+//   opening        one plain select of every line into texts; beside it, the window built on a year without lines
+//                  plus that select
 //   saving         the same rows deleted and inserted with one prepared statement per table, in one transaction
-//   keystroke      one pass reading every amount and count cell of 表三 once as money
-//   check          one pass reading every cell the check's rules look at
+//   keystroke      one pass reading 表三's amount and count cells as money, row by row as the grid stores them
+//   check          one pass over the cells the check's rules read, each tested as its rule tests it
 //   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行, which recomputes, also
-//                  every amount and count of 表三 read once
+//                  the keystroke's read pass
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
-// Each size runs in a process of its own (the program started again with the line count), so that the memory it
-// reports after opening is its own.
+// 插行 and 删行 act on the first data line of 表三, selected in its first column that is not frozen. Each size runs
+// in a process of its own (the program started again with the line count), so that the memory it reports after
+// opening is its own; the memory without lines comes from one more process that opens a year without lines.
 #include "core/common/Currency.h"
 #include "core/common/Gbk.h"
 #include "core/common/TextRules.h"
@@ -259,11 +261,11 @@ QByteArray padded(const char *name, int width)
 void printFigures(int lines, const QList<Figure> &figures)
 {
     std::printf("%d lines in each list table\n", lines);
-    std::printf("  %s %12s %12s %7s %6s\n", padded("", 34).constData(), "measured", "baseline", "ratio", "goal");
+    std::printf("  %s %12s %12s %7s %6s\n", padded("", 44).constData(), "measured", "baseline", "ratio", "goal");
     for (const Figure &f : figures) {
         const double ratio = f.measured / std::max(f.baseline, 0.001);
         const bool met = ratio <= f.goal && (f.limitMs <= 0 || f.measured < f.limitMs);
-        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 34).constData(), f.measured, f.baseline, ratio, f.goal,
+        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio, f.goal,
                     f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
                     met ? "" : "  OVER");
     }
@@ -350,7 +352,8 @@ public:
         ProgramFolder::setRoot(m_folder.path());
         const QString linesYear = ProgramFolder::yearDatabase(year);
         const QString emptyYear = QDir(m_folder.path()).filePath(QStringLiteral("empty.mdb"));
-        makeYear(linesYear, m_lines);
+        if (m_lines > 0)
+            makeYear(linesYear, m_lines);
         makeYear(emptyYear, 0);
 
         UiSeams::instance().setAnswering(true);
@@ -363,18 +366,25 @@ public:
 
         QList<Figure> figures;
         const qint64 startKb = statusKb("VmRSS");
+        frmDM->ADOConYear.open(emptyYear);
+        if (m_lines == 0) {
+            m_window = open();
+            std::printf("memory after opening a year without lines: %.1f MB, peak %.1f MB, %.1f MB before any window\n",
+                        statusKb("VmRSS") / 1024.0, statusKb("VmHWM") / 1024.0, startKb / 1024.0);
+            m_window.reset();
+            return 0;
+        }
 
         // Opening.
         DbConnection reader(QStringLiteral("reader"));
         reader.open(linesYear);
-        frmDM->ADOConYear.open(emptyYear);
         const double emptyOpening = fastest(3, [&] {
             std::unique_ptr<TfrmInReport> w = open();
             (void)selectAllLines(reader);
             m_closing = std::move(w);
         }, [&] { m_closing.reset(); });
         m_closing.reset();
-        const qint64 emptyKb = statusKb("VmRSS");
+        const double plainSelect = fastest(3, [&] { (void)selectAllLines(reader); });
         frmDM->ADOConYear.open(linesYear);
         double opening = msOf([&] { m_window = open(); });
         const qint64 openedKb = statusKb("VmRSS");
@@ -383,7 +393,8 @@ public:
             m_window.reset();
             opening = std::min(opening, msOf([&] { m_window = open(); }));
         }
-        figures << Figure{"opening the window", opening, emptyOpening, 2};
+        figures << Figure{"opening, against the plain select", opening, plainSelect, 2}
+                << Figure{"opening, against the window without lines", opening, emptyOpening, 2};
 
         // Saving.
         const double saving = fastest(3, [&] {
@@ -409,9 +420,14 @@ public:
         });
         figures << Figure{"CheckLegality", checking, fastest(3, [&] { readCheckedCells(); }), 2};
 
-        // 插行 and 删行 on the first data line of 表三.
+        // 插行 and 删行 on the first data line of 表三, selected in a column that is not frozen.
         pages()->setCurrentIndex(expertCostsTab);
         settle();
+        const auto selectFirstLine = [&] {
+            grid->selectCell(grid->cells().fixedColumns(), list.firstLine());
+            if (grid->currentRow() != list.firstLine())
+                std::fprintf(stderr, "entry_window: the first line of 表三 is not selected\n");
+        };
         QList<QStringList> rows = rowsOf(grid->cells(), 0);
         const auto numberRows = [&] {
             for (int r = list.firstLine(); r < rows.size(); ++r)
@@ -419,17 +435,17 @@ public:
         };
         double inserting = 1e300, removing = 1e300, moveIn = 1e300, moveOut = 1e300;
         for (int i = 0; i < 3; ++i) {
-            grid->selectCell(1, list.firstLine());
+            selectFirstLine();
             inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
             settle();
-            grid->selectCell(1, list.firstLine());
+            selectFirstLine();
             removing = std::min(removing, msOf([&] { click("AdvbnDelRow"); }));
             settle();
             moveIn = std::min(moveIn, msOf([&] {
                                   rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
                                   numberRows();
                               }));
-            // 删行 recomputes: its least includes reading every amount once.
+            // 删行 recomputes: its least includes the keystroke's read pass.
             moveOut = std::min(moveOut, msOf([&] {
                                    rows.removeAt(list.firstLine());
                                    numberRows();
@@ -452,9 +468,8 @@ public:
         figures << Figure{"升序 on 表三", ascending, ascendingBase, 3} << Figure{"降序 on 表三", descending, descendingBase, 3};
 
         printFigures(m_lines, figures);
-        std::printf("  memory after opening: %.1f MB, peak %.1f MB; %.1f MB with the year without lines, %.1f MB "
-                    "before any window\n",
-                    openedKb / 1024.0, peakKb / 1024.0, emptyKb / 1024.0, startKb / 1024.0);
+        std::printf("  memory after opening: %.1f MB, peak %.1f MB, %.1f MB before any window\n", openedKb / 1024.0,
+                    peakKb / 1024.0, startKb / 1024.0);
         std::printf("  sorted order as the partition sort's: %s\n",
                     ascendingSame && descendingSame ? "yes" : ascendingSame ? "NO (降序)" : "NO (升序)");
         const QStringList boxes = UiSeams::instance().shownTexts();
@@ -518,14 +533,17 @@ private:
         return median(times);
     }
 
-    // Every amount and count cell of the grid read once.
+    // Every amount and count cell of the grid read once, row by row as the grid stores its cells.
     static void readAmountsOnce(const ReportGridModel &grid, const ListTableDescription &list)
     {
-        Currency sum;
+        QList<int> summed;
         for (int c = 0; c < list.columns.size(); ++c)
             if (list.columns[c].sum != ListTableColumn::Sum::None)
-                for (int r = list.firstLine(); r < grid.rowCount(); ++r)
-                    sum += CellAmount::read(grid, c, r);
+                summed << c;
+        Currency sum;
+        for (int r = list.firstLine(); r < grid.rowCount(); ++r)
+            for (int c : summed)
+                sum += CellAmount::read(grid, c, r);
         if (sum.isZero())
             std::fprintf(stderr, "entry_window: no amounts\n");
     }
@@ -660,7 +678,7 @@ int main(int argc, char **argv)
         std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 passes)\n");
         std::fflush(stdout);
         int status = 0;
-        for (int lines : {500, 2000, 8000})
+        for (int lines : {0, 500, 2000, 8000})
             status |= QProcess::execute(QCoreApplication::applicationFilePath(), {QString::number(lines)}) != 0;
         return status;
     }

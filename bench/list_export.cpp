@@ -1,14 +1,20 @@
-// Exports a 2015 year with 2,000 lines in every list table and every one-record table filled, through the
-// export run and the spreadsheet layer, and compares it with the least the office can do for the same cells:
-// the same template, one block of rows inserted and one bulk write per list sheet. Both are timed from the
-// opened template to the save; the save is timed on its own.
+// Exports and previews a 2015 year through the export and print runs and the spreadsheet layer, with 500, 2,000
+// and 8,000 lines in every list table (or the line counts given as arguments) and every one-record table filled,
+// and compares each with the least the office can do for the same workbook: the same template, one block of rows
+// inserted, one bulk write and one optimal-height call per list sheet, the same save and, for the preview, the
+// same PDFs written once. Two years are filled: one of short texts ("项目12", under every fit limit, so that no
+// row is fitted) and one of a user's texts (project, unit and expert names of 8 to 30 characters, many over the
+// fit limit of their column; countries such as "德意志联邦共和国（德国）"; remarks of 40 characters). A fill is
+// timed from the opened template to the save; the save and the preview's PDFs are timed on their own.
+#include "core/common/QzError.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/Query.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/output/ExportRun.h"
-#include "core/output/ReportSheets.h"
+#include "core/output/PrintRun.h"
 #include "core/output/TemplateFiller.h"
+#include "core/output/TemplateItems.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/UnoSpreadsheet.h"
@@ -32,11 +38,60 @@ using namespace css;
 
 namespace {
 
-constexpr int lines = 2000;
 const QString year = QStringLiteral("2015");
+const QString unitName = QStringLiteral("青禾省外国专家局国际人才交流与合作中心引智项目管理办公室财务科");
 const QStringList listTables{QStringLiteral("tbl3"), QStringLiteral("tbl4"), QStringLiteral("tbl5"), QStringLiteral("tbl6"),
                              QStringLiteral("tbl10"), QStringLiteral("tbl7"), QStringLiteral("tbl8")};
 const QStringList recordTables{QStringLiteral("tbl1"), QStringLiteral("tbl2"), QStringLiteral("tbl9"), QStringLiteral("tbl11")};
+
+enum class Texts { Short, User };
+
+// The pieces a user's texts are made of.
+const QStringList places{"北京市", "上海市", "江苏省南京市", "广东省深圳市", "四川省", "湖北省武汉市", "陕西省西安市"};
+const QStringList subjects{"新能源汽车动力电池", "现代农业节水灌溉", "精密数控机床", "生物医药创新研发", "智慧城市综合交通",
+                           "海洋生态环境监测", "中医药国际化标准", "高端装备制造"};
+const QStringList kinds{"技术合作", "高层次人才培训", "专家咨询", "国际联合研究", "成果示范推广"};
+const QStringList foreignNames{"约翰·史密斯", "汉斯·穆勒", "山田太郎", "玛丽·杜邦", "伊万·彼得罗夫", "金敏俊",
+                               "卡洛斯·加西亚"};
+const QStringList countries{"德意志联邦共和国（德国）", "美国", "日本", "大不列颠及北爱尔兰联合王国（英国）", "俄罗斯联邦",
+                            "法兰西共和国（法国）", "大韩民国（韩国）", "加拿大", "以色列国"};
+const QString remark = QStringLiteral("本项目经费已按合同约定拨付到位，专家来华期间的国际旅费和生活费均据实列支，无超支情况。");
+
+template <typename T>
+const T &pick(const QList<T> &list, int n)
+{
+    return list[n % list.size()];
+}
+
+// Pieces joined until the text is `length` characters long, the last one cut.
+QString joined(const QStringList &pieces, int start, int length, const QString &separator = {})
+{
+    QString text;
+    for (int i = start; text.size() < length; ++i)
+        text += (text.isEmpty() ? QString() : separator) + pick(pieces, i);
+    return text.left(length);
+}
+
+// 8 to 30 characters, a different length from line to line.
+int nameLength(int line, const QString &column)
+{
+    return 8 + (line * 7 + int(column.size())) % 23;
+}
+
+QString userText(const QString &column, int line)
+{
+    if (column == QLatin1String("sProjectID"))
+        return QStringLiteral("%1-%2").arg(year).arg(line, 4, 10, QLatin1Char('0'));
+    if (column == QLatin1String("sExpertCountry"))
+        return pick(countries, line);
+    if (column == QLatin1String("sProjectName") || column == QLatin1String("sProjectType"))
+        return joined(places + subjects + kinds, line, nameLength(line, column));
+    if (column == QLatin1String("sUnitName"))
+        return joined(places + subjects, line + 3, nameLength(line, column) - 3) + QStringLiteral("研究院");
+    if (column.contains(QLatin1String("Expert")) || column.startsWith(QLatin1String("sName")))
+        return joined(foreignNames, line, nameLength(line, column), QStringLiteral("、"));
+    return remark.mid(line % 5).left(40).leftJustified(40, QChar(0x3002));
+}
 
 // The columns of a table with their declared types.
 QList<std::pair<QString, QString>> columnsOf(const DbConnection &db, const QString &table)
@@ -48,7 +103,7 @@ QList<std::pair<QString, QString>> columnsOf(const DbConnection &db, const QStri
     return columns;
 }
 
-QVariant valueFor(const QString &column, const QString &type, int line)
+QVariant valueFor(Texts texts, const QString &column, const QString &type, int line)
 {
     if (type == QLatin1String("REAL"))
         return 1000.25 * line + column.size();
@@ -56,58 +111,60 @@ QVariant valueFor(const QString &column, const QString &type, int line)
         return line % 50 + 1;
     if (column.startsWith(QLatin1String("date")))
         return QStringLiteral("2015-%1-%2").arg(line % 12 + 1, 2, 10, QLatin1Char('0')).arg(line % 28 + 1, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("项目%1").arg(line);
+    return texts == Texts::Short ? QStringLiteral("项目%1").arg(line) : userText(column, line);
 }
 
-void fillYear(const DbConnection &db)
+void insertLine(const DbConnection &db, const QString &table, Texts texts, int line)
 {
+    QStringList names;
+    QVariantList values;
+    for (const auto &[name, type] : columnsOf(db, table)) {
+        names << name;
+        values << (name == QLatin1String("nLineID") ? QVariant(line) : valueFor(texts, name, type, line));
+    }
+    Query::exec(db, QStringLiteral("insert into %1 (%2) values (%3)")
+                        .arg(table, names.join(QLatin1Char(',')),
+                             QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                values);
+}
+
+void makeYear(const QString &path, Texts texts, int lines)
+{
+    QFile::copy(ProgramFolder::templateDatabase(), path);
+    DbConnection db(QStringLiteral("make"));
+    db.open(path);
     QSqlDatabase sql = db.database();
     sql.transaction();
-    for (const QString &table : listTables) {
-        const auto columns = columnsOf(db, table);
-        QStringList names;
-        for (const auto &c : columns)
-            names << c.first;
-        const QString insert = QStringLiteral("insert into %1 (%2) values (%3)")
-                                   .arg(table, names.join(QLatin1Char(',')),
-                                        QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
-        for (int line = 2; line < 2 + lines; ++line) {
-            QVariantList values;
-            for (const auto &[name, type] : columns)
-                values << (name == QLatin1String("nLineID") ? QVariant(line) : valueFor(name, type, line));
-            Query::exec(db, insert, values);
-        }
-    }
+    for (const QString &table : listTables)
+        for (int line = 2; line < 2 + lines; ++line)
+            insertLine(db, table, texts, line);
     for (const QString &table : recordTables) {
         Query::exec(db, QStringLiteral("delete from %1").arg(table));
-        QStringList names;
-        QVariantList values;
-        for (const auto &[name, type] : columnsOf(db, table)) {
-            names << name;
-            values << (name == QLatin1String("nLineID") ? QVariant(1) : valueFor(name, type, 7));
-        }
-        Query::exec(db, QStringLiteral("insert into %1 (%2) values (%3)")
-                            .arg(table, names.join(QLatin1Char(',')),
-                                 QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                    values);
+        insertLine(db, table, texts, 1);
     }
     sql.commit();
 }
 
-// The times that matter of one fill: the template opened, the save begun and ended.
+// The times that matter of one run: the template opened, the save begun and ended, the last PDF written.
 struct Times
 {
     QElapsedTimer clock;
-    qint64 opened = 0, saving = 0, saved = 0;
+    qint64 opened = 0, saving = 0, saved = 0, finished = 0;
+    int fitCalls = 0, fittedRows = 0;
     qint64 fill() const { return saving - opened; }
     qint64 save() const { return saved - saving; }
+    qint64 pdfs() const { return finished - saved; }
+    qint64 all() const { return finished - opened; }
 };
 
-// The layer's spreadsheet, noting when the template is open and how long the save takes.
+// The layer's spreadsheet, noting the times of a run, its fits and the sheets it previews.
 class TimedSpreadsheet : public Spreadsheet
 {
 public:
-    TimedSpreadsheet(std::shared_ptr<OfficeProcess> office, Times &times) : m_sheet(std::move(office)), m_times(times) {}
+    TimedSpreadsheet(std::shared_ptr<OfficeProcess> office, Times &times, QList<int> &previewed)
+        : m_sheet(std::move(office)), m_times(times), m_previewed(previewed)
+    {
+    }
 
     void openTemplate(const QString &path) override
     {
@@ -121,20 +178,30 @@ public:
         m_sheet.writeNumber(row, column, value, format);
     }
     void clearCell(int row, int column) override { m_sheet.clearCell(row, column); }
-    void fitRow(int row) override { m_sheet.fitRow(row); }
+    void fitRows(int row, int count) override
+    {
+        ++m_times.fitCalls;
+        m_times.fittedRows += count;
+        m_sheet.fitRows(row, count);
+    }
     void insertRow(int row) override { m_sheet.insertRow(row); }
     void deleteRow(int row) override { m_sheet.deleteRow(row); }
     void insertRows(int row, int count) override { m_sheet.insertRows(row, count); }
     void deleteRows(int row, int count) override { m_sheet.deleteRows(row, count); }
     QString sheetName(int sheet) override { return m_sheet.sheetName(sheet); }
     void printSheet(int sheet, const QString &jobName) override { m_sheet.printSheet(sheet, jobName); }
-    void previewSheet(int sheet, const QString &jobName) override { m_sheet.previewSheet(sheet, jobName); }
+    void previewSheet(int sheet, const QString &jobName) override
+    {
+        m_sheet.previewSheet(sheet, jobName);
+        m_previewed << sheet;
+        m_times.finished = m_times.clock.elapsed();
+    }
     void saveAs(const QString &path) override
     {
         m_sheet.flush();
         m_times.saving = m_times.clock.elapsed();
         m_sheet.saveAs(path);
-        m_times.saved = m_times.clock.elapsed();
+        m_times.saved = m_times.finished = m_times.clock.elapsed();
     }
     void markSaved() override { m_sheet.markSaved(); }
     void close() override { m_sheet.close(); }
@@ -149,6 +216,7 @@ public:
 private:
     UnoSpreadsheet m_sheet;
     Times &m_times;
+    QList<int> &m_previewed;
 };
 
 // The lines of a list sheet as one block of values: numbers for numeric fields, texts for the rest.
@@ -172,12 +240,14 @@ uno::Sequence<uno::Sequence<uno::Any>> blockOf(const QList<QSqlRecord> &records,
     return data;
 }
 
-void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits)
+// Every list sheet as one block insert, one bulk write and one optimal height over all its lines' rows; the other
+// sheets as the filler fills them.
+void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits, FillUse use)
 {
-    const OutputValues values{year, QStringLiteral("测试单位"), {}, {}, {}, {}};
+    const OutputValues values{year, unitName, {}, {}, {}, {}};
     TemplateFiller filler(sheet, db, values);
-    for (int index = 0; index < ReportSheets::itemCount; ++index) {
-        const std::optional<SheetFill> fill = ReportSheets::item(traits, index);
+    for (int index = 0; index < TemplateItems::count(traits); ++index) {
+        const std::optional<SheetFill> fill = TemplateItems::item(traits, index, use);
         if (!fill)
             continue;
         const auto *table = std::get_if<ListSheets>(&*fill);
@@ -201,12 +271,108 @@ void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVar
                 uno::Reference<table::XColumnRowRange>(active, uno::UNO_QUERY_THROW)
                     ->getRows()
                     ->insertByIndex(first, int(records.size()) - list.trailingRows + 1);
-                uno::Reference<sheet::XCellRangeData>(active->getCellRangeByPosition(0, first - 1, columns - 1, last - 1),
-                                                      uno::UNO_QUERY_THROW)
-                    ->setDataArray(blockOf(records, list));
+                const uno::Reference<table::XCellRange> lines = active->getCellRangeByPosition(0, first - 1, columns - 1, last - 1);
+                uno::Reference<sheet::XCellRangeData>(lines, uno::UNO_QUERY_THROW)->setDataArray(blockOf(records, list));
+                uno::Reference<beans::XPropertySet>(uno::Reference<table::XColumnRowRange>(lines, uno::UNO_QUERY_THROW)->getRows(),
+                                                    uno::UNO_QUERY_THROW)
+                    ->setPropertyValue(rtl::OUString("OptimalHeight"), uno::Any(true));
             });
         }
     }
+}
+
+// The least work for the workbook of a run: the block fill, the same save and the same PDFs.
+Times leastWork(const std::shared_ptr<OfficeProcess> &office, const DbConnection &db, const ReportVariantTraits &traits,
+                FillUse use, const QString &savePath, const QList<int> &pdfSheets)
+{
+    Times times;
+    times.clock.start();
+    UnoSpreadsheet sheet(office);
+    sheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
+    times.opened = times.clock.elapsed();
+    fillInBlocks(sheet, db, traits, use);
+    sheet.flush();
+    times.saving = times.clock.elapsed();
+    sheet.saveAs(savePath);
+    times.saved = times.clock.elapsed();
+    for (int s : pdfSheets)
+        sheet.previewSheet(s);
+    times.finished = times.clock.elapsed();
+    sheet.quit();
+    return times;
+}
+
+struct Run
+{
+    Times times;
+    QList<int> previewed;
+};
+
+Run exportRun(const std::shared_ptr<OfficeProcess> &office, const DbConnection &db, const ReportVariantTraits &traits,
+              const QString &target)
+{
+    Run run;
+    run.times.clock.start();
+    Spreadsheet::setStarter([&] { return std::make_unique<TimedSpreadsheet>(office, run.times, run.previewed); });
+    ExportRun::run(db, traits, {year, unitName, {}, {}, {}, {}}, target);
+    Spreadsheet::setStarter({});
+    return run;
+}
+
+Run previewRun(const std::shared_ptr<OfficeProcess> &office, const DbConnection &db, const ReportVariantTraits &traits,
+               const QString &previewFile)
+{
+    QList<int> every;
+    for (int index = 0; index < TemplateItems::count(traits); ++index)
+        every << index;
+    Run run;
+    run.times.clock.start();
+    Spreadsheet::setStarter([&] { return std::make_unique<TimedSpreadsheet>(office, run.times, run.previewed); });
+    PrintRun::run(db, traits, {year, unitName, {}, {}, {}, {}}, every, PrintRun::Mode::View, previewFile);
+    Spreadsheet::setStarter({});
+    return run;
+}
+
+void printFigure(const char *name, qint64 measured, qint64 baseline, double goal)
+{
+    const double ratio = double(measured) / double(qMax<qint64>(baseline, 1));
+    std::printf("  %-40s %9lld ms %9lld ms %6.1f %5.0fx%s\n", name, static_cast<long long>(measured),
+                static_cast<long long>(baseline), ratio, goal, ratio <= goal ? "" : "  OVER");
+}
+
+void benchLines(const std::shared_ptr<OfficeProcess> &office, const QDir &folder, int lines)
+{
+    const ReportVariantTraits &traits = YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt());
+    const auto file = [&](const QString &name) { return folder.filePath(QStringLiteral("%1-%2").arg(lines).arg(name)); };
+    makeYear(file(QStringLiteral("short.mdb")), Texts::Short, lines);
+    makeYear(file(QStringLiteral("user.mdb")), Texts::User, lines);
+    DbConnection shortYear(QStringLiteral("short"));
+    shortYear.open(file(QStringLiteral("short.mdb")));
+    DbConnection userYear(QStringLiteral("user"));
+    userYear.open(file(QStringLiteral("user.mdb")));
+
+    const Run shortExport = exportRun(office, shortYear, traits, file(QStringLiteral("short.xls")));
+    const Times shortLeast = leastWork(office, shortYear, traits, FillUse::Export, file(QStringLiteral("short-least.xls")), {});
+    const Run userExport = exportRun(office, userYear, traits, file(QStringLiteral("user.xls")));
+    const Times userLeast = leastWork(office, userYear, traits, FillUse::Export, file(QStringLiteral("user-least.xls")), {});
+    const Run preview = previewRun(office, userYear, traits, file(QStringLiteral("preview.xls")));
+    const Times previewLeast =
+        leastWork(office, userYear, traits, FillUse::Print, file(QStringLiteral("preview-least.xls")), preview.previewed);
+
+    std::printf("%d lines in each of %lld list tables\n", lines, static_cast<long long>(listTables.size()));
+    std::printf("  %-40s %12s %12s %6s %6s\n", "", "measured", "baseline", "ratio", "goal");
+    printFigure("export fill, short texts", shortExport.times.fill(), shortLeast.fill(), 3);
+    printFigure("export fill, a user's texts", userExport.times.fill(), userLeast.fill(), 3);
+    printFigure("preview fill, a user's texts", preview.times.fill(), previewLeast.fill(), 2);
+    printFigure("preview with its save and PDFs", preview.times.all(), previewLeast.all(), 2);
+    std::printf("  export save %lld ms (least %lld ms); preview save %lld ms, %lld PDFs %lld ms (least %lld ms, %lld ms)\n",
+                static_cast<long long>(userExport.times.save()), static_cast<long long>(userLeast.save()),
+                static_cast<long long>(preview.times.save()), static_cast<long long>(preview.previewed.size()),
+                static_cast<long long>(preview.times.pdfs()), static_cast<long long>(previewLeast.save()),
+                static_cast<long long>(previewLeast.pdfs()));
+    std::printf("  the export of a user's texts fits %d rows in %d calls\n", userExport.times.fittedRows,
+                userExport.times.fitCalls);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -214,55 +380,33 @@ void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVar
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QList<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes << QString::fromLocal8Bit(argv[i]).toInt();
+    if (sizes.isEmpty())
+        sizes = {500, 2000, 8000};
     QTemporaryDir folder;
-    QDir(folder.path()).mkpath(QStringLiteral("data/") + year);
+    QDir(folder.path()).mkpath(QStringLiteral("data"));
     const QDir built(ProgramFolder::dataFolder());
     for (const QString &file : built.entryList(QDir::Files))
         QFile::copy(built.filePath(file), QDir(folder.path()).filePath(QStringLiteral("data/") + file));
     ProgramFolder::setRoot(folder.path());
-    QFile::copy(ProgramFolder::templateDatabase(), ProgramFolder::yearDatabase(year));
+    UnoSpreadsheet::setPreviewShower([](const QString &, const QString &) {}); // the PDFs are written, not shown
 
     try {
-        DbConnection db(QStringLiteral("bench"));
-        db.open(ProgramFolder::yearDatabase(year));
-        fillYear(db);
-        const ReportVariantTraits &traits = YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt());
-        const QString templatePath = ProgramFolder::dataFile(traits.reportTemplate);
         const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
         {
             UnoSpreadsheet warm(office); // the office's first workbook pays for loading its libraries
-            warm.openTemplate(templatePath);
+            warm.openTemplate(ProgramFolder::dataFile(
+                YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt()).reportTemplate));
             warm.close();
         }
-
-        Times exported;
-        exported.clock.start();
-        Spreadsheet::setStarter([&] { return std::make_unique<TimedSpreadsheet>(office, exported); });
-        ExportRun::run(db, traits, {year, QStringLiteral("测试单位"), {}, {}, {}, {}},
-                       QDir(folder.path()).filePath(QStringLiteral("export.xls")));
-
-        Times block;
-        block.clock.start();
-        {
-            UnoSpreadsheet sheet(office);
-            sheet.openTemplate(templatePath);
-            block.opened = block.clock.elapsed();
-            fillInBlocks(sheet, db, traits);
-            sheet.flush();
-            block.saving = block.clock.elapsed();
-            sheet.saveAs(QDir(folder.path()).filePath(QStringLiteral("block.xls")));
-            block.saved = block.clock.elapsed();
-            sheet.quit();
-        }
-
-        std::printf("2015 year, %d lines in each of %lld list tables\n", lines, static_cast<long long>(listTables.size()));
-        std::printf("export through the layer: %lld ms (save %lld ms)\n", static_cast<long long>(exported.fill()),
-                    static_cast<long long>(exported.save()));
-        std::printf("one bulk write per sheet: %lld ms (save %lld ms)\n", static_cast<long long>(block.fill()),
-                    static_cast<long long>(block.save()));
-        std::printf("ratio: %.1f\n", double(exported.fill()) / double(qMax<qint64>(block.fill(), 1)));
-    } catch (const SpreadsheetError &e) {
-        std::fprintf(stderr, "list_export: %s\n", e.what());
+        std::printf("A 2015 year exported and previewed through the layer, against one block insert, bulk write and "
+                    "optimal height per list sheet\n");
+        for (int lines : sizes)
+            benchLines(office, QDir(folder.path()), lines);
+    } catch (const SilentAbort &) {
+        std::fprintf(stderr, "list_export: a run failed\n");
         return 1;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "list_export: %s\n", e.what());

@@ -1,6 +1,9 @@
-// Fills 20 columns by 2,000 lines the way the report fills do, through the spreadsheet layer (one row
-// insert after every line), and compares that with the least the office can do for the same result: one
-// bulk write of all cells and one insert of all rows.
+// Fills 20 columns by 2,000 lines through the spreadsheet layer with a row insert after every line, and compares
+// that with the least the office can do for the same result: one bulk write of all cells and one insert of all
+// rows. No fill of the program steps its rows line by line any more: the report sheets and the audit list insert
+// their rows in blocks first and then write their cells in bulk (bench/list_export measures those). What this
+// measures is the price of a row step between lines: every step sends the writes gathered so far, so the cells
+// travel one line at a time.
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/UnoSpreadsheet.h"

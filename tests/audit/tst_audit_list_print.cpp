@@ -64,8 +64,9 @@ class TestAuditListPrint : public QObject
     Q_OBJECT
 
 private slots:
-    // Three rows land in rows 5 to 7, a row inserted below each; the last inserted row and the spare row go, so
-    // what followed the spare row closes up under row 7. Empty cells are written empty, which clears them.
+    // Three rows land in rows 5 to 7, below the list row three rows inserted at once; the last inserted row and
+    // the spare row go, so what followed the spare row closes up under row 7. Empty cells are written empty,
+    // which clears them.
     void fillsTheTemplate()
     {
         PrintFixture p;
@@ -75,10 +76,11 @@ private slots:
             "open " + ProgramFolder::dataFile("Check2011.xlt"),
             "activate 1",
             "text 3 1 单位：测试单位",
-            "text 5 1 1", "text 5 2 甲", "text 5 3  3 4", "insert 6",
-            "text 6 1 2", "text 6 2 =乙", "text 6 3 ", "insert 7",
-            "text 7 1 3", "text 7 2 ", "text 7 3 ", "insert 8",
-            "delete 8", "delete 8",
+            "insertRows 6 3",
+            "text 5 1 1", "text 5 2 甲", "text 5 3  3 4",
+            "text 6 1 2", "text 6 2 =乙", "text 6 3 ",
+            "text 7 1 3", "text 7 2 ", "text 7 3 ",
+            "deleteRows 8 2",
         };
         QCOMPARE(p.journal->calls.mid(0, expected.size()), expected);
         // On the sheet: the template's list row holds row 1, rows 2 and 3 stand in inserted rows, and the

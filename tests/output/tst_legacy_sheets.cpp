@@ -309,8 +309,8 @@ void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine_data()
     QTest::newRow("Model, where the total line shows 合计") << true << 9;
 }
 
-// The names and the first reason fit their row after the write, through B and G; the second reason before
-// its write. Sheet 7's country (through C) and the first reason (through B) fit the row as any fit does.
+// The long names and reasons fit their row once, after the line's texts; the stored texts are measured, also
+// where the total line shows 合计 instead.
 void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine()
 {
     QFETCH(bool, oldVersion);
@@ -322,12 +322,11 @@ void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine()
                   {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}});
     legacy.fill(7);
     QStringList order;
-    for (const QString &call : legacy.f.callsOf({QStringLiteral("text"), QStringLiteral("fit")}))
-        if (call.startsWith(QLatin1String("text 7 ")) || call == QLatin1String("fit 7"))
+    for (const QString &call : legacy.f.callsOf({QStringLiteral("text"), QStringLiteral("fitRows")}))
+        if (call.startsWith(QLatin1String("text 7 ")) || call.startsWith(QLatin1String("fitRows")))
             order << call.section(QLatin1Char(' '), 0, 2);
-    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("fit 7"), QStringLiteral("text 7 3"),
-                                 QStringLiteral("fit 7"), QStringLiteral("text 7 7"), QStringLiteral("fit 7"),
-                                 QStringLiteral("fit 7"), QStringLiteral("text 7 8")}));
+    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+                                 QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
     QCOMPARE(legacy.sheets().cell(sheet, 7, 2), QVariant(oldVersion ? QStringLiteral("合计") : over));
 }
 

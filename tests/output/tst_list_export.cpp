@@ -2,10 +2,19 @@
 // long names, reopened and rendered sheet by sheet, its lines, shifted columns and list ends read back.
 #include "OutputFixture.h"
 
+#include "core/common/Gbk.h"
 #include "core/output/ExportRun.h"
+#include "core/output/ListRowPlan.h"
+#include "core/output/ReportSheets.h"
+#include "core/output/TemplateFiller.h"
 #include "support/SharedOffice.h"
 #include "support/WorkbookRender.h"
 
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +26,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void exportedListsReadBackByPosition();
+    void fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine_data();
+    void fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine();
 
 private:
     std::unique_ptr<SharedOffice> m_office;
@@ -165,6 +176,137 @@ void TestListExport::exportedListsReadBackByPosition()
     QCOMPARE(sheet(13).cell(10, 7).text, QStringLiteral("丙个人"));
     QVERIFY(sheet(13).cell(10, 4).isEmpty());
     expectEndBelow(sheet(13), 10, 10);
+}
+
+namespace {
+
+// The heights of a sheet's first rows, by position, as the open workbook has them.
+QList<int> rowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
+{
+    auto &uno = dynamic_cast<UnoSpreadsheet &>(spreadsheet);
+    uno.activateSheet(sheet);
+    const css::uno::Reference<css::table::XTableRows> sheetRows =
+        css::uno::Reference<css::table::XColumnRowRange>(uno.activeSheet(), css::uno::UNO_QUERY_THROW)->getRows();
+    QList<int> heights;
+    for (int row = 0; row < rows; ++row) {
+        sal_Int32 height = 0;
+        css::uno::Reference<css::beans::XPropertySet>(sheetRows->getByIndex(row), css::uno::UNO_QUERY_THROW)
+                ->getPropertyValue(rtl::OUString("Height")) >>= height;
+        heights << int(height);
+    }
+    return heights;
+}
+
+// Gives a sheet's first rows a height of their own, as a template drawn with row heights has them: only a fit
+// lets such a row grow with its text (the templates' own rows grow anyway).
+void fixRowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
+{
+    auto &uno = dynamic_cast<UnoSpreadsheet &>(spreadsheet);
+    uno.activateSheet(sheet);
+    const css::uno::Reference<css::table::XColumnRowRange> range(uno.activeSheet()->getCellRangeByPosition(0, 0, 0, rows - 1),
+                                                                css::uno::UNO_QUERY_THROW);
+    css::uno::Reference<css::beans::XPropertySet>(range->getRows(), css::uno::UNO_QUERY_THROW)
+        ->setPropertyValue(rtl::OUString("Height"), css::uno::Any(sal_Int32(452)));
+}
+
+// The same in a saved workbook, reopened.
+QList<int> savedRowHeights(const QString &workbook, int sheet, int rows)
+{
+    const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
+    spreadsheet->openTemplate(workbook);
+    const QList<int> heights = rowHeights(*spreadsheet, sheet, rows);
+    spreadsheet->quit();
+    return heights;
+}
+
+} // namespace
+
+void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine_data()
+{
+    QTest::addColumn<bool>("fitAfterEachWrite");
+    QTest::newRow("each fit before its long text") << false;
+    QTest::newRow("each fit right after its long text") << true;
+}
+
+// The filler fits the rows of long texts once, after the sheet's writes. The office keeps an optimally sized row
+// so as its cells are written, so the heights are those of fits made line by line as each long text is written.
+void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
+{
+    QFETCH(bool, fitAfterEachWrite);
+    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    // Names of 2 to 40 characters around the fit limits, long ones in neighbouring lines and alone.
+    const QList<int> nameLengths{4, 13, 20, 5, 13, 13, 30, 2, 12, 40, 3, 14};
+    const QStringList countries{QStringLiteral("德国"), QStringLiteral("德意志联邦共和国（德国）")};
+    const QString text = QStringLiteral("中外专家联合开展集成电路设计人才培养与引进项目国际合作研究示范推广");
+    for (int i = 0; i < nameLengths.size(); ++i)
+        f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sProjectName, sExpertName, sExpertCountry) "
+                             "values (%1, 'R%1', '%2', '%3', '%4')")
+                  .arg(i + 2)
+                  .arg(text.repeated(2).mid(i, nameLengths[i]), text.left(nameLengths[(i + 5) % 12] / 2 + 3),
+                       countries[i % 3 == 0]));
+    const ListSheets table = std::get<ListSheets>(*ReportSheets::item(f.traits(), 2));
+    const ListSheet &sheet = table.sheets.first();
+    const QString templatePath = ProgramFolder::dataFile(f.traits().reportTemplate);
+
+    // The lines' rows and a few of the template's below them.
+    const int rows = int(nameLengths.size()) + 1 + sheet.rowBase + 5;
+    const QString gathered = m_out.filePath(QStringLiteral("fits-gathered.xls"));
+    QList<int> gatheredHeights;
+    {
+        const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
+        spreadsheet->openTemplate(templatePath);
+        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
+        TemplateFiller(*spreadsheet, f.database, f.values).FillListSheet(table);
+        gatheredHeights = rowHeights(*spreadsheet, sheet.sheet, rows);
+        spreadsheet->saveAs(gathered);
+        spreadsheet->quit();
+    }
+
+    // The same sheet with each row fitted as its long texts are written, line by line.
+    const QString lineByLine = m_out.filePath(QStringLiteral("fits-line-by-line.xls"));
+    QList<int> lineByLineHeights;
+    {
+        QList<QSqlRecord> lines;
+        Query query(f.database, table.query);
+        while (query.next())
+            lines << query.raw().record();
+        QList<int> lineRows;
+        for (const QSqlRecord &line : lines)
+            lineRows << line.value(QStringLiteral("nLineID")).toInt() + sheet.rowBase;
+        const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows, sheet.keptRows);
+        const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
+        spreadsheet->openTemplate(templatePath);
+        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
+        spreadsheet->activateSheet(sheet.sheet);
+        spreadsheet->writeText(3, 1, QStringLiteral("单位：") + f.values.unitName);
+        for (const ListRowPlan::Block &block : plan.deletes())
+            spreadsheet->deleteRows(block.row, block.count);
+        for (const ListRowPlan::Block &block : plan.inserts())
+            spreadsheet->insertRows(block.row, block.count);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const int row = plan.finalRow(int(i));
+            for (const ListColumn &column : sheet.columns) {
+                const QVariant value = lines[i].value(column.field);
+                const bool fits = column.fitBytes > 0 && Gbk::byteLength(value.toString()) > column.fitBytes;
+                if (fits && !fitAfterEachWrite)
+                    spreadsheet->fitRows(row, 1);
+                ValueForms::write(*spreadsheet, row, column.column, column.form, value);
+                if (fits && fitAfterEachWrite)
+                    spreadsheet->fitRows(row, 1);
+            }
+        }
+        lineByLineHeights = rowHeights(*spreadsheet, sheet.sheet, rows);
+        spreadsheet->saveAs(lineByLine);
+        spreadsheet->quit();
+    }
+
+    QCOMPARE(gatheredHeights, lineByLineHeights);
+    const QList<int> heights = savedRowHeights(gathered, sheet.sheet, rows);
+    QCOMPARE(heights, savedRowHeights(lineByLine, sheet.sheet, rows));
+    // The fits did something: line 11's name of 40 characters stands in a taller row than line 9's of 2, which
+    // keeps its height.
+    QVERIFY2(heights[11 + sheet.rowBase - 1] > heights[9 + sheet.rowBase - 1],
+             qPrintable(QStringLiteral("%1 against %2").arg(heights[11 + sheet.rowBase - 1]).arg(heights[9 + sheet.rowBase - 1])));
 }
 
 QTEST_MAIN(TestListExport)

@@ -196,7 +196,7 @@ private slots:
     void columns();
     void fits_data();
     void fits();
-    void tbl8FitsNamesAfterTheWriteAndTheSecondReasonBefore();
+    void tbl8FitsItsRowOnceAfterItsTexts();
     void lineZero_data();
     void lineZero();
     void printingOutputsTheFirstSheetBeforeFillingTheSecond();
@@ -370,19 +370,18 @@ void TestListSheets::fits()
     }
 }
 
-void TestListSheets::tbl8FitsNamesAfterTheWriteAndTheSecondReasonBefore()
+void TestListSheets::tbl8FitsItsRowOnceAfterItsTexts()
 {
     const QString over = bytesOfText(18);
     const Filled filled = fill(desc(13), QStringLiteral("2015"),
                                {{2, {{QStringLiteral("sName1"), over}, {QStringLiteral("sReason1"), over},
                                      {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}}}});
     QStringList order;
-    for (const QString &call : filled.fixture->callsOf({QStringLiteral("text"), QStringLiteral("fit")}))
-        if (call.startsWith(QLatin1String("text 7 ")) || call == QLatin1String("fit 7"))
+    for (const QString &call : filled.fixture->callsOf({QStringLiteral("text"), QStringLiteral("fitRows")}))
+        if (call.startsWith(QLatin1String("text 7 ")) || call.startsWith(QLatin1String("fitRows")))
             order << call.section(QLatin1Char(' '), 0, 2);
-    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("fit 7"), QStringLiteral("text 7 3"),
-                                 QStringLiteral("fit 7"), QStringLiteral("text 7 7"), QStringLiteral("fit 7"),
-                                 QStringLiteral("fit 7"), QStringLiteral("text 7 8")}));
+    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+                                 QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
 }
 
 void TestListSheets::lineZero_data()

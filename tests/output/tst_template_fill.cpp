@@ -118,13 +118,13 @@ void TestTemplateFill::cover()
 namespace {
 
 // A list sheet of the test's own on tbl6: line number, a project name fitted beyond 24 bytes, an amount.
-ListSheets ownListSheet(bool headed, bool fitAfter)
+ListSheets ownListSheet(bool headed)
 {
     return {QStringLiteral("select nLineID, sProjectName, dPlanMoney from tbl6 order by nLineID"),
             headed,
             {{9, 4, 2, 3,
               {{1, QStringLiteral("nLineID"), ValueForm::CellLineNo},
-               {2, QStringLiteral("sProjectName"), ValueForm::CellText, 24, fitAfter},
+               {2, QStringLiteral("sProjectName"), ValueForm::CellText, 24},
                {3, QStringLiteral("dPlanMoney"), ValueForm::CellMoney}}}}};
 }
 
@@ -141,48 +141,54 @@ QString line(int id, const QString &name, double amount)
 void TestTemplateFill::listSheet_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<bool>("fitAfter");
     QTest::addColumn<QStringList>("calls");
 
     const QString twelve = QStringLiteral("一二三四五六七八九十甲乙");
     const QString thirteen = twelve + QStringLiteral("丙");
     const QStringList head{QStringLiteral("activate 9"), QStringLiteral("text 3 1 单位：测试单位")};
-    QTest::newRow("no line, headed") << QStringList() << false << head;
+    QTest::newRow("no line, headed") << QStringList() << head;
     // The row steps go out first, as block deletes and inserts; then the lines are written where they end.
     QTest::newRow("total line only")
-        << QStringList{line(2, QStringLiteral("合计"), 10)} << false
+        << QStringList{line(2, QStringLiteral("合计"), 10)}
         << head + QStringList{QStringLiteral("deleteRows 7 2"), QStringLiteral("number 6 1 2 0"),
                               QStringLiteral("text 6 2 合计"), QStringLiteral("number 6 3 10 #,##0.00")};
     QTest::newRow("lines 2, 3, 5")
         << QStringList{line(2, QStringLiteral("合计"), 0), line(3, QStringLiteral("甲"), 0), line(5, QStringLiteral("乙"), 0)}
-        << false
         << head + QStringList{QStringLiteral("deleteRows 8 2"), QStringLiteral("insertRows 8 2"),
                               QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 合计"), QStringLiteral("clear 6 3"),
                               QStringLiteral("number 7 1 3 0"), QStringLiteral("text 7 2 甲"), QStringLiteral("clear 7 3"),
                               QStringLiteral("number 9 1 5 0"), QStringLiteral("text 9 2 乙"), QStringLiteral("clear 9 3")};
     const QStringList total{QStringLiteral("deleteRows 7 2"), QStringLiteral("number 6 1 2 0")};
     QTest::newRow("twelve characters, 24 bytes, not fitted")
-        << QStringList{line(2, twelve, 0)} << false
+        << QStringList{line(2, twelve, 0)}
         << head + total + QStringList{QStringLiteral("text 6 2 ") + twelve, QStringLiteral("clear 6 3")};
-    QTest::newRow("thirteen characters fitted before the write")
-        << QStringList{line(2, thirteen, 0)} << false
-        << head + total + QStringList{QStringLiteral("fit 6"), QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("clear 6 3")};
-    QTest::newRow("thirteen characters fitted after the write")
-        << QStringList{line(2, thirteen, 0)} << true
-        << head + total + QStringList{QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("fit 6"), QStringLiteral("clear 6 3")};
+    // Rows of long texts are fitted after the sheet's writes, one call for each run of neighbouring rows.
+    QTest::newRow("thirteen characters fitted")
+        << QStringList{line(2, thirteen, 0)}
+        << head + total + QStringList{QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("clear 6 3"), QStringLiteral("fitRows 6 1")};
+    QTest::newRow("fits in runs")
+        << QStringList{line(2, thirteen, 0), line(3, thirteen, 0), line(4, twelve, 0), line(5, thirteen, 0),
+                       line(6, thirteen, 0)}
+        << head
+               + QStringList{QStringLiteral("deleteRows 8 1"), QStringLiteral("insertRows 8 3"),
+                             QStringLiteral("number 6 1 2 0"), QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("clear 6 3"),
+                             QStringLiteral("number 7 1 3 0"), QStringLiteral("text 7 2 ") + thirteen, QStringLiteral("clear 7 3"),
+                             QStringLiteral("number 8 1 4 0"), QStringLiteral("text 8 2 ") + twelve, QStringLiteral("clear 8 3"),
+                             QStringLiteral("number 9 1 5 0"), QStringLiteral("text 9 2 ") + thirteen, QStringLiteral("clear 9 3"),
+                             QStringLiteral("number 10 1 6 0"), QStringLiteral("text 10 2 ") + thirteen, QStringLiteral("clear 10 3"),
+                             QStringLiteral("fitRows 6 2"), QStringLiteral("fitRows 9 2")};
 }
 
 void TestTemplateFill::listSheet()
 {
     QFETCH(QStringList, lines);
-    QFETCH(bool, fitAfter);
     QFETCH(QStringList, calls);
     OutputFixture f;
     for (const QString &statement : lines)
         f.sql(statement);
     QList<int> told;
     TemplateFiller(*Spreadsheet::start(), f.database, f.values)
-        .FillListSheet(ownListSheet(true, fitAfter), [&](int s) { told << s; });
+        .FillListSheet(ownListSheet(true), [&](int s) { told << s; });
     QCOMPARE(f.calls(), calls);
     QCOMPARE(told, QList<int>{9});
 }
@@ -190,7 +196,7 @@ void TestTemplateFill::listSheet()
 void TestTemplateFill::listTableNotHeadedWhenEmptyLeavesItsSheets()
 {
     OutputFixture f;
-    ListSheets table = ownListSheet(false, false);
+    ListSheets table = ownListSheet(false);
     table.sheets << ListSheet{10, 4, 1, 2, {}};
     QList<int> told;
     TemplateFiller(*Spreadsheet::start(), f.database, f.values).FillListSheet(table, [&](int s) { told << s; });

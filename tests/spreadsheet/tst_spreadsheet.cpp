@@ -262,7 +262,7 @@ void TestSpreadsheet::fittedRowGrowsForLongWrappedText()
     sheet->activateSheet(1);
     const QString longText = QString(QStringLiteral("国际合作项目经费")).repeated(12);
     const sal_Int32 fixed = rowHeight(*sheet, 7);
-    sheet->fitRow(6);
+    sheet->fitRows(6, 1);
     sheet->writeText(6, 2, longText);
     sheet->writeText(7, 2, longText); // not fitted: keeps the template's height
     const sal_Int32 fitted = rowHeight(*sheet, 6);

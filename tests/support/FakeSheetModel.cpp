@@ -33,11 +33,12 @@ void FakeSheetModel::write(int row, int column, const QVariant &value)
         sheet.rows[row - 1].cells.remove(column);
 }
 
-void FakeSheetModel::fit(int row)
+void FakeSheetModel::fitRows(int row, int count)
 {
     Sheet &sheet = active();
-    reach(sheet, row);
-    sheet.rows[row - 1].fitted = true;
+    reach(sheet, row + count - 1);
+    for (int r = row; r < row + count; ++r)
+        sheet.rows[r - 1].fitted = true;
 }
 
 void FakeSheetModel::insertRows(int row, int count)

@@ -16,7 +16,7 @@ public:
     void activate(int sheet);
     // A text, a number (as a double) or, for an invalid value, a cleared cell.
     void write(int row, int column, const QVariant &value);
-    void fit(int row);
+    void fitRows(int row, int count);
     void insertRows(int row, int count);
     void deleteRows(int row, int count);
 

@@ -59,10 +59,10 @@ void FakeSpreadsheet::clearCell(int row, int column)
     record(QStringLiteral("clear %1 %2").arg(row).arg(column));
     m_journal->sheets.write(row, column, QVariant());
 }
-void FakeSpreadsheet::fitRow(int row)
+void FakeSpreadsheet::fitRows(int row, int count)
 {
-    record(QStringLiteral("fit %1").arg(row));
-    m_journal->sheets.fit(row);
+    record(QStringLiteral("fitRows %1 %2").arg(row).arg(count));
+    m_journal->sheets.fitRows(row, count);
 }
 void FakeSpreadsheet::insertRow(int row)
 {

@@ -11,7 +11,7 @@
 
 // A spreadsheet that only records what it is asked, for tests of the routines that fill and read workbooks.
 // Every call is appended to the shared journal as one line ("text 3 1 单位：x", "number 6 2 1234.5 #,##0.00",
-// "insert 7", "deleteRows 7 2", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
+// "insert 7", "deleteRows 7 2", "fitRows 8 3", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
 // does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
 // one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
 // saveAs writes a small file of its own at the path, so that what callers do with the file can be seen. Sheet n
@@ -47,7 +47,7 @@ public:
     void writeText(int row, int column, const QString &text) override;
     void writeNumber(int row, int column, double value, const QString &format = QString()) override;
     void clearCell(int row, int column) override;
-    void fitRow(int row) override;
+    void fitRows(int row, int count) override;
     void insertRow(int row) override;
     void deleteRow(int row) override;
     void insertRows(int row, int count) override;

@@ -12,6 +12,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 // The template's list row, followed by one spare row that the fill removes.
@@ -22,16 +24,16 @@ void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName)
     sheet.openTemplate(ProgramFolder::dataFile(QStringLiteral("Check2011.xlt")));
     sheet.activateSheet(1);
     sheet.writeText(3, 1, QStringLiteral("单位：") + unitName);
-    int row = kFirstListRow;
-    for (int i = 1; i < list.rowCount(); ++i) {
+    // One row below the list row for each listed rule, inserted as one block: each takes the list row's format,
+    // as a row inserted under it does. The list then goes out as one write.
+    const int lines = std::max(list.rowCount() - 1, 0);
+    if (lines > 0)
+        sheet.insertRows(kFirstListRow + 1, lines);
+    for (int i = 1; i <= lines; ++i)
         for (int column = 0; column < 3; ++column)
-            sheet.writeText(row, column + 1, list.cellText(column, i));
-        sheet.insertRow(row + 1);
-        ++row;
-    }
-    // The row inserted last and the template's spare row.
-    sheet.deleteRow(row);
-    sheet.deleteRow(row);
+            sheet.writeText(kFirstListRow + i - 1, column + 1, list.cellText(column, i));
+    // The inserted row left below the list and the template's spare row.
+    sheet.deleteRows(kFirstListRow + lines, 2);
 }
 
 } // namespace

@@ -5,15 +5,14 @@
 #include <QList>
 #include <QString>
 
-// One written column of a list sheet. A text longer than fitBytes GBK bytes makes its row fit its content,
-// before the cell is written or, with fitAfter, right after; 0 fits nothing.
+// One written column of a list sheet. A stored text longer than fitBytes GBK bytes makes its row fit its
+// content; 0 fits nothing.
 struct ListColumn
 {
     int column;
     QString field;
     ValueForm form;
     int fitBytes = 0;
-    bool fitAfter = false;
 };
 
 // One sheet of a list table. A line goes to row nLineID + rowBase; after each line a row is inserted at the

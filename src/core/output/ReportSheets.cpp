@@ -184,16 +184,15 @@ ListSheets tbl7Sheet()
                                  field("dYearBeginMoney", CellMoney), field("dYearEndMoney", CellMoney)})});
 }
 
-// 表九 (tbl8) on sheet 13: both halves of a line in one row, each with the line number. The names and the
-// first reason fit their row after the write, the second reason before it.
+// 表九 (tbl8) on sheet 13: both halves of a line in one row, each with the line number.
 ListSheets tbl8Sheet()
 {
     return listTable(QStringLiteral("tbl8"), true,
                      {listSheet(13, 5, 2, 3,
-                                {field("nLineID", CellLineNo), field("sName1", CellText, 14, true),
-                                 field("sReason1", CellText, 17, true), field("dYearBeginMoney1", CellMoney),
+                                {field("nLineID", CellLineNo), field("sName1", CellText, 14),
+                                 field("sReason1", CellText, 17), field("dYearBeginMoney1", CellMoney),
                                  field("dYearEndMoney1", CellMoney), field("nLineID", CellLineNo),
-                                 field("sName2", CellText, 14, true), field("sReason2", CellText, 14),
+                                 field("sName2", CellText, 14), field("sReason2", CellText, 14),
                                  field("dYearBeginMoney2", CellMoney), field("dYearEndMoney2", CellMoney)})});
 }
 

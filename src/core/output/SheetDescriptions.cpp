@@ -7,9 +7,9 @@ ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset,
     return {sheet, rowBase, insertOffset, trailingRows, std::move(columns)};
 }
 
-ListColumn SheetDescriptions::field(const char *name, ValueForm form, int fitBytes, bool fitAfter)
+ListColumn SheetDescriptions::field(const char *name, ValueForm form, int fitBytes)
 {
-    return {0, QString::fromLatin1(name), form, fitBytes, fitAfter};
+    return {0, QString::fromLatin1(name), form, fitBytes};
 }
 
 ListSheets SheetDescriptions::listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets,

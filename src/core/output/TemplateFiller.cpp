@@ -11,6 +11,8 @@
 
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 
 // "C7" as row 7, column 3.
@@ -25,6 +27,22 @@ void tell(const TemplateFiller::SheetDone &done, int sheet)
 {
     if (done)
         done(sheet);
+}
+
+// Fits the rows given (in any order, a row given more than once fitted once), one call for each run of
+// neighbouring rows. An optimally sized row stays so as its cells are written, so fitting once after a sheet's
+// writes leaves the heights that a fit before or after each long text would.
+void fitRowRuns(Spreadsheet &spreadsheet, QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        spreadsheet.fitRows(rows[i], int(end - i));
+        i = end;
+    }
 }
 
 } // namespace
@@ -108,25 +126,26 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
             m_spreadsheet.deleteRows(block.row, block.count);
         for (const ListRowPlan::Block &block : plan.inserts())
             m_spreadsheet.insertRows(block.row, block.count);
+        // The rows of long texts are fitted once the sheet's lines are written, so that the writes are not
+        // broken up by the fits.
+        QList<int> fitted;
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const int row = plan.finalRow(int(i));
             if (row == 0)
                 continue; // deleted again below a later line
             for (const ListColumn &column : sheet.columns) {
                 const QVariant stored = lines[i].value(column.field);
-                const bool fits = column.fitBytes > 0 && Gbk::byteLength(stored.toString()) > column.fitBytes;
+                if (column.fitBytes > 0 && Gbk::byteLength(stored.toString()) > column.fitBytes)
+                    fitted << row;
                 QVariant value = stored;
                 if (column.form == ValueForm::CellCounter)
                     value = lineRows[i] - sheet.rowBase;
                 else if (column.form == ValueForm::CellTotalOrText && i == 0)
                     value = QStringLiteral("合计");
-                if (fits && !column.fitAfter)
-                    m_spreadsheet.fitRow(row);
                 ValueForms::write(m_spreadsheet, row, column.column, column.form, value);
-                if (fits && column.fitAfter)
-                    m_spreadsheet.fitRow(row);
             }
         }
+        fitRowRuns(m_spreadsheet, fitted);
         tell(done, sheet.sheet);
     }
 }

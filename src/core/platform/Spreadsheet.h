@@ -31,8 +31,8 @@ public:
     virtual void writeText(int row, int column, const QString &text) = 0;
     virtual void writeNumber(int row, int column, double value, const QString &format = QString()) = 0;
     virtual void clearCell(int row, int column) = 0;
-    // Makes the row fit its content, also the content written to it afterwards.
-    virtual void fitRow(int row) = 0;
+    // Makes count rows from row fit their content, also the content written to them afterwards.
+    virtual void fitRows(int row, int count) = 0;
     // Inserts an empty row at row; the rows from there move down, formulas and merged cells follow them.
     virtual void insertRow(int row) = 0;
     virtual void deleteRow(int row) = 0;

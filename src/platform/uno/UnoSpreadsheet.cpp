@@ -413,12 +413,19 @@ void UnoSpreadsheet::flush()
     });
 }
 
-void UnoSpreadsheet::fitRow(int row)
+void UnoSpreadsheet::fitRows(int row, int count)
 {
     flush();
-    run(QStringLiteral("无法调整第 %1 行的行高").arg(row), [&] {
+    const QString lead = count == 1 ? QStringLiteral("无法调整第 %1 行的行高").arg(row)
+                                    : QStringLiteral("无法调整第 %1 至 %2 行的行高").arg(row).arg(row + count - 1);
+    if (row < 1 || count < 1)
+        throw SpreadsheetError(lead + QStringLiteral("：行的位置无效。"));
+    run(lead, [&] {
         requireWorkbook();
-        uno::Reference<beans::XPropertySet>(activeRows()->getByIndex(row - 1), uno::UNO_QUERY_THROW)
+        // The rows of a range take the property in one call.
+        const uno::Reference<table::XCellRange> rows = m_activeSheet->getCellRangeByPosition(0, row - 1, 0, row + count - 2);
+        uno::Reference<beans::XPropertySet>(uno::Reference<table::XColumnRowRange>(rows, uno::UNO_QUERY_THROW)->getRows(),
+                                            uno::UNO_QUERY_THROW)
             ->setPropertyValue(OUString("OptimalHeight"), uno::Any(true));
     });
 }

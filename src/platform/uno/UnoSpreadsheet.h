@@ -34,7 +34,7 @@ public:
     void writeText(int row, int column, const QString &text) override;
     void writeNumber(int row, int column, double value, const QString &format = QString()) override;
     void clearCell(int row, int column) override;
-    void fitRow(int row) override;
+    void fitRows(int row, int count) override;
     void insertRow(int row) override;
     void deleteRow(int row) override;
     void insertRows(int row, int count) override;
