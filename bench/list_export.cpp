@@ -296,7 +296,7 @@ Times leastWork(const std::shared_ptr<OfficeProcess> &office, const DbConnection
     sheet.saveAs(savePath);
     times.saved = times.clock.elapsed();
     for (int s : pdfSheets)
-        sheet.previewSheet(s);
+        sheet.previewSheet(s, sheet.sheetName(s));
     times.finished = times.clock.elapsed();
     sheet.quit();
     return times;
@@ -391,7 +391,8 @@ int main(int argc, char **argv)
     for (const QString &file : built.entryList(QDir::Files))
         QFile::copy(built.filePath(file), QDir(folder.path()).filePath(QStringLiteral("data/") + file));
     ProgramFolder::setRoot(folder.path());
-    UnoSpreadsheet::setPreviewShower([](const QString &, const QString &) {}); // the PDFs are written, not shown
+    // The PDFs are written, not shown.
+    UnoSpreadsheet::setPreviewShower([](const QString &, const QString &, const QString &) {});
 
     try {
         const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();

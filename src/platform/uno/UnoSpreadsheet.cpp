@@ -274,7 +274,7 @@ uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::sheetAt(int sheet) const
     return result;
 }
 
-// The rows of the active sheet, kept because every line of a fill inserts one.
+// The rows of the active sheet, kept for the row steps and fits of a fill.
 uno::Reference<table::XTableRows> UnoSpreadsheet::activeRows()
 {
     requireWorkbook();
