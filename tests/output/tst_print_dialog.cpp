@@ -4,9 +4,7 @@
 #include "support/QueuedInput.h"
 #include "support/TestFiles.h"
 #include "ui/common/CommandWrapper.h"
-#include "ui/output/ExportTables2011.h"
-#include "ui/output/ExportTables2015.h"
-#include "ui/output/ExportTablesO.h"
+#include "ui/output/ExportReportTables.h"
 #include "ui/output/TfrmPrintRep.h"
 #include "ui/output/TfrmPrintRepO.h"
 
@@ -208,7 +206,7 @@ void TestPrintDialog::clickQueuedDuringARunIsDropped()
     QFETCH(bool, exporting);
     DialogFixture f;
     QPushButton mainWindowButton(QStringLiteral("输出EXCEL"));
-    connect(&mainWindowButton, &QPushButton::clicked, guarded([](bool) { ExportTables2015(nullptr); }));
+    connect(&mainWindowButton, &QPushButton::clicked, guarded([](bool) { ExportReportTables(nullptr); }));
     TfrmPrintRep dialog;
     QWidget *again = &mainWindowButton;
     if (exporting) {
@@ -283,14 +281,7 @@ void TestPrintDialog::exportAsksForTheFile()
     DialogFixture f(year);
     const QString path = answer == QLatin1String("-") ? QString() : QDir(f.home.path()).filePath(answer);
     UiSeams::instance().queueFileName(path);
-    RunCommand([] {
-        if (gsCurYear.toInt() <= 2010)
-            ExportTablesO(nullptr);
-        else if (gsCurYear.toInt() < 2014)
-            ExportTables2011(nullptr);
-        else
-            ExportTables2015(nullptr);
-    });
+    RunCommand([] { ExportReportTables(nullptr); });
     QCOMPARE(f.journal->starts, starts);
     QCOMPARE(f.shown(), message.isEmpty() ? QStringList()
                                            : QStringList{message.contains(QLatin1String("%1")) ? message.arg(path) : message});
@@ -303,7 +294,7 @@ void TestPrintDialog::exportThatCannotStartTheOfficeShowsWhy()
     DialogFixture f;
     f.journal->refuseStart = true;
     UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QStringLiteral("a.xls")));
-    RunCommand([] { ExportTables2015(nullptr); });
+    RunCommand([] { ExportReportTables(nullptr); });
     QCOMPARE(f.shown(), QStringList{QStringLiteral("无法启动电子表格程序：测试中拒绝启动。")});
 }
 

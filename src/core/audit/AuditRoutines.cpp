@@ -123,34 +123,19 @@ std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &cont
     };
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2014(const AuditRunContext &context)
+std::vector<AuditStep> AuditRoutines::AuditTbl3Rules(const AuditRunContext &context)
 {
-    return AuditRulesTbl3::steps(AuditRuleSet::AuditRules2014, context.yearText);
+    return AuditRulesTbl3::steps(context.traits.auditRules, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl3Rules2015(const AuditRunContext &context)
+std::vector<AuditStep> AuditRoutines::AuditTbl4Rules(const AuditRunContext &context)
 {
-    return AuditRulesTbl3::steps(AuditRuleSet::AuditRules2015, context.yearText);
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), context.traits.auditRules, context.yearText);
 }
 
-std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2014(const AuditRunContext &context)
+std::vector<AuditStep> AuditRoutines::AuditTbl5Rules(const AuditRunContext &context)
 {
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), AuditRuleSet::AuditRules2014, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl4Rules2015(const AuditRunContext &context)
-{
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), AuditRuleSet::AuditRules2015, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2014(const AuditRunContext &context)
-{
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), AuditRuleSet::AuditRules2014, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl5Rules2015(const AuditRunContext &context)
-{
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), AuditRuleSet::AuditRules2015, context.yearText);
+    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), context.traits.auditRules, context.yearText);
 }
 
 std::vector<AuditStep> AuditRoutines::AuditTbl6Rules(const AuditRunContext &context)

@@ -14,12 +14,10 @@ public:
     static std::vector<AuditStep> AuditTbl1Rules(const AuditRunContext &context);
     // 表二 201-206, on the lines of the year's 表二.
     static std::vector<AuditStep> AuditTbl2Rules(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl3Rules2014(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl3Rules2015(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl4Rules2014(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl4Rules2015(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl5Rules2014(const AuditRunContext &context);
-    static std::vector<AuditStep> AuditTbl5Rules2015(const AuditRunContext &context);
+    // 表三, 表四 and 表五 with the rules and conditions of the year's rule set (2014, or from 2015).
+    static std::vector<AuditStep> AuditTbl3Rules(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl4Rules(const AuditRunContext &context);
+    static std::vector<AuditStep> AuditTbl5Rules(const AuditRunContext &context);
     static std::vector<AuditStep> AuditTbl6Rules(const AuditRunContext &context);
     static std::vector<AuditStep> AuditTbl10Rules(const AuditRunContext &context);
     static std::vector<AuditStep> AuditTbl7Rules(const AuditRunContext &context);

@@ -40,20 +40,6 @@ AuditScript routines(const AuditRunContext &context, std::initializer_list<std::
     return script;
 }
 
-// The runs from 2014 differ only in the routines of 表三, 表四 and 表五.
-AuditScript laterRun(const AuditRunContext &context, Routine tbl3, Routine tbl4, Routine tbl5)
-{
-    return routines(context, {{R::AuditTbl1Rules, 6},
-                              {R::AuditTbl2Rules, 6},
-                              {tbl3, 6},
-                              {tbl4, 4},
-                              {tbl5, 4},
-                              {R::AuditTbl6Rules, 4},
-                              {R::AuditTbl10Rules, 4},
-                              {R::AuditTbl7Rules, 4},
-                              {R::AuditTbl11Rules, 4}});
-}
-
 } // namespace
 
 AuditScript AuditScripts::of(const AuditRunContext &context)
@@ -62,9 +48,8 @@ AuditScript AuditScripts::of(const AuditRunContext &context)
     case AuditRuleSet::AuditRules2011:
         return RunAudit2011(context);
     case AuditRuleSet::AuditRules2014:
-        return RunAudit2014(context);
     case AuditRuleSet::AuditRules2015:
-        return RunAudit2015(context);
+        return RunAuditFrom2014(context);
     case AuditRuleSet::None:
     case AuditRuleSet::AuditRules2010:
         break;
@@ -91,14 +76,17 @@ AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
     return script;
 }
 
-AuditScript AuditScripts::RunAudit2014(const AuditRunContext &context)
+AuditScript AuditScripts::RunAuditFrom2014(const AuditRunContext &context)
 {
-    return laterRun(context, R::AuditTbl3Rules2014, R::AuditTbl4Rules2014, R::AuditTbl5Rules2014);
-}
-
-AuditScript AuditScripts::RunAudit2015(const AuditRunContext &context)
-{
-    return laterRun(context, R::AuditTbl3Rules2015, R::AuditTbl4Rules2015, R::AuditTbl5Rules2015);
+    return routines(context, {{R::AuditTbl1Rules, 6},
+                              {R::AuditTbl2Rules, 6},
+                              {R::AuditTbl3Rules, 6},
+                              {R::AuditTbl4Rules, 4},
+                              {R::AuditTbl5Rules, 4},
+                              {R::AuditTbl6Rules, 4},
+                              {R::AuditTbl10Rules, 4},
+                              {R::AuditTbl7Rules, 4},
+                              {R::AuditTbl11Rules, 4}});
 }
 
 AuditScript AuditScripts::RunAudit2010(const AuditRunContext &)

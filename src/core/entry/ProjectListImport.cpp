@@ -5,6 +5,8 @@
 #include "core/common/QzError.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/output/OfficeRun.h"
+#include "core/platform/Spreadsheet.h"
 #include "core/platform/SheetArea.h"
 
 #include <QHash>
@@ -122,6 +124,19 @@ ProjectListImport::Kind ProjectListImport::kindOf(const ListTableColumn &column)
     if (column.sum == ListTableColumn::Sum::Amount)
         return Kind::Money;
     return Kind::Text;
+}
+
+SheetArea ProjectListImport::readWorkbook(const QString &path, const std::function<void()> &started)
+{
+    SheetArea area;
+    OfficeRun::run(
+        [&](Spreadsheet &office) {
+            if (started)
+                started();
+            area = office.readWorksheet(path);
+        },
+        OfficeRun::Failure::Reported);
+    return area;
 }
 
 QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, const SheetArea &sheet, int firstRow)

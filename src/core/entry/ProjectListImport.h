@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class ReportGridModel;
 class SheetArea;
 struct ListTableColumn;
@@ -12,6 +14,8 @@ struct ListTableDescription;
 // the headings, found by their exact text in any order (further columns are ignored); every further row is one
 // project, skipped when both its 项目号 and its 项目名称 are empty. Each column with an import heading gets its
 // value converted by the column's kind; the computed columns are left to the recompute that follows.
+//
+// The workbook is read in a spreadsheet application of its own, which goes whatever happens.
 //
 // A missing heading, a heading the import reads given twice, or a value that does not read in its column's kind
 // throws QzError naming it, and nothing reaches the grid.
@@ -23,6 +27,10 @@ enum class Kind {
     Money, // "#,##0.00", empty when 0
 };
 Kind kindOf(const ListTableColumn &column);
+
+// The used area of the workbook's first sheet. started is called once the application runs. An application
+// that cannot be started or a file it cannot read throws its SpreadsheetError.
+SheetArea readWorkbook(const QString &path, const std::function<void()> &started = {});
 
 // The new lines as the grid rows from firstRow on would hold them: one text per column of the table's year,
 // column 0 the row index.

@@ -39,7 +39,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     viewport()->setMouseTracking(true); // the cursor shows a border that can be dragged
 
     for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
-        m_panes << new ReportGridPane(this, edge);
+        m_panes << new ReportGridPane(*this, edge);
 
     connect(m_cells, &ReportGridModel::mergesChanged, this, &ReportGrid::applyMerges);
     connect(m_cells, &ReportGridModel::frozenChanged, this, &ReportGrid::layOutPanes);
@@ -351,6 +351,11 @@ int ReportGrid::columnBorderAt(const QPoint &pos) const
     return -1;
 }
 
+bool ReportGrid::rowBorderUnder(const QTableView &view, int y) const
+{
+    return rowSizing() && rowBorderAt(view, y) >= 0;
+}
+
 int ReportGrid::rowBorderAt(const QTableView &view, int y)
 {
     const int rows = view.model()->rowCount();
@@ -450,7 +455,7 @@ void ReportGrid::mouseMoveEvent(QMouseEvent *event)
     }
     if (columnBorderAt(pos) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
-    else if (rowSizing() && rowBorderAt(*this, pos.y()) >= 0)
+    else if (rowBorderUnder(*this, pos.y()))
         viewport()->setCursor(Qt::SplitVCursor);
     else
         viewport()->unsetCursor();

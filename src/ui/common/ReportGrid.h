@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/entry/GridOptions.h"
+#include "ui/common/ReportGridPaneHost.h"
 
 #include <QTableView>
 
@@ -15,7 +16,7 @@ class ReportGridPane;
 // model chooses and writes into the cell at every keystroke; Enter moves on to the next cell. The user drags column
 // borders in the frozen rows, or in the cells of a grid that has none, and row borders anywhere, frozen parts
 // included, while the grid's row sizing allows it.
-class ReportGrid : public QTableView
+class ReportGrid : public QTableView, private ReportGridPaneHost
 {
     Q_OBJECT
 
@@ -23,7 +24,7 @@ public:
     // cells: the model shown, owned by the caller (the entry document) and outliving the grid.
     explicit ReportGrid(ReportGridModel &cells, QWidget *parent = nullptr);
 
-    ReportGridModel &cells() const { return *m_cells; }
+    ReportGridModel &cells() const override { return *m_cells; }
 
     // Hands the text of an open editor to its cell and closes the editor; nothing when no editor is open.
     void commitOpenEditor();
@@ -31,7 +32,7 @@ public:
 
     int currentColumn() const;
     int currentRow() const;
-    void selectCell(int column, int row);
+    void selectCell(int column, int row) override;
     // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
     void moveToNextCell();
     // Tab and Shift+Tab move the current cell to the next and the previous cell, as Enter does; off, Tab leaves the
@@ -46,10 +47,10 @@ public:
     // Row sizing by a drag on the grid or on a view of its rows laid over it (a frozen pane), y in that view's
     // viewport: starts on the row whose lower border lies under y and returns it (-1: none, or no row sizing
     // now); then each move of the drag sets its height.
-    int startRowSizing(const QTableView &view, int y);
-    void moveRowSizing(int y);
+    int startRowSizing(const QTableView &view, int y) override;
+    void moveRowSizing(int y) override;
     // Ends a drag of a row border; false when none was under way.
-    bool endRowSizing();
+    bool endRowSizing() override;
     // The row whose lower border lies under y of the view's viewport (within a few pixels), or -1.
     static int rowBorderAt(const QTableView &view, int y);
     void setRowsGrowWithText(bool on);
@@ -84,6 +85,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The frozen panes' view of the grid.
+    QTableView &hostView() override { return *this; }
+    void paneCellClicked(int column, int row) override { emit cellClicked(column, row); }
+    bool rowBorderUnder(const QTableView &view, int y) const override;
+
     // The cell a move in reading order lands on, forward or back; forward it wraps to the first unfrozen column of
     // the next row. Each candidate is announced first; frozen cells and the inner cells of merges are passed over.
     // Invalid at either end.

@@ -1,8 +1,8 @@
 #include "ui/common/ReportGridPane.h"
 
 #include "core/entry/ReportGridModel.h"
-#include "ui/common/ReportGrid.h"
 #include "ui/common/ReportGridDelegate.h"
+#include "ui/common/ReportGridPaneHost.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -15,9 +15,11 @@ namespace {
 constexpr int borderGrip = 3; // pixels either side of a column border that grab it
 }
 
-ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), m_grid(grid), m_edge(edge)
+ReportGridPane::ReportGridPane(ReportGridPaneHost &host, Edge edge)
+    : QTableView(&host.hostView()), m_host(host), m_edge(edge)
 {
-    setModel(&grid->cells());
+    const QTableView &grid = host.hostView();
+    setModel(&host.cells());
     setItemDelegate(new ReportGridDelegate(this)); // its own: a pane never edits, so never signals the grid
     setFocusPolicy(Qt::NoFocus);
     setEditTriggers(NoEditTriggers);
@@ -28,8 +30,8 @@ ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), 
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
-    horizontalHeader()->setDefaultSectionSize(grid->horizontalHeader()->defaultSectionSize());
-    verticalHeader()->setDefaultSectionSize(grid->verticalHeader()->defaultSectionSize());
+    horizontalHeader()->setDefaultSectionSize(grid.horizontalHeader()->defaultSectionSize());
+    verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -40,7 +42,7 @@ ReportGridPane::ReportGridPane(ReportGrid *grid, Edge edge) : QTableView(grid), 
 
 void ReportGridPane::showFrozenPart(int fixedColumns, int fixedRows)
 {
-    const ReportGridModel &cells = m_grid->cells();
+    const ReportGridModel &cells = m_host.cells();
     const bool cutRows = m_edge != Edge::Left;
     const bool cutColumns = m_edge != Edge::Top;
     // A header whose updates are on places its sections anew after each one hidden, which made hiding the rows
@@ -65,7 +67,8 @@ void ReportGridPane::followGrid()
     // takes the grid's range, so that it stands wherever the grid does.
     const bool top = m_edge == Edge::Top;
     QScrollBar *own = top ? horizontalScrollBar() : verticalScrollBar();
-    const QScrollBar *grid = top ? m_grid->horizontalScrollBar() : m_grid->verticalScrollBar();
+    const QTableView &view = m_host.hostView();
+    const QScrollBar *grid = top ? view.horizontalScrollBar() : view.verticalScrollBar();
     own->setRange(grid->minimum(), grid->maximum());
     own->setValue(grid->value());
 }
@@ -100,16 +103,16 @@ void ReportGridPane::mousePressEvent(QMouseEvent *event)
         }
     }
     // Row borders drag over the frozen parts too, the frozen columns being where a row's border is easiest to find.
-    if (event->button() == Qt::LeftButton && m_grid->startRowSizing(*this, pos.y()) >= 0)
+    if (event->button() == Qt::LeftButton && m_host.startRowSizing(*this, pos.y()) >= 0)
         return;
     const QModelIndex index = indexAt(pos);
     if (!index.isValid())
         return;
-    emit m_grid->cellClicked(index.column(), index.row());
+    m_host.paneCellClicked(index.column(), index.row());
     // The click may have unfrozen the cell (a table switching its frozen columns).
-    if (!m_grid->cells().isFixed(index.column(), index.row())) {
-        m_grid->setFocus(Qt::MouseFocusReason);
-        m_grid->selectCell(index.column(), index.row());
+    if (!m_host.cells().isFixed(index.column(), index.row())) {
+        m_host.hostView().setFocus(Qt::MouseFocusReason);
+        m_host.selectCell(index.column(), index.row());
     }
 }
 
@@ -117,16 +120,16 @@ void ReportGridPane::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_sizedColumn >= 0) {
-        m_grid->cells().setColumnWidth(m_sizedColumn, std::max(0, m_sizeStartWidth + pos.x() - m_sizeStartX));
+        m_host.cells().setColumnWidth(m_sizedColumn, std::max(0, m_sizeStartWidth + pos.x() - m_sizeStartX));
         return;
     }
     if (event->buttons() & Qt::LeftButton) {
-        m_grid->moveRowSizing(pos.y());
+        m_host.moveRowSizing(pos.y());
         return;
     }
     if (m_edge != Edge::Left && borderAt(pos.x()) >= 0)
         viewport()->setCursor(Qt::SplitHCursor);
-    else if (m_grid->rowSizing() && ReportGrid::rowBorderAt(*this, pos.y()) >= 0)
+    else if (m_host.rowBorderUnder(*this, pos.y()))
         viewport()->setCursor(Qt::SplitVCursor);
     else
         viewport()->unsetCursor();
@@ -135,12 +138,12 @@ void ReportGridPane::mouseMoveEvent(QMouseEvent *event)
 void ReportGridPane::mouseReleaseEvent(QMouseEvent *)
 {
     m_sizedColumn = -1;
-    m_grid->endRowSizing();
+    m_host.endRowSizing();
 }
 
 void ReportGridPane::mouseDoubleClickEvent(QMouseEvent *) {}
 
 void ReportGridPane::wheelEvent(QWheelEvent *event)
 {
-    QCoreApplication::sendEvent(m_grid->viewport(), event);
+    QCoreApplication::sendEvent(m_host.hostView().viewport(), event);
 }

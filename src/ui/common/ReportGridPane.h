@@ -2,9 +2,9 @@
 
 #include <QTableView>
 
-class ReportGrid;
+class ReportGridPaneHost;
 
-// One frozen part of a ReportGrid, laid over its edge: the frozen rows along the top, the frozen columns along the
+// One frozen part of a ReportGrid (its host), laid over its edge: the frozen rows along the top, the frozen columns along the
 // left, or the corner where both meet. It shows the grid's own cells, scrolls with the grid along its free
 // direction, passes clicks and the wheel on to the grid, and lets the user drag column borders in the frozen rows.
 class ReportGridPane : public QTableView
@@ -14,7 +14,7 @@ class ReportGridPane : public QTableView
 public:
     enum class Edge { Top, Left, Corner };
 
-    ReportGridPane(ReportGrid *grid, Edge edge);
+    ReportGridPane(ReportGridPaneHost &host, Edge edge);
 
     Edge edge() const { return m_edge; }
     // Shows exactly the frozen rows or columns of this pane's edge.
@@ -34,7 +34,7 @@ private:
     // The column whose right border lies under x (within a few pixels), or -1.
     int borderAt(int x) const;
 
-    ReportGrid *m_grid;
+    ReportGridPaneHost &m_host;
     Edge m_edge;
     int m_sizedColumn = -1;
     int m_sizeStartX = 0;

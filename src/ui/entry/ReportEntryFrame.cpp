@@ -5,7 +5,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/ProjectListTemplate.h"
-#include "core/platform/Spreadsheet.h"
+#include "core/platform/SheetArea.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
@@ -435,20 +435,8 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
     ProgressWindow progress(3);
     SheetArea area;
     {
-        // The workbook is only read; the office goes whatever happens.
         LongRun run;
-        std::unique_ptr<Spreadsheet> office = Spreadsheet::start();
-        progress.step();
-        try {
-            area = office->readWorksheet(name);
-        } catch (...) {
-            try {
-                office->quit();
-            } catch (...) {
-            }
-            throw;
-        }
-        office->quit();
+        area = ProjectListImport::readWorkbook(name, [&] { progress.step(); });
     }
     progress.step();
     ReportGrid *g = grid(tab);

@@ -23,9 +23,7 @@
 #include "ui/frame/TfrmOptions.h"
 #include "ui/frame/TfrmTransYearData.h"
 #include "ui/frame/TfrmUnitInfo.h"
-#include "ui/output/ExportTables2011.h"
-#include "ui/output/ExportTables2015.h"
-#include "ui/output/ExportTablesO.h"
+#include "ui/output/ExportReportTables.h"
 #include "ui/output/TfrmPrintRep.h"
 #include "ui/output/TfrmPrintRepO.h"
 
@@ -286,17 +284,19 @@ void TfrmMain::miPrintClick()
 
 void TfrmMain::miExportClick()
 {
+    // The routes name the export by its years; one routine fills whichever template the year has.
+    QString name = QStringLiteral("ExportTablesO");
     switch (routeOf(MainCommand::ExportExcel).target) {
     case CommandTarget::ExportTables2011:
-        WindowFactory::run(QStringLiteral("ExportTables2011"), [this] { ExportTables2011(this); });
+        name = QStringLiteral("ExportTables2011");
         break;
     case CommandTarget::ExportTables2015:
-        WindowFactory::run(QStringLiteral("ExportTables2015"), [this] { ExportTables2015(this); });
+        name = QStringLiteral("ExportTables2015");
         break;
     default:
-        WindowFactory::run(QStringLiteral("ExportTablesO"), [this] { ExportTablesO(this); });
         break;
     }
+    WindowFactory::run(name, [this] { ExportReportTables(this); });
 }
 
 void TfrmMain::miOptionsClick()

@@ -3,7 +3,9 @@
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/ProjectListTemplate.h"
 #include "core/platform/SheetArea.h"
+#include "core/platform/SpreadsheetError.h"
 #include "support/EntryTableFixture.h"
+#include "support/FakeSpreadsheet.h"
 
 #include <QtTest>
 
@@ -354,6 +356,42 @@ private slots:
                                     {text("A2"), text("坏"), empty, text("十"), empty}});
         QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.desc, area, t.grid));
         QCOMPARE(t.grid.rowCount(), rows);
+    }
+
+    // The workbook is read in an office of its own, which is quit also when the read fails; the office's own
+    // error reaches the caller, for the user to read.
+    void readWorkbookQuitsItsOffice()
+    {
+        const std::shared_ptr<FakeSpreadsheet::Journal> journal = FakeSpreadsheet::install();
+        const auto uninstall = qScopeGuard([] { FakeSpreadsheet::uninstall(); });
+        journal->area = sheet(1, 1, {headings(kAllocatedHeadings)});
+        const QString file = QStringLiteral("/家/表8格式.xls");
+        QStringList started; // the calls made when the start was told
+        const auto tell = [&] { started << journal->calls.join(QLatin1Char(',')); };
+
+        const SheetArea area = ProjectListImport::readWorkbook(file, tell);
+        QCOMPARE(area.columnCount(), journal->area.columnCount());
+        QCOMPARE(area.at(0, 1).text, journal->area.at(0, 1).text);
+        QCOMPARE(started, QStringList{QString()});
+        QCOMPARE(journal->calls, (QStringList{"read " + file, "quit"}));
+
+        journal->calls.clear();
+        journal->failAt = 1;
+        try {
+            ProjectListImport::readWorkbook(file, tell);
+            QFAIL("a failed read was not reported");
+        } catch (const SpreadsheetError &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), "电子表格操作失败：read " + file);
+        }
+        QCOMPARE(journal->calls, (QStringList{"failed read " + file, "quit"}));
+
+        journal->calls.clear();
+        journal->failAt = 0;
+        journal->refuseStart = true;
+        started.clear();
+        QVERIFY_THROWS_EXCEPTION(SpreadsheetError, ProjectListImport::readWorkbook(file, tell));
+        QVERIFY(started.isEmpty());
+        QVERIFY(journal->calls.isEmpty());
     }
 };
 

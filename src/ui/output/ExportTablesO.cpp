@@ -1,8 +1,0 @@
-#include "ui/output/ExportTablesO.h"
-
-#include "ui/output/ExportReportTables.h"
-
-void ExportTablesO(QWidget *owner)
-{
-    ExportReportTables(owner);
-}
