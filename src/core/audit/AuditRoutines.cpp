@@ -3,53 +3,27 @@
 #include "core/audit/AuditRulesTbl3.h"
 #include "core/audit/AuditRulesTbl4Tbl5.h"
 #include "core/audit/AuditRulesTbl6To8.h"
-#include "core/data/OneRecordTable.h"
+#include "core/audit/TableSelections.h"
+#include "core/data/ColumnList.h"
 
 #include <QStringList>
 
 namespace {
 
 using Form = FigureRule::Form;
+using TableSelections::oneRecord;
+using TableSelections::tbl1;
+using TableSelections::tbl2ToE13;
+using TableSelections::totalLine;
 
-// "E0,E1,…" for a run of numbered columns.
-QString columns(const QString &prefix, int from, int to)
-{
-    QStringList names;
-    for (int n = from; n <= to; ++n)
-        names << prefix + QString::number(n);
-    return names.join(QLatin1Char(','));
-}
-
-AuditSelection select(const QString &sql)
-{
-    return AuditSelection{sql, {}};
-}
-
-// The one records of the fixed forms, with every column the rules of a pair may read.
-AuditSelection oneRecord(const QString &table, const QString &columnList, const QString &condition = {})
-{
-    return select(OneRecordTable::select(columnList, table, condition));
-}
-AuditSelection tbl1()
-{
-    return oneRecord(QStringLiteral("tbl1"), columns("E", 0, 15) + QLatin1Char(',') + columns("A", 0, 9));
-}
-AuditSelection tbl2ToE13()
-{
-    return oneRecord(QStringLiteral("tbl2"), columns("E", 0, 13) + QLatin1Char(',') + columns("A", 0, 5));
-}
 AuditSelection tbl2All()
 {
-    return oneRecord(QStringLiteral("tbl2"), columns("E", 0, 17) + QLatin1Char(',') + columns("A", 0, 5));
+    return oneRecord(QStringLiteral("tbl2"),
+                     ColumnList::numbered("E", 0, 17) + QLatin1Char(',') + ColumnList::numbered("A", 0, 5));
 }
 AuditSelection tbl11()
 {
-    return oneRecord(QStringLiteral("tbl11"), columns("E", 0, 43) + QStringLiteral(",M1"));
-}
-// The stored total line of a list table.
-AuditSelection totalLine(const QString &table, const QString &columnList)
-{
-    return select(QStringLiteral("select %1 from %2 where nLineID = 2").arg(columnList, table));
+    return oneRecord(QStringLiteral("tbl11"), ColumnList::numbered("E", 0, 43) + QStringLiteral(",M1"));
 }
 
 FigureRule twoFigures(int rule, Form form, int selA, const QString &colA, int selB, const QString &colB)

@@ -1,7 +1,7 @@
 #include "core/audit/AuditRules2010.h"
 
 #include "core/audit/ListRuleSql.h"
-#include "core/data/OneRecordTable.h"
+#include "core/audit/TableSelections.h"
 
 #include <QStringList>
 
@@ -9,6 +9,8 @@ namespace {
 
 using S = ListRuleSql;
 using Form = FigureRule::Form;
+using TableSelections::tbl1;
+using TableSelections::totalLine;
 
 const QString kTbl3Columns =
     QStringLiteral("nLineID,sProjectID,sProjectName,sProjectType,sOrganizeExpert,sDLTExpert,dateBegin,dateEnd,"
@@ -20,29 +22,6 @@ const QString kProgrammeColumns = QStringLiteral(
 const QString kTbl6Columns = QStringLiteral(
     "nLineID,sProjectID,sProjectName,dateActualizeBegin,dateActualizeEnd,sProjectContent,dPlanMoney,dPracticeMoney");
 const QString kTbl7Columns = QStringLiteral("nLineID,sProjectID,sProjectName,sUnitName");
-
-QString numbered(const QString &prefix, int from, int to)
-{
-    QStringList names;
-    for (int n = from; n <= to; ++n)
-        names << prefix + QString::number(n);
-    return names.join(QLatin1Char(','));
-}
-
-AuditSelection tbl1()
-{
-    const QString columns = numbered("E", 0, 15) + QLatin1Char(',') + numbered("A", 0, 9);
-    return {OneRecordTable::select(columns, QStringLiteral("tbl1")), {}};
-}
-AuditSelection tbl2()
-{
-    const QString columns = numbered("E", 0, 13) + QLatin1Char(',') + numbered("A", 0, 5);
-    return {OneRecordTable::select(columns, QStringLiteral("tbl2")), {}};
-}
-AuditSelection totalLine(const QString &table, const QString &columns)
-{
-    return {QStringLiteral("select %1 from %2 where nLineID = 2").arg(columns, table), {}};
-}
 
 // Two differ rules on one reading; selection 0 holds a, the rule's own selection b.
 AuditStep pair(QList<AuditSelection> selections, int rule, const QString &a1, int sel1, const QString &b1,
@@ -104,14 +83,14 @@ std::vector<AuditStep> AuditRules2010::steps()
     const AuditSelection tbl8 =
         totalLine("tbl8", "dYearBeginMoney1,dYearEndMoney1,dYearBeginMoney2,dYearEndMoney2");
     steps.push_back(pair({tbl1()}, 101, "A2", 0, "A8", "A3", 0, "A9"));
-    steps.push_back(pair({tbl1(), tbl2()}, 201, "E10", 1, "E0", "E13", 1, "A5"));
+    steps.push_back(pair({tbl1(), TableSelections::tbl2ToE13()}, 201, "E10", 1, "E0", "E13", 1, "A5"));
     steps.push_back(pair({tbl1(), totalLine("tbl7", "dYearBeginMoney,dYearEndMoney")}, 203, "E6", 1,
                          "dYearBeginMoney", "E7", 1, "dYearEndMoney"));
     steps.push_back(pair({tbl1(), tbl8}, 205, "E2", 1, "dYearBeginMoney1", "E5", 1, "dYearEndMoney1"));
     steps.push_back(pair({tbl1(), tbl8}, 207, "E8", 1, "dYearBeginMoney2", "E9", 1, "dYearEndMoney2"));
-    steps.push_back(pair({tbl2(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")}, 209, "E4", 1, "dTotal",
+    steps.push_back(pair({TableSelections::tbl2ToE13(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")}, 209, "E4", 1, "dTotal",
                          "E5", 2, "dTotal"));
-    steps.push_back(pair({tbl2(), totalLine("tbl5", "dTotal"), totalLine("tbl6", "dPracticeMoney")}, 211, "E6", 1,
+    steps.push_back(pair({TableSelections::tbl2ToE13(), totalLine("tbl5", "dTotal"), totalLine("tbl6", "dPracticeMoney")}, 211, "E6", 1,
                          "dTotal", "E7", 2, "dPracticeMoney"));
     // 213 to 215 advance together.
     steps.push_back(S::expertCount(213, "tbl3", kTbl3Columns, "E1", 0));

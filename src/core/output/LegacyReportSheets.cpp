@@ -1,6 +1,7 @@
 #include "core/output/LegacyReportSheets.h"
 
 #include "core/common/QzError.h"
+#include "core/data/ColumnList.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/ReportSheets.h"
 #include "core/output/SheetDescriptions.h"
@@ -16,19 +17,12 @@ FixedCell cell(const char *field, const char *at, ValueForm form = CellMoney)
     return {QString::fromLatin1(field), QString::fromLatin1(at), form};
 }
 
-QString fieldList(const char *prefix, int count)
-{
-    QStringList fields;
-    for (int i = 0; i < count; ++i)
-        fields << QString::fromLatin1(prefix) + QString::number(i);
-    return fields.join(QLatin1Char(','));
-}
-
 FixedSheet tbl2Sheet(bool oldVersion)
 {
     FixedSheet sheet{2, SheetHeading::UnitHeader,
                      QStringLiteral("tbl2"),
-                     QStringLiteral("nLineID,%1,%2").arg(fieldList("E", 14), fieldList("A", 6)),
+                     QStringLiteral("nLineID,%1,%2")
+                         .arg(ColumnList::numbered("E", 0, 13), ColumnList::numbered("A", 0, 5)),
                      {cell("E0", "C5"), cell("E1", "C6"), cell("A0", "C7"), cell("A1", "C9"), cell("E2", "C10"),
                       cell("E3", "C11"), cell("A3", "F5"), cell("E4", "F6"), cell("E5", "F7"), cell("E6", "F8"),
                       cell("E7", "F9"), cell("A4", "F10"), cell("E8", "F11"), cell("E11", "F14")}};
@@ -45,7 +39,7 @@ FixedSheet tbl2Sheet(bool oldVersion)
 FixedSheet tbl9Sheet(int sheet, bool oldVersion, Use use)
 {
     FixedSheet fixed{sheet, use == Use::Export ? SheetHeading::CurrencyHeader : SheetHeading::UnitHeader,
-                     QStringLiteral("tbl9"), QStringLiteral("nLineID,") + fieldList("E", 34),
+                     QStringLiteral("tbl9"), QStringLiteral("nLineID,") + ColumnList::numbered("E", 0, 33),
                      {}};
     const QList<int> shown = oldVersion ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
                                         : QList<int>{0, 1, 3, 4, 5, 6, 14, 15, 16};

@@ -56,35 +56,24 @@ ListTableDescription oldExpertCosts()
 
 } // namespace
 
-// 表三 (tbl3) through 2010: one line per project with its type, the experts' stay, the experts and their costs.
-// The head count takes decimals in its editor, stores them rounded and is summed as stored. The total line's sums
-// are drawn as money where their text as it is would stand.
+// 表三 (tbl3) through 2010: the later 表三 without its days column, the head count headed "专家人数", in the grid's
+// font and without the project-list import. The total line's sums are drawn as money where their text as it is
+// would stand, and each line's head count is read with its line total.
 ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTraits &traits)
 {
     if (traits.variant == ReportVariant::OldVersionData)
         return oldExpertCosts();
-    ListTableColumn experts = count("专家人数", "nExpertNumber", 100, edFloatEditBtn, Form::AsTyped, Form::Money);
-    experts.countDecimals = CellValues::CountDecimals::Rounded;
-    const auto money = [](const char *caption, const char *stored, int width) {
-        ListTableColumn c = amount(caption, stored, width, true);
-        c.totalForm = Form::Money;
-        return c;
-    };
-    return {
-        .columns = {lineNumber(), projectNumber("sProjectID", 160), text("项目名称", "sProjectName", 100),
-                    projectType(120), date("专家来华起止时间", "dateBegin", 120), date("", "dateEnd", 100), experts,
-                    text("专家姓名", "sExpertName", 120), text("专家国别", "sExpertCountry", 100),
-                    money("专家工薪", "dExpertPay", 100), money("国际旅费", "dIntViaticum", 120),
-                    money("专家零用费", "dExpertPocketMoney", 120), money("专家生活费", "dRBTraffic", 120),
-                    money("城市间交通费", "dCityTraffic", 120), money("其他费用", "dOtherOutlay", 120),
-                    lineTotal("合计", "dTotal", 120, Form::Money)},
-        .fixedRows = 2,
-        .fixedColumns = 3,
-        .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
-        .emptiedFrom = 2,
-        .totalsPlacedAsTyped = true,
-        .countsReadWithLineTotals = true,
-        .freezesProjectColumns = true,
-        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true},
-    };
+    ListTableDescription table = expertCosts(traits);
+    table.columns.removeIf([](const ListTableColumn &c) { return c.stored == QLatin1String("ddateNum"); });
+    for (ListTableColumn &c : table.columns) {
+        c.importHeading.clear();
+        if (c.stored == QLatin1String("nExpertNumber"))
+            c.captions = {QStringLiteral("专家人数")};
+    }
+    table.fontFamily.clear();
+    table.importsProjectList = false;
+    table.totalsPlacedAsTyped = true;
+    table.countsReadWithLineTotals = true;
+    table.grid.scrollBarsAlwaysShown = false;
+    return table;
 }
