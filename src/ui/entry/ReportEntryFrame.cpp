@@ -222,7 +222,12 @@ ReportGrid *ReportEntryFrame::grid(int tab) const
 
 int ReportEntryFrame::legalityTab() const
 {
-    return m_tables->count();
+    return ReportCatalog::legalityTab(m_tables->layout());
+}
+
+int ReportEntryFrame::tabOf(ReportTableId id) const
+{
+    return ReportCatalog::indexOf(m_tables->layout(), id);
 }
 
 int ReportEntryFrame::activeTab() const
