@@ -5,6 +5,12 @@ using namespace ListColumns;
 
 namespace {
 
+// The project types offered through 2010.
+QStringList projectTypes2010()
+{
+    return {QStringLiteral("澜岳司普通项目"), QStringLiteral("澜岳司重点项目"), QStringLiteral("文教项目")};
+}
+
 // Old-version data is only shown: its sums are those drawn as computed, and its money form reaches from the end
 // date on, as it always has.
 ListTableDescription oldExpertCosts()
@@ -25,7 +31,7 @@ ListTableDescription oldExpertCosts()
     QList<ListTableColumn> columns{lineNumber(),
                                    projectNumber("sProjectID", 100),
                                    text("项目名称", "sProjectName", 160),
-                                   projectType(120),
+                                   projectType(120, projectTypes2010()),
                                    text("专家组织专家", "sOrganizeExpert", 100, Align::Center),
                                    text("独联体专家", "sDLTExpert", 100, Align::Center),
                                    begin,
@@ -72,7 +78,7 @@ ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTrait
     };
     return {
         .columns = {lineNumber(), projectNumber("sProjectID", 160), text("项目名称", "sProjectName", 100),
-                    projectType(120), date("专家来华起止时间", "dateBegin", 120), date("", "dateEnd", 100), experts,
+                    projectType(120, projectTypes2010()), date("专家来华起止时间", "dateBegin", 120), date("", "dateEnd", 100), experts,
                     text("专家姓名", "sExpertName", 120), text("专家国别", "sExpertCountry", 100),
                     money("专家工薪", "dExpertPay", 100), money("国际旅费", "dIntViaticum", 120),
                     money("专家零用费", "dExpertPocketMoney", 120), money("专家生活费", "dRBTraffic", 120),
