@@ -35,7 +35,7 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
         .emptiedFrom = 2,
         .fontFamily = QStringLiteral("宋体"),
-        .importsProjectList = true,
+        .projectList = ProjectListTemplate{3, traits.daysColumns ? QStringLiteral("N") : QString()},
         .freezesProjectColumns = true,
         .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},
     };

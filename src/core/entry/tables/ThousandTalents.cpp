@@ -27,7 +27,7 @@ ListTableDescription TableDescriptions::thousandTalents(const ReportVariantTrait
         .fixedColumns = 3,
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
         .emptiedFrom = 3,
-        .importsProjectList = true,
+        .projectList = ProjectListTemplate{7, traits.daysColumns ? QStringLiteral("N") : QString()},
         .freezesProjectColumns = true,
         .grid = {.rowSizing = RowSizing::On},
     };
