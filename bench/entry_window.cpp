@@ -17,14 +17,16 @@
 #include "core/common/TextRules.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
-#include "core/data/ProjectTypes.h"
 #include "core/data/Query.h"
+#include "core/data/ReportCatalog.h"
 #include "core/data/TableSchema.h"
 #include "core/data/TfrmDM.h"
+#include "core/data/YearBreakpoints.h"
 #include "core/entry/CellAmount.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportGridModel.h"
+#include "core/entry/TableDescriptions.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"
@@ -77,6 +79,19 @@ const T &pick(const QList<T> &list, int n)
     return list[n % list.size()];
 }
 
+// The project types the table's type column offers in the year; none for a table without one.
+QStringList projectTypes(const QString &table)
+{
+    const ReportTable *t = ReportCatalog::byDbTable(ReportLayout::Layout2011, table);
+    const TableDescriptions::Description description =
+        TableDescriptions::of(*t, YearBreakpoints::traits({}, YearBreakpoints::yearNumber(year)));
+    if (const auto *list = std::get_if<ListTableDescription>(&description))
+        for (const ListTableColumn &c : list->columns)
+            if (c.stored == QLatin1String("sProjectType"))
+                return c.choices;
+    return {};
+}
+
 QString textFor(const QString &table, const QString &column, int line)
 {
     if (column == QLatin1String("sProjectID"))
@@ -84,7 +99,7 @@ QString textFor(const QString &table, const QString &column, int line)
     if (column == QLatin1String("sProjectName"))
         return pick(places, line) + pick(subjects, line / 3) + pick(kinds, line / 7) + QStringLiteral("项目");
     if (column == QLatin1String("sProjectType")) {
-        const QStringList types = ProjectTypes::offered(ReportLayout::Layout2011, table);
+        const QStringList types = projectTypes(table);
         if (!types.isEmpty())
             return pick(types, line / 5);
     }

@@ -93,6 +93,21 @@ const ReportTable *ReportCatalog::byDbTable(ReportLayout layout, const QString &
     return nullptr;
 }
 
+int ReportCatalog::indexOf(ReportLayout layout, ReportTableId id)
+{
+    const QList<ReportTable> &all = tables(layout);
+    for (int i = 0; i < all.size(); ++i) {
+        if (all[i].id == id)
+            return i;
+    }
+    return -1;
+}
+
+int ReportCatalog::legalityTab(ReportLayout layout)
+{
+    return int(tables(layout).size());
+}
+
 QString ReportCatalog::coverItem(ReportLayout layout)
 {
     return QStringLiteral("%1、封面").arg(tables(layout).size() + 1);

@@ -15,6 +15,11 @@ public:
     // nullptr when the layout has no such table.
     static const ReportTable *byReportNumber(ReportLayout layout, int reportNumber);
     static const ReportTable *byDbTable(ReportLayout layout, const QString &dbTable);
+    // The table's place in report order: its tab in the entry window and its item in the print dialog; -1 when
+    // the layout has no such table.
+    static int indexOf(ReportLayout layout, ReportTableId id);
+    // The entry window's tab after the tables, 合法提示.
+    static int legalityTab(ReportLayout layout);
     // The item after the tables: "12、封面" from 2011, "10、封面" through 2010.
     static QString coverItem(ReportLayout layout);
     // Every item of the print dialog: the tables' items in report order, then the cover.

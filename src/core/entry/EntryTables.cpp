@@ -6,7 +6,6 @@
 #include "core/data/Transaction.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/EntryColumnAdditions.h"
-#include "core/entry/JointReviewComputation.h"
 #include "core/entry/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/entry/TableSaveError.h"
@@ -113,10 +112,8 @@ EntryOutcome EntryTables::saveAll(const Step &step)
                 continue;
             ReportGridModel &g = grid(tab);
             routines(tab).save(g);
-            if (table(tab).id == ReportTableId::JointReview) {
-                JointReviewComputation::run(g, m_year.db);
+            if (routines(tab).fillFromStoredTables(g))
                 routines(tab).save(g);
-            }
             if (step)
                 step();
         }

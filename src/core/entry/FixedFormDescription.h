@@ -8,6 +8,10 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <functional>
+
+class DbConnection;
+class ReportGridModel;
 
 // A fixed form as data: fixed texts in a grid of fixed size, the cells that hold the stored values of the table's
 // one record, and the formulas that compute some of them. FixedFormRoutines runs it.
@@ -82,4 +86,7 @@ struct FixedFormDescription
     // Old-version data is only looked at: every cell outside the fixed rows takes plain typing, whatever its role.
     bool plainTypingEverywhere = false;
     GridOptions grid = {};
+    // What the form takes from the tables stored before it in the same store: run on the grid after its own save,
+    // inside the transaction, and the form is then stored again. A failing select throws and ends the store.
+    std::function<void(ReportGridModel &grid, const DbConnection &year)> fillFromStoredTables = {};
 };

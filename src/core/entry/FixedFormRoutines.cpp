@@ -109,3 +109,11 @@ void FixedFormRoutines::save(ReportGridModel &grid)
 {
     TableStore::saveFixedForm(db(), table(), m_stored, grid);
 }
+
+bool FixedFormRoutines::fillFromStoredTables(ReportGridModel &grid)
+{
+    if (!m_desc.fillFromStoredTables)
+        return false;
+    m_desc.fillFromStoredTables(grid, db());
+    return true;
+}

@@ -17,6 +17,7 @@ public:
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
+    bool fillFromStoredTables(ReportGridModel &grid) override;
     GridOptions gridOptions() const override { return m_desc.grid; }
 
 private:

@@ -31,6 +31,9 @@ struct ListTableColumn
     QString stored = {};   // the database column; empty for a column that is not stored
     int width = 0;    // 0: the grid's default width
     std::optional<EditorKind> editor = {}; // in the data lines; none: read-only
+    // What a list editor offers. The project types are fixed values: 表十一 sums by them and the audit rules
+    // compare them, so a line of any other type counts nowhere.
+    QStringList choices = {};
     CellStyle::Align align = CellStyle::Align::Left;
     CellStyle::Form lineForm = CellStyle::Form::AsTyped;
     CellStyle::Form totalForm = CellStyle::Form::AsTyped;

@@ -2,9 +2,11 @@
 
 #include "core/entry/GridOptions.h"
 #include "core/entry/ListTableColumn.h"
+#include "core/entry/ProjectListTemplate.h"
 
 #include <QList>
 #include <QRect>
+#include <optional>
 
 // A list table as data: the caption rows, the total line (合计) under them and one data line per record below it;
 // ListTableRoutines lays it out, loads, recomputes, draws and stores it. The grid row of a line is its nLineID plus
@@ -44,11 +46,13 @@ struct ListTableDescription
     bool countsReadWithLineTotals = false;
     QString fontFamily = {};               // empty: the grid's font
     bool sortable = true;             // 升序/降序 by 项目号
-    // 导出模板 and 追加导入项目信息: lines come from a project-list workbook by the columns' import headings.
-    bool importsProjectList = false;
+    // 导出模板 and 追加导入项目信息: lines come from a project-list workbook by the columns' import headings, and
+    // 导出模板 copies this blank one. None: the table takes no project lists.
+    std::optional<ProjectListTemplate> projectList = {};
     bool freezesProjectColumns = false; // 行次, 项目号 and 项目名称 frozen while the user works right of them
     GridOptions grid = {};
 
+    bool importsProjectList() const { return projectList.has_value(); }
     int firstLine() const { return totalRow + 1; }
     int rowOffset() const { return totalRow - 2; }
 };

@@ -1,7 +1,6 @@
 #include "core/entry/ListTableRoutines.h"
 
 #include "core/common/Currency.h"
-#include "core/data/ProjectTypes.h"
 #include "core/data/TableSchema.h"
 #include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
@@ -221,12 +220,12 @@ CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, in
         return row >= grid.fixedRows() ? CellEditor::of(edNormal) : CellEditor::readOnly();
     if (row < m_desc.firstLine() || column < 0 || column >= m_desc.columns.size())
         return CellEditor::readOnly();
-    const std::optional<EditorKind> kind = m_desc.columns[column].editor;
-    if (!kind)
+    const ListTableColumn &c = m_desc.columns[column];
+    if (!c.editor)
         return CellEditor::readOnly();
-    if (*kind == edComboList)
-        return CellEditor::of(edComboList, ProjectTypes::offered(table().layout, table().dbTable()));
-    return CellEditor::of(*kind);
+    if (*c.editor == edComboList)
+        return CellEditor::of(edComboList, c.choices);
+    return CellEditor::of(*c.editor);
 }
 
 void ListTableRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const

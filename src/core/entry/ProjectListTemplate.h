@@ -1,15 +1,17 @@
 #pragma once
 
-#include "core/data/ReportTableId.h"
-
 #include <QString>
 
-// The blank project-list workbooks the installation supplies in data/, one per list table and year variant, and
-// the name a copy of one is offered under.
-namespace ProjectListTemplate {
-// The workbook's file name in data/ ("Biao4N2015.xls"); empty for a table without one.
-QString fileName(ReportTableId table, int year);
-// The name offered for the user's copy: the year, the unit name made safe for a file name, and the table's
-// suffix ("2014某单位表3格式N.xls").
-QString offeredName(ReportTableId table, int year, const QString &curYear, const QString &unitName);
-}
+// A blank project-list workbook the installation supplies in data/, one per list table and year variant, named by
+// the table's 2011 report number and the variant ("Biao4N2015.xls"), and the name a copy of one is offered under.
+struct ProjectListTemplate
+{
+    int number = 0;       // 表三 … 表八
+    QString variant = {}; // "", "N" or "N2015": a workbook of its own from 2014, and another from 2015
+
+    // The workbook's file name in data/.
+    QString fileName() const;
+    // The name offered for the user's copy: the year, the unit name made safe for a file name, and the table's
+    // suffix ("2014某单位表3格式N.xls").
+    QString offeredName(const QString &curYear, const QString &unitName) const;
+};

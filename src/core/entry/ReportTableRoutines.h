@@ -8,10 +8,11 @@
 class ReportGridModel;
 struct ListTableDescription;
 
-// The six routines through which the entry window works on one report table. The window calls them on the
+// The routines through which the entry window works on one report table. The window calls them on the
 // table's own grid: layout once at creation, load while loading all tables, recompute after every edit made on
 // the table's tab (and after a line is deleted), editor and style whenever the grid asks about a cell, save while
-// storing all tables inside the one transaction on the year database.
+// storing all tables inside the one transaction on the year database, each save followed by the table's fill from
+// the tables stored before it.
 //
 // Load and save read and write the year database named by the context. A recompute that meets a text it cannot
 // read throws; the window decides whether that is reported. A save that fails throws TableSaveError with the
@@ -32,6 +33,9 @@ public:
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;
     virtual void save(ReportGridModel &grid) = 0;
+    // Run after save inside the same transaction, once the tables stored before this one are written: fills what
+    // the table takes from them. True when it wrote into the grid, which is then stored again.
+    virtual bool fillFromStoredTables(ReportGridModel &) { return false; }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
     virtual const ListTableDescription *listSpec() const { return nullptr; }
     virtual GridOptions gridOptions() const { return {}; }

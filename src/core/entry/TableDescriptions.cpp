@@ -3,11 +3,9 @@
 #include "core/entry/FixedFormRoutines.h"
 #include "core/entry/ListTableRoutines.h"
 
-#include <variant>
 
 namespace {
 
-using Description = std::variant<FixedFormDescription, ListTableDescription>;
 using namespace TableDescriptions;
 
 Description description2011(ReportTableId id, const ReportVariantTraits &traits)
@@ -70,12 +68,15 @@ Description description2010(ReportTableId id, const ReportVariantTraits &traits)
 
 } // namespace
 
+TableDescriptions::Description TableDescriptions::of(const ReportTable &table, const ReportVariantTraits &traits)
+{
+    return table.layout == ReportLayout::Layout2010 ? description2010(table.id, traits)
+                                                    : description2011(table.id, traits);
+}
+
 std::unique_ptr<ReportTableRoutines> TableDescriptions::routinesFor(const EntryTableContext &context)
 {
-    const ReportTable &table = context.table;
-    const ReportVariantTraits &traits = context.year.traits;
-    Description description = table.layout == ReportLayout::Layout2010 ? description2010(table.id, traits)
-                                                                      : description2011(table.id, traits);
+    Description description = of(context.table, context.year.traits);
     if (auto *form = std::get_if<FixedFormDescription>(&description))
         return std::make_unique<FixedFormRoutines>(context, std::move(*form));
     return std::make_unique<ListTableRoutines>(context, std::get<ListTableDescription>(std::move(description)));

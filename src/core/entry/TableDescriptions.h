@@ -5,6 +5,7 @@
 #include "core/entry/ReportTableRoutines.h"
 
 #include <memory>
+#include <variant>
 
 struct ReportVariantTraits;
 
@@ -22,7 +23,7 @@ ListTableDescription thousandTalents(const ReportVariantTraits &traits);
 ListTableDescription allocatedFunds(const ReportVariantTraits &traits);
 ListTableDescription currentAccounts(const ReportVariantTraits &traits);
 FixedFormDescription basicFigures();
-FixedFormDescription jointReview(); // its computation at each save is JointReviewComputation
+FixedFormDescription jointReview();
 
 // Through 2010, in both data versions.
 FixedFormDescription balanceSheet2010(const ReportVariantTraits &traits);
@@ -35,6 +36,10 @@ ListTableDescription programmeCosts2010(ReportTableId id, const ReportVariantTra
 
 // How many experts a 专家姓名 text of 表七 names: one more than its separators; the empty text names one.
 int expertNameCount(const QString &names);
+
+using Description = std::variant<FixedFormDescription, ListTableDescription>;
+// The table's description for the variant, in the table's layout.
+Description of(const ReportTable &table, const ReportVariantTraits &traits);
 
 // The routines that run the table's description for the year and its layout.
 std::unique_ptr<ReportTableRoutines> routinesFor(const EntryTableContext &context);

@@ -107,7 +107,7 @@ ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) :
         const ListTableDescription *list = m_tables->routines(tab).listSpec();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
-        if (list && list->importsProjectList)
+        if (list && list->importsProjectList())
             connectProjectListButtons(tab);
     }
     // Edits recompute the table on the front tab only.
@@ -222,7 +222,12 @@ ReportGrid *ReportEntryFrame::grid(int tab) const
 
 int ReportEntryFrame::legalityTab() const
 {
-    return m_tables->count();
+    return ReportCatalog::legalityTab(m_tables->layout());
+}
+
+int ReportEntryFrame::tabOf(ReportTableId id) const
+{
+    return ReportCatalog::indexOf(m_tables->layout(), id);
 }
 
 int ReportEntryFrame::activeTab() const
@@ -405,9 +410,8 @@ void ReportEntryFrame::connectProjectListButtons(int tab)
 
 void ReportEntryFrame::bbnmodel3Click(int tab)
 {
-    const ReportTable &table = m_tables->table(tab);
-    const int year = m_tables->yearNumber();
-    const QString offered = ProjectListTemplate::offeredName(table.id, year, gsCurYear, gsUnitName);
+    const ProjectListTemplate &workbook = *m_tables->routines(tab).listSpec()->projectList;
+    const QString offered = workbook.offeredName(gsCurYear, gsUnitName);
     // The dialog asks before it replaces a file: a filled list may carry the offered name.
     const QString name = PickSaveFileName(this, gsCurYear + QStringLiteral("表3格式"),
                                           QDir(QDir::homePath()).filePath(offered),
@@ -416,7 +420,7 @@ void ReportEntryFrame::bbnmodel3Click(int tab)
         return;
     if (QFileInfo(name).fileName().isEmpty())
         AbortWithHint(QStringLiteral("没有录入的文件名称，请录入文件名称"));
-    CopyFileByStream(ProgramFolder::dataFile(ProjectListTemplate::fileName(table.id, year)), name);
+    CopyFileByStream(ProgramFolder::dataFile(workbook.fileName()), name);
     ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + name + QStringLiteral("\"\n\r中请查看"));
 }
 

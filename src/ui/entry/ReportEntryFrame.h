@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ReportTableId.h"
 #include "core/entry/AutosaveCounter.h"
 
 #include <QDialog>
@@ -46,6 +47,8 @@ public:
     EntryTables &tables() const { return *m_tables; }
     ReportGrid *grid(int tab) const;
     int legalityTab() const;
+    // The tab of a table of the year's layout; -1 when the layout has none.
+    int tabOf(ReportTableId id) const;
 
 protected:
     // objectName: the window's class name, which its tests and the window factory know it by.

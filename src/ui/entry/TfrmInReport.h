@@ -9,8 +9,6 @@ class TfrmInReport : public ReportEntryFrame
     Q_OBJECT
 
 public:
-    static constexpr int LegalityTab = 11;
-
     explicit TfrmInReport(QWidget *parent = nullptr);
 
 protected:

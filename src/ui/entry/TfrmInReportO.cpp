@@ -7,10 +7,6 @@
 
 using Keep = WindowFactory::Keep;
 
-namespace {
-constexpr int ExpertCostsTab = 2;
-}
-
 TfrmInReportO::TfrmInReportO(QWidget *parent) : ReportEntryFrame(QStringLiteral("TfrmInReportO"), parent) {}
 
 void TfrmInReportO::showEvent(QShowEvent *event)
@@ -18,7 +14,7 @@ void TfrmInReportO::showEvent(QShowEvent *event)
     ReportEntryFrame::showEvent(event);
     // 表三's multi-line cells are drawn anew once the window has its size.
     update();
-    grid(ExpertCostsTab)->viewport()->update();
+    grid(tabOf(ReportTableId::ExpertCosts))->viewport()->update();
 }
 
 void TfrmInReportO::AdvbnSaveClick()

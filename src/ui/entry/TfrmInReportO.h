@@ -11,8 +11,6 @@ class TfrmInReportO : public ReportEntryFrame
     Q_OBJECT
 
 public:
-    static constexpr int LegalityTab = 9;
-
     explicit TfrmInReportO(QWidget *parent = nullptr);
 
 protected:

@@ -58,6 +58,8 @@ public:
         if (m_journal.brokenSave == table().dbTable())
             Query::exec(db(), QStringLiteral("delete from no_such_table"));
     }
+    // 表十一 fills itself from the tables stored before it, as its own routines do.
+    bool fillFromStoredTables(ReportGridModel &) override { return table().id == ReportTableId::JointReview; }
 
 private:
     void note(const char *what) { m_journal.calls << QString::fromLatin1(what) + QLatin1Char(' ') + table().dbTable(); }

@@ -121,17 +121,17 @@ private slots:
         QFETCH(int, year);
         QFETCH(QString, file);
         QFETCH(QString, offered);
-        const ReportTable &table = ReportCatalog::tables(ReportLayout::Layout2011)[EntryTableFixture::tabOf(dbTable)];
-        QCOMPARE(ProjectListTemplate::fileName(table.id, year), file);
-        QCOMPARE(ProjectListTemplate::offeredName(table.id, year, QString::number(year), "单位"),
-                 QString::number(year) + "单位" + offered);
+        const ImportTable t(dbTable, QString::number(year));
+        QVERIFY(t.desc.importsProjectList());
+        QCOMPARE(t.desc.projectList->fileName(), file);
+        QCOMPARE(t.desc.projectList->offeredName(QString::number(year), "单位"), QString::number(year) + "单位" + offered);
     }
 
     void unitNameIsMadeSafe()
     {
-        QCOMPARE(ProjectListTemplate::offeredName(ReportTableId::ExpertCosts, 2014, "2014", "A/B"),
+        QCOMPARE(ImportTable("tbl3", "2014").desc.projectList->offeredName("2014", "A/B"),
                  QString("2014A_B表3格式N.xls"));
-        QVERIFY(ProjectListTemplate::fileName(ReportTableId::CurrentAccounts, 2015).isEmpty());
+        QVERIFY(!ImportTable("tbl8", "2015").desc.projectList);
     }
 
     // Exactly the six project tables take project lists.
@@ -141,7 +141,7 @@ private slots:
         QStringList flagged;
         for (int tab = 0; tab < f.tables->count(); ++tab) {
             const ListTableDescription *desc = f.routines(tab).listSpec();
-            if (desc && desc->importsProjectList)
+            if (desc && desc->importsProjectList())
                 flagged << f.tables->table(tab).dbTable();
         }
         QCOMPARE(flagged, (QStringList{"tbl3", "tbl4", "tbl5", "tbl6", "tbl10", "tbl7"}));

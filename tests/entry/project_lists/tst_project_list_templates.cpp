@@ -2,7 +2,6 @@
 // headings its table's import reads in that year, in grid order, and no project.
 #include "core/data/ProgramFolder.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ProjectListTemplate.h"
 #include "core/platform/Spreadsheet.h"
 #include "platform/uno/UnoSpreadsheet.h"
 #include "support/EntryTableFixture.h"
@@ -32,9 +31,9 @@ private slots:
             EntryTableFixture f(year);
             for (int tab = 0; tab < f.tables->count(); ++tab) {
                 const ListTableDescription *desc = f.routines(tab).listSpec();
-                if (!desc || !desc->importsProjectList)
+                if (!desc || !desc->importsProjectList())
                     continue;
-                const QString file = ProjectListTemplate::fileName(f.tables->table(tab).id, year.toInt());
+                const QString file = desc->projectList->fileName();
                 files << file;
                 QStringList expected;
                 for (const ListTableColumn &c : desc->columns)

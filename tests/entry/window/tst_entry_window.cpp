@@ -1,4 +1,5 @@
 #include "core/data/Query.h"
+#include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportTableRoutines.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+const int LegalityTab = ReportCatalog::legalityTab(ReportLayout::Layout2011);
 const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
 const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
 const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnSave", "AdvbnPrint", "AdvbnCheck", "AdvbnHelp", "AdvbnExit"};
@@ -72,7 +74,7 @@ private slots:
             QCOMPARE(w.pages()->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(dbTables[i]));
             QCOMPARE(w.window->grid(i)->objectName(), QStringLiteral("sgtbl%1").arg(dbTables[i]));
         }
-        QVERIFY(!w.pages()->isTabVisible(TfrmInReport::LegalityTab));
+        QVERIFY(!w.pages()->isTabVisible(LegalityTab));
         QCOMPARE(w.window->tables().table(6).id, ReportTableId::ThousandTalents);
 
         const auto label = [&](const QString &name) { return w.window->findChild<QLabel *>(name)->text(); };

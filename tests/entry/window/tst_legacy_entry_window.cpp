@@ -1,5 +1,6 @@
 #include "core/data/DataVersion.h"
 #include "core/data/Query.h"
+#include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ReportGridModel.h"
 #include "EntryWindowFixture.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int ExpertCostsTab = 2;
 constexpr int CurrentAccountsTab = 7;
 constexpr int BasicFiguresTab = 8;
+const int LegalityTab = ReportCatalog::legalityTab(ReportLayout::Layout2010);
 
 const QStringList kRowButtons{"AdvbnInsertRow", "AdvbnAddRow", "AdvbnDelRow"};
 const QStringList kSortButtons{"AdvbnARow", "AdvbnDRow"};
@@ -46,7 +48,7 @@ struct LegacyWindow : EntryWindowFixture<TfrmInReportO>
     }
     ~LegacyWindow() { window.reset(); }
     void open() { EntryWindowFixture::open(&owner); }
-    bool findingsShown() const { return pages()->isTabVisible(TfrmInReportO::LegalityTab); }
+    bool findingsShown() const { return pages()->isTabVisible(LegalityTab); }
 
     QWidget owner;
 };
@@ -200,7 +202,7 @@ private slots:
         w.ticks(6);
         QCOMPARE(w.storedE0(), QVariant(12.0));
         QVERIFY(w.findingsShown());
-        QCOMPARE(w.pages()->currentIndex(), TfrmInReportO::LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
         QVERIFY(!w.window->findChild<QPlainTextEdit *>("Memo")->toPlainText().isEmpty());
 
         // 保存 stores whatever the check would find, and leaves the findings as they are.
@@ -378,8 +380,8 @@ private slots:
         };
         w.pickTab(4);
         QCOMPARE(print(), 4);
-        w.pages()->setTabVisible(TfrmInReportO::LegalityTab, true);
-        w.pages()->setCurrentIndex(TfrmInReportO::LegalityTab);
+        w.pages()->setTabVisible(LegalityTab, true);
+        w.pages()->setCurrentIndex(LegalityTab);
         QCOMPARE(print(), 9);
         QCOMPARE(w.owner.findChildren<TfrmPrintRepO *>().size(), 2);
 

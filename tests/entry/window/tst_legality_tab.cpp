@@ -1,5 +1,6 @@
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
+#include "core/data/ReportCatalog.h"
 #include "core/entry/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "support/PrintQueue.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int ExpertCostsTab = 2;
 constexpr int BalanceSheetTab = 0;
+const int LegalityTab = ReportCatalog::legalityTab(ReportLayout::Layout2011);
 
 // The 2015 entry window; the clock saves at every sixth tick.
 struct LegalityWindow
@@ -42,7 +44,7 @@ struct LegalityWindow
         QTabBar *bar = pages()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
-    bool tabShown() const { return pages()->isTabVisible(TfrmInReport::LegalityTab); }
+    bool tabShown() const { return pages()->isTabVisible(LegalityTab); }
     QString memo() const { return window->findChild<QPlainTextEdit *>("Memo")->toPlainText(); }
     ReportGridModel &cells(int tab) const { return window->grid(tab)->cells(); }
     void sixTicks() const
@@ -102,14 +104,14 @@ private slots:
         QCOMPARE(w.storedE0(), QVariant(12.0));
         QCOMPARE(w.storedExpertLines(), 1);
         QVERIFY(w.tabShown());
-        QCOMPARE(w.pages()->currentIndex(), TfrmInReport::LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
         QCOMPARE(w.memo(), kEmptyLineMemo);
         QCOMPARE(w.fixture.shown(), QStringList());
 
         w.pickTab(ExpertCostsTab);
         w.window->grid(ExpertCostsTab)->selectCell(5, 3);
         w.click("AdvbnDelRow");
-        w.pages()->setCurrentIndex(TfrmInReport::LegalityTab);
+        w.pages()->setCurrentIndex(LegalityTab);
         w.click("AdvbnSave");
         QVERIFY(!w.tabShown());
         QCOMPARE(w.memo(), QString());
@@ -124,10 +126,10 @@ private slots:
         w.cells(BalanceSheetTab).setCellText(2, 3, "12");
         w.sixTicks();
         QCOMPARE(w.storedE0(), QVariant(5.0));
-        QCOMPARE(w.pages()->currentIndex(), TfrmInReport::LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
         w.pickTab(BalanceSheetTab);
         w.sixTicks();
-        QCOMPARE(w.pages()->currentIndex(), TfrmInReport::LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
         QCOMPARE(w.storedE0(), QVariant(5.0));
 
         w.click("bbnHide");

@@ -18,9 +18,11 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
         c.totalForm = Form::Money;
         return c;
     };
+    const QStringList types{QStringLiteral("普通项目"), QStringLiteral("重点项目"), QStringLiteral("特殊项目"),
+                            QStringLiteral("文教项目")};
     return {
         .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", text("项目名称", "sProjectName", 100)),
-                    imported("项目类别", projectType(120)), imported("专家来华起始时间", date("专家来华起止时间", "dateBegin", 120)),
+                    imported("项目类别", projectType(120, types)), imported("专家来华起始时间", date("专家来华起止时间", "dateBegin", 120)),
                     imported("专家来华结止时间", date("", "dateEnd", 100)),
                     imported("专家来华天数", counted("专家来天数", "ddateNum")), imported("专家人数", counted("专家人次", "nExpertNumber")),
                     imported("专家姓名", text("专家姓名", "sExpertName", 120)), imported("专家国别", text("专家国别", "sExpertCountry", 100)),
@@ -33,7 +35,7 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
         .emptiedFrom = 2,
         .fontFamily = QStringLiteral("宋体"),
-        .importsProjectList = true,
+        .projectList = ProjectListTemplate{3, traits.daysColumns ? QStringLiteral("N") : QString()},
         .freezesProjectColumns = true,
         .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true, .scrollBarsAlwaysShown = true},
     };

@@ -5,6 +5,12 @@ using namespace ListColumns;
 
 namespace {
 
+// The project types offered through 2010.
+QStringList projectTypes2010()
+{
+    return {QStringLiteral("澜岳司普通项目"), QStringLiteral("澜岳司重点项目"), QStringLiteral("文教项目")};
+}
+
 // Old-version data is only shown: its sums are those drawn as computed, and its money form reaches from the end
 // date on, as it always has.
 ListTableDescription oldExpertCosts()
@@ -25,7 +31,7 @@ ListTableDescription oldExpertCosts()
     QList<ListTableColumn> columns{lineNumber(),
                                    projectNumber("sProjectID", 100),
                                    text("项目名称", "sProjectName", 160),
-                                   projectType(120),
+                                   projectType(120, projectTypes2010()),
                                    text("专家组织专家", "sOrganizeExpert", 100, Align::Center),
                                    text("独联体专家", "sDLTExpert", 100, Align::Center),
                                    begin,
@@ -56,9 +62,9 @@ ListTableDescription oldExpertCosts()
 
 } // namespace
 
-// 表三 (tbl3) through 2010: the later 表三 without its days column, the head count headed "专家人数", in the grid's
-// font and without the project-list import. The total line's sums are drawn as money where their text as it is
-// would stand, and each line's head count is read with its line total.
+// 表三 (tbl3) through 2010: the later 表三 without its days column, the head count headed "专家人数", the project
+// types of those years, in the grid's font and without the project-list import. The total line's sums are drawn as
+// money where their text as it is would stand, and each line's head count is read with its line total.
 ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTraits &traits)
 {
     if (traits.variant == ReportVariant::OldVersionData)
@@ -69,9 +75,11 @@ ListTableDescription TableDescriptions::expertCosts2010(const ReportVariantTrait
         c.importHeading.clear();
         if (c.stored == QLatin1String("nExpertNumber"))
             c.captions = {QStringLiteral("专家人数")};
+        if (c.stored == QLatin1String("sProjectType"))
+            c.choices = projectTypes2010();
     }
     table.fontFamily.clear();
-    table.importsProjectList = false;
+    table.projectList.reset();
     table.totalsPlacedAsTyped = true;
     table.countsReadWithLineTotals = true;
     table.grid.scrollBarsAlwaysShown = false;

@@ -126,6 +126,7 @@ FixedFormDescription TableDescriptions::jointReview()
                                       .stored = QStringLiteral("M1"),
                                       .editor = edNormal,
                                       .coloured = false};
+    form.fillFromStoredTables = JointReviewComputation::run;
 
     // The plan total reads all eleven plans before it is written; row 12 sums rows 13 and 14.
     QList<FixedFormDescription::Term> plans;

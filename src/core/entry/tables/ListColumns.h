@@ -36,11 +36,12 @@ inline ListTableColumn text(const char *caption, const char *stored, int width, 
             .align = align};
 }
 
-// 项目类别: one of the fixed project types, picked from a list.
-inline ListTableColumn projectType(int width)
+// 项目类别: one of the table's fixed project types, picked from a list.
+inline ListTableColumn projectType(int width, QStringList types)
 {
     ListTableColumn c = text("项目类别", "sProjectType", width, Align::Center);
     c.editor = edComboList;
+    c.choices = std::move(types);
     return c;
 }
 

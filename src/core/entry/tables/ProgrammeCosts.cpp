@@ -34,7 +34,10 @@ ListTableDescription TableDescriptions::programmeCosts(ReportTableId id, const R
         .widthsByIndex = widths,
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
         .emptiedFrom = 3,
-        .importsProjectList = true,
+        .projectList = ProjectListTemplate{id == ReportTableId::SoftwareProgramme ? 4 : 5,
+                                           traits.pocketMoneyTbl4And5 ? QStringLiteral("N2015")
+                                           : traits.daysColumns       ? QStringLiteral("N")
+                                                                      : QString()},
         .freezesProjectColumns = true,
         // Captions wider than the columns left at the grid's default wrap in their rows; Tab moves between the
         // cells of 表四 only, as it always has.

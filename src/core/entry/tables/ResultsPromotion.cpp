@@ -15,7 +15,7 @@ ListTableDescription TableDescriptions::resultsPromotion(const ReportVariantTrai
                     imported("项目内容", text("项目内容", "sProjectContent", 200)), imported("经费计划数", amount(old ? "计划数" : "经费计划数", "dPlanMoney", 120)),
                     imported("实际支出数", amount("实际支出数", "dPracticeMoney", 120))},
         .merges = {QRect(3, 0, 2, 1), QRect(3, 1, 2, 1)},
-        .importsProjectList = traits.layout == ReportLayout::Layout2011,
+        .projectList = traits.layout == ReportLayout::Layout2011 ? std::optional(ProjectListTemplate{6}) : std::nullopt,
         // Rows size once a cell is selected; old-version data keeps the grid's own options.
         .grid = {.rowSizing = old ? RowSizing::Off : RowSizing::On},
     };

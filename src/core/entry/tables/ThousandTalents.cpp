@@ -11,9 +11,10 @@ ListTableDescription TableDescriptions::thousandTalents(const ReportVariantTrait
         return count(caption, stored, 120, edNumeric, Form::Count);
     };
     const auto expense = [](const char *caption, const char *stored) { return amount(caption, stored, 120, true); };
+    const QStringList types{QStringLiteral("高端经技项目"), QStringLiteral("高端文教项目"), QStringLiteral("千人计划项目")};
     return {
         .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", text("项目名称", "sProjectName", 200)),
-                    imported("项目类型", projectType(100)), imported("专家来华起始时间", date("专家来华起止时间", "dateBegin", 120)),
+                    imported("项目类型", projectType(100, types)), imported("专家来华起始时间", date("专家来华起止时间", "dateBegin", 120)),
                     imported("专家来华结止时间", date("", "dateEnd", 120)), imported("专家来华天数", counted("专家来华天数", "ddateNum")), imported("专家人数", counted("专家人次", "nExpertNumber")),
                     imported("专家姓名", text("专家姓名", "sExpertName", 120)), imported("专家国别", text("专家国别", "sExpertCountry", 120)),
                     imported("经费计划数", amount("经费计划数", "dPlanPay", 120)), imported("专家工薪", expense("专家工薪", "dExpertPay")),
@@ -26,7 +27,7 @@ ListTableDescription TableDescriptions::thousandTalents(const ReportVariantTrait
         .fixedColumns = 3,
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},
         .emptiedFrom = 3,
-        .importsProjectList = true,
+        .projectList = ProjectListTemplate{7, traits.daysColumns ? QStringLiteral("N") : QString()},
         .freezesProjectColumns = true,
         .grid = {.rowSizing = RowSizing::On},
     };
