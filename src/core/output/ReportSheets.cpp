@@ -93,11 +93,11 @@ FixedSheet tbl11Sheet()
                 + fixedCells("M1 D35", CellText)};
 }
 
-// The template from 2014 shows the expert days after the dates, and on 表四 and 表五 the pocket money after
-// the living costs.
+// The template of the years with the days columns (2014 on) shows the expert days after the dates, and on 表四
+// and 表五 the pocket money after the living costs, also in 2014, whose tables have no pocket money yet.
 bool hasTemplate2015Columns(const ReportVariantTraits &traits)
 {
-    return traits.reportTemplate == QLatin1String("NModel2015.xlt");
+    return traits.daysColumns;
 }
 
 // The first sheet of 表三, 表四, 表五 and 表七: line, project, its type where the table has one, dates, the
