@@ -25,7 +25,7 @@
 #include "core/entry/CellAmount.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/AppSetup.h"

@@ -6,7 +6,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/TfrmDM.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "core/platform/Spreadsheet.h"
 #include "platform/uno/OfficeProcess.h"

@@ -2,7 +2,7 @@
 #include "core/common/AppTexts.h"
 #include "core/data/DataSet.h"
 #include "core/data/ProgramFolder.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "support/FakeSpreadsheet.h"
 #include "support/QueryRows.h"

@@ -1,5 +1,5 @@
 #include "core/common/GridRowSorter.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

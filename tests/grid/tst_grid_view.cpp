@@ -1,5 +1,5 @@
 #include "core/common/Currency.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/common/Clock.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/AppSetup.h"

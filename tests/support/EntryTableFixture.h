@@ -2,7 +2,7 @@
 
 #include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "support/FixtureYear.h"
 #include "support/QueryRows.h"

@@ -1,7 +1,7 @@
 #include "core/entry/CellAmount.h"
 
 #include "core/common/QzError.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 Currency CellAmount::read(const ReportGridModel &grid, int column, int row, Currency::DashMode mode)
 {

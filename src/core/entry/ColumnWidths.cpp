@@ -1,7 +1,7 @@
 #include "core/entry/ColumnWidths.h"
 
 #include "core/data/Query.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 void ColumnWidths::read(const DbConnection &db, int gridNumber, ReportGridModel &grid)
 {

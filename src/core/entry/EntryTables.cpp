@@ -6,7 +6,7 @@
 #include "core/data/Transaction.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/EntryColumnAdditions.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/entry/TableSaveError.h"
 

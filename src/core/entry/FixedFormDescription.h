@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/Currency.h"
-#include "core/entry/CellStyle.h"
-#include "core/entry/EditorKind.h"
+#include "core/grid/CellStyle.h"
+#include "core/grid/EditorKind.h"
 #include "core/entry/GridOptions.h"
 
 #include <QList>

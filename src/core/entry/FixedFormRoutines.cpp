@@ -3,7 +3,7 @@
 #include "core/data/TableSchema.h"
 #include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 using Role = FixedFormDescription::Role;
 

@@ -4,7 +4,7 @@
 #include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/entry/CellAmount.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 #include <QHash>
 #include <QList>

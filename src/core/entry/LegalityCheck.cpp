@@ -7,7 +7,7 @@
 #include "core/data/ReportTable.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 #include <algorithm>
 

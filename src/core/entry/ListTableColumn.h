@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/entry/CellStyle.h"
+#include "core/grid/CellStyle.h"
 #include "core/entry/CellValues.h"
-#include "core/entry/EditorKind.h"
+#include "core/grid/EditorKind.h"
 
 #include <QString>
 #include <QStringList>

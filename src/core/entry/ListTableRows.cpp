@@ -1,7 +1,7 @@
 #include "core/entry/ListTableRows.h"
 
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 ListTableRows::ListTableRows(const ListTableDescription &desc, ReportGridModel &grid)
     : m_grid(grid), m_firstDataRow(desc.firstLine())

@@ -4,7 +4,7 @@
 #include "core/common/Dates.h"
 #include "core/common/QzError.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/output/OfficeRun.h"
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SheetArea.h"

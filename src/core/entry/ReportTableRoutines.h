@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/entry/CellEditor.h"
-#include "core/entry/CellStyle.h"
+#include "core/grid/CellEditor.h"
+#include "core/grid/CellStyle.h"
 #include "core/entry/EntryTableContext.h"
 #include "core/entry/GridOptions.h"
 

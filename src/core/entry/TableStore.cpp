@@ -6,7 +6,7 @@
 #include "core/data/Query.h"
 #include "core/data/ReportTable.h"
 #include "core/entry/CellValues.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 
 #include <QSet>

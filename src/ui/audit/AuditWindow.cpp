@@ -7,7 +7,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/TfrmDM.h"
 #include "core/data/YearBreakpoints.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/frame/CarryForward.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/CommandWrapper.h"

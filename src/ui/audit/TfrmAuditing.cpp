@@ -4,7 +4,7 @@
 #include "core/audit/AuditScripts.h"
 #include "core/common/Clock.h"
 #include "core/data/YearBreakpoints.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/LongRun.h"
 #include "ui/common/ReportGrid.h"

@@ -3,7 +3,7 @@
 #include "core/audit/AuditListNumbers.h"
 #include "core/audit/AuditScripts.h"
 #include "core/data/TfrmDM.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "ui/audit/TFormPreview.h"
 #include "ui/common/ReportGrid.h"
 

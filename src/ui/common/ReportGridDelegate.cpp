@@ -1,7 +1,7 @@
 #include "ui/common/ReportGridDelegate.h"
 
 #include "core/common/Dates.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/DateCellEditor.h"
 #include "ui/common/MessageBoxes.h"

@@ -1,6 +1,6 @@
 #include "ui/common/ReportGridPane.h"
 
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPaneHost.h"
 

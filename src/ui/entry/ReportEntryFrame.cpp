@@ -13,7 +13,7 @@
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/FileDialogs.h"

@@ -5,7 +5,7 @@
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/EntryColumnAdditions.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "core/entry/TableStore.h"
 #include "support/EntryTableFixture.h"

@@ -1,7 +1,7 @@
 #include "core/data/DataVersion.h"
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "support/FixtureYear.h"
 

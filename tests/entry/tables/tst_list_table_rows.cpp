@@ -1,7 +1,7 @@
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/TableDescriptions.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 #include <QtTest>
 

@@ -2,7 +2,7 @@
 
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "ui/common/ElidedLabel.h"
 #include "ui/common/ReportGrid.h"

@@ -3,7 +3,7 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ReportTableRoutines.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"

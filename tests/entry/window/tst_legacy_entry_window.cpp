@@ -2,7 +2,7 @@
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"

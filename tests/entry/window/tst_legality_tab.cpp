@@ -1,7 +1,7 @@
 #include "core/common/QzError.h"
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "support/PrintQueue.h"
 #include "ui/common/AppSetup.h"

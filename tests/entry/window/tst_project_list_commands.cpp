@@ -2,7 +2,7 @@
 #include "../../spreadsheet/OfficeProcesses.h"
 #include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "core/platform/Spreadsheet.h"
 #include "frame/YearFixture.h"
 #include "platform/uno/UnoSpreadsheet.h"

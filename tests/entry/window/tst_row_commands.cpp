@@ -1,5 +1,5 @@
 #include "core/data/Query.h"
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "ui/common/AppSetup.h"
 #include "ui/common/ReportGrid.h"

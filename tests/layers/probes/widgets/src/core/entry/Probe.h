@@ -1,2 +1,2 @@
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 #include <QtWidgets/QTableView>

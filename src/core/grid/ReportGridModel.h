@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/GridRows.h"
-#include "core/entry/CellEditor.h"
-#include "core/entry/CellStyle.h"
+#include "core/grid/CellEditor.h"
+#include "core/grid/CellStyle.h"
 
 #include <QAbstractTableModel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "core/entry/ReportGridModel.h"
+#include "core/grid/ReportGridModel.h"
 
 #include "core/common/Currency.h"
 

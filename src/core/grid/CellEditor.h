@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/entry/EditorKind.h"
+#include "core/grid/EditorKind.h"
 
 #include <QStringList>
 
