@@ -2,6 +2,7 @@
 
 #include "core/common/Currency.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ColumnList.h"
 #include "core/data/OneRecordTable.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
@@ -45,8 +46,8 @@ void prepareFormRecord(const DbConnection &current, const QString &table)
 
 void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
-                                                        "E14,E15,A0,A1,A2,A3,A4,A5,A6,A7,A8,A9"),
+    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,%1,%2").arg(ColumnList::numbered("E", 0, 15),
+                                                                               ColumnList::numbered("A", 0, 9)),
                                          QStringLiteral("tbl1")));
     if (!q.next())
         return;
@@ -64,8 +65,8 @@ void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 
 void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,"
-                                                        "A0,A1,A2,A3,A4,A5"),
+    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,%1,%2").arg(ColumnList::numbered("E", 0, 13),
+                                                                               ColumnList::numbered("A", 0, 5)),
                                          QStringLiteral("tbl2")));
     if (!q.next())
         return;
