@@ -130,6 +130,17 @@ struct AuditWindowFixture
     std::unique_ptr<AuditWindow> window;
 };
 
+// Prints the banded list of the through-2010 window into a PDF file, as its 打印 does on paper, and loads it.
+void printToPdf(TFormPreview &preview, const QString &path, QPdfDocument &pdf)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    TFormPreview::FormCreate(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    preview.paintReport(&printer);
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+}
+
 } // namespace
 
 class TestAuditWindow : public QObject
@@ -417,13 +428,8 @@ private slots:
         TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
         QCOMPARE(preview.windowTitle(), QStringLiteral("报表预览"));
         QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        TFormPreview::FormCreate(printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("list.pdf"));
-        preview.paintReport(&printer);
         QPdfDocument pdf;
-        QCOMPARE(pdf.load(dir.filePath("list.pdf")), QPdfDocument::Error::None);
+        printToPdf(preview, dir.filePath("list.pdf"), pdf);
         QCOMPARE(pdf.pageCount(), pages);
         const QString page1 = pdf.getAllText(0).text();
         QVERIFY(page1.contains(QStringLiteral("审核关系")));
@@ -443,13 +449,8 @@ private slots:
         QCOMPARE(rows.rows().size(), 1);
         TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
         QTemporaryDir dir;
-        QPrinter printer(QPrinter::HighResolution);
-        TFormPreview::FormCreate(printer);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath("list.pdf"));
-        preview.paintReport(&printer);
         QPdfDocument pdf;
-        QCOMPARE(pdf.load(dir.filePath("list.pdf")), QPdfDocument::Error::None);
+        printToPdf(preview, dir.filePath("list.pdf"), pdf);
         constexpr double dpi = 600;
         const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
         QImage page(rendered.size(), QImage::Format_RGB32);
