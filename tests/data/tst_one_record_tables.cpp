@@ -67,12 +67,12 @@ struct OneRecordYear : EntryTableFixture
         return grid(tabOf(QLatin1String(table))).cellText(cell.x(), cell.y());
     }
     // The value a sheet fill wrote into a cell ("C7") of its sheet.
-    double written(int item, int sheet, int row, int column)
+    double written(ReportTableId id, int sheet, int row, int column)
     {
         const auto journal = std::make_shared<FakeSpreadsheet::Journal>();
         FakeSpreadsheet spreadsheet(journal);
         TemplateFiller(spreadsheet, year(), {yearText, QStringLiteral("测试单位"), {}, {}, {}, QStringLiteral("元")})
-            .fill(*ReportSheets::item(tables->traits(), item));
+            .fill(*ReportSheets::table(tables->traits(), id));
         return journal->sheets.cell(sheet, row, column).toDouble();
     }
     QStringList failedRules()
@@ -124,11 +124,11 @@ private slots:
         QCOMPARE(y.shown("tbl9", TableDescriptions::basicFigures(), "E3"), "3");
         QCOMPARE(y.shown("tbl11", TableDescriptions::jointReview(), "E0"), "800.00");
 
-        QCOMPARE(y.written(0, 1, 7, 3), 5.0);   // C7
-        QCOMPARE(y.written(0, 1, 7, 4), 55.0);  // D7
-        QCOMPARE(y.written(1, 2, 6, 3), 7.0);   // C6
-        QCOMPARE(y.written(9, 14, 8, 5), 3.0);  // E8
-        QCOMPARE(y.written(ReportSheets::tbl11Item, 15, 4, 5), 800.0); // E4
+        QCOMPARE(y.written(ReportTableId::BalanceSheet, 1, 7, 3), 5.0);   // C7
+        QCOMPARE(y.written(ReportTableId::BalanceSheet, 1, 7, 4), 55.0);  // D7
+        QCOMPARE(y.written(ReportTableId::IncomeExpenditure, 2, 6, 3), 7.0);   // C6
+        QCOMPARE(y.written(ReportTableId::BasicFigures, 14, 8, 5), 3.0);  // E8
+        QCOMPARE(y.written(ReportTableId::JointReview, 15, 4, 5), 800.0); // E4
 
         QCOMPARE(y.failedRules(), (QStringList{"101", "206", "402", "1101"}));
         QCOMPARE(LastYearComparison::run(ComparisonRules::of(y.tables->traits().comparison), y.lastYear, y.year()),
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(y.rows("select nLineID, E0 from tbl2"), QStringList{"1|7"});
         QCOMPARE(y.rows("select nLineID, E3, E20 from tbl9"), QStringList{"1|3|三人"});
         QCOMPARE(y.rows("select nLineID, E0 from tbl11"), QStringList{"1|800"});
-        QCOMPARE(y.written(0, 1, 7, 3), 9.0);
+        QCOMPARE(y.written(ReportTableId::BalanceSheet, 1, 7, 3), 9.0);
     }
 
     // The carry-forward reads last year's record and writes into this year's, which keeps its closing balances

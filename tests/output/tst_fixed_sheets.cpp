@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int tbl2Item = 1;
-constexpr int tbl9Item = 9;
-
 // The cells a run wrote or cleared, in their order, as "C7".
 QStringList touchedCells(const QStringList &calls)
 {
@@ -41,9 +38,9 @@ double amountOf(const QString &field)
     return (field.startsWith(QLatin1Char('E')) ? 1000 : 2000) + field.mid(1).toInt();
 }
 
-void fillItem(OutputFixture &f, int item)
+void fillTable(OutputFixture &f, ReportTableId id)
 {
-    const std::optional<SheetFill> fill = ReportSheets::item(f.traits(), item);
+    const std::optional<SheetFill> fill = ReportSheets::table(f.traits(), id);
     QVERIFY(fill);
     TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*fill);
 }
@@ -99,7 +96,7 @@ void TestFixedSheets::tbl2Layouts()
     for (int n = 0; n <= 5; ++n)
         sets << QStringLiteral("A%1=%2").arg(n).arg(2000 + n);
     f.sql(QStringLiteral("update tbl2 set ") + sets.join(QLatin1Char(',')));
-    fillItem(f, tbl2Item);
+    fillTable(f, ReportTableId::IncomeExpenditure);
 
     const QList<std::pair<QString, QString>> expected = pairs(map);
     QStringList cells;
@@ -124,7 +121,7 @@ void TestFixedSheets::tbl2WithoutRecordKeepsOnlyTheHeader()
 {
     OutputFixture f(QStringLiteral("2013"));
     f.sql(QStringLiteral("delete from tbl2"));
-    fillItem(f, tbl2Item);
+    fillTable(f, ReportTableId::IncomeExpenditure);
     QCOMPARE(f.calls(), (QStringList{QStringLiteral("activate 2"), QStringLiteral("text 3 1 单位：测试单位")}));
 }
 
@@ -132,7 +129,7 @@ void TestFixedSheets::tbl2NegativeAdjustment()
 {
     OutputFixture f(QStringLiteral("2013"));
     f.sql(QStringLiteral("update tbl2 set E2=-1234567.5, E3=0.00004, A1=1234.5"));
-    fillItem(f, tbl2Item);
+    fillTable(f, ReportTableId::IncomeExpenditure);
     const QStringList calls = f.calls();
     QVERIFY(calls.contains(QStringLiteral("number 8 3 -1234567.5 #,##0.00")));
     QVERIFY(calls.contains(QStringLiteral("clear 9 3")));
@@ -147,7 +144,7 @@ void TestFixedSheets::tbl9FiguresAndRemarks()
     // shows.
     f.sql(QStringLiteral("insert into tbl9 (nLineID, E0, E1, E2, E7, E8, E13, E14, E15, E16, E34, E17, E24, E25, E30, E31, E35) "
                          "values (1, 0, 1234, 3, 1234.5, 777, 777, 0, 12.5, NULL, 0, '备注一', '=A1', '不显示', '不显示', '', '末行')"));
-    fillItem(f, tbl9Item);
+    fillTable(f, ReportTableId::BasicFigures);
     const QStringList calls = f.calls();
     QCOMPARE(calls,
              (QStringList{QStringLiteral("activate 14"),         QStringLiteral("text 3 1 单位：测试单位"),
@@ -168,7 +165,7 @@ void TestFixedSheets::tbl9FiguresAndRemarks()
 void TestFixedSheets::tbl11NotFilledBefore2013()
 {
     OutputFixture f(QStringLiteral("2012"));
-    QVERIFY(!ReportSheets::item(f.traits(), ReportSheets::tbl11Item));
+    QVERIFY(!ReportSheets::table(f.traits(), ReportTableId::JointReview));
 }
 
 void TestFixedSheets::tbl11TitleWithoutRecord_data()
@@ -188,7 +185,7 @@ void TestFixedSheets::tbl11TitleWithoutRecord()
     QFETCH(QString, title);
     OutputFixture f(year);
     f.values.unitName = unit;
-    fillItem(f, ReportSheets::tbl11Item);
+    fillTable(f, ReportTableId::JointReview);
     QCOMPARE(f.calls(), (QStringList{QStringLiteral("activate 15"), QStringLiteral("text 1 1 ") + title}));
 }
 
@@ -211,7 +208,7 @@ void TestFixedSheets::tbl11WritesItsRecord()
     const QString remark = QStringLiteral("超计划支出：澜岳司普通专家经费、软件专项");
     f.sql(QStringLiteral("insert into tbl11 (nLineID, %1, M1) values (1, %2, '%3')")
               .arg(columns.join(QLatin1Char(',')), values.join(QLatin1Char(',')), remark));
-    fillItem(f, ReportSheets::tbl11Item);
+    fillTable(f, ReportTableId::JointReview);
 
     const QString map = QStringLiteral(
         "E0 E4 E1 E5 E2 E6 E3 E7 E4 E8 E5 E9 E6 E10 E7 E11 E8 E12 E9 E13 E10 E14 E11 E15 E12 B16 E13 D16 E14 F16 "

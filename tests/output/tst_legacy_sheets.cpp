@@ -1,6 +1,7 @@
 // The fills of the through-2010 template and the old-version template on the fake spreadsheet's sheet model:
 // where the list lines and template rows end up, counted rows, fits, the fixed sheets, the cover, and what a
 // print and an export fill differently.
+#include "ListSheetSpecs.h"
 #include "OutputFixture.h"
 
 #include "core/common/Clock.h"
@@ -14,111 +15,28 @@ namespace {
 
 using Use = FillUse;
 
-QStringList fields(const char *list)
+ListTemplate kindOf(bool oldVersion)
 {
-    return QString::fromLatin1(list).split(QLatin1Char(' '));
+    return oldVersion ? ListTemplate::OldVersion : ListTemplate::Layout2010;
 }
 
-// A list sheet of one of the two templates: its item, table, row base, the rows deleted and kept below the
-// lines, the fields of its columns from A on and the fits of its texts.
-struct SheetSpec
+const ListSheetSpec &desc(bool oldVersion, int sheet)
 {
-    bool oldVersion;
-    int sheet;
-    int item;
-    QString table;
-    int rowBase;
-    int trailingRows;
-    int keptRows;
-    QStringList columns;
-    QList<std::pair<QString, int>> fits;
-};
-
-const QList<SheetSpec> &specs()
-{
-    const auto tbl6 = fields("nLineID sProjectID sProjectName dateActualizeBegin dateActualizeEnd sProjectContent "
-                             "dPlanMoney dPracticeMoney");
-    const auto tbl7 = fields("nLineID sProjectID sProjectName sUnitName dYearBeginMoney dYearEndMoney");
-    const auto tbl8 = fields("nLineID sName1 sReason1 dYearBeginMoney1 dYearEndMoney1 nLineID sName2 sReason2 "
-                             "dYearBeginMoney2 dYearEndMoney2");
-    const auto experts = fields("nLineID sProjectID sProjectName dateBegin dateEnd nExpertNumber sExpertName sExpertCountry");
-    const QList<std::pair<QString, int>> tbl6Fits{{QStringLiteral("sProjectName"), 22}, {QStringLiteral("sProjectContent"), 24}};
-    const QList<std::pair<QString, int>> tbl7Fits{{QStringLiteral("sProjectName"), 34}, {QStringLiteral("sUnitName"), 36}};
-    const QList<std::pair<QString, int>> tbl8Fits{{QStringLiteral("sName1"), 14}, {QStringLiteral("sReason1"), 17},
-                                                  {QStringLiteral("sName2"), 14}, {QStringLiteral("sReason2"), 14}};
-    static const QList<SheetSpec> all{
-        {false, 3, 2, QStringLiteral("tbl3"), 4, 3, 0,
-         fields("nLineID sProjectID sProjectName sProjectType dateBegin dateEnd nExpertNumber sExpertName sExpertCountry"),
-         {{QStringLiteral("sProjectName"), 24}, {QStringLiteral("sExpertName"), 26}, {QStringLiteral("sExpertCountry"), 16}}},
-        {false, 4, 2, QStringLiteral("tbl3"), 4, 2, 0,
-         fields("nLineID sProjectID dExpertPay dIntViaticum dExpertPocketMoney dRBTraffic dCityTraffic dOtherOutlay dTotal"),
-         {}},
-        {false, 5, 3, QStringLiteral("tbl4"), 4, 3, 0, experts,
-         {{QStringLiteral("sProjectName"), 24}, {QStringLiteral("sExpertName"), 26}, {QStringLiteral("sExpertCountry"), 22}}},
-        {false, 6, 3, QStringLiteral("tbl4"), 4, 2, 0,
-         fields("nLineID sProjectID dAgencyService dExpertPay dIntViaticum dExpertAlimony dOtherOutlay dTotal"), {}},
-        {false, 7, 4, QStringLiteral("tbl5"), 4, 3, 0, experts,
-         {{QStringLiteral("sProjectName"), 28}, {QStringLiteral("sExpertName"), 18}, {QStringLiteral("sExpertCountry"), 22}}},
-        {false, 8, 4, QStringLiteral("tbl5"), 4, 2, 0,
-         fields("nLineID sProjectID dOfferupEnc dExpertPay dIntViaticum dExpertAlimony dOtherOutlay dTotal"), {}},
-        {false, 9, 5, QStringLiteral("tbl6"), 4, 3, 0, tbl6, tbl6Fits},
-        {false, 10, 6, QStringLiteral("tbl7"), 4, 3, 0, tbl7, tbl7Fits},
-        {false, 11, 7, QStringLiteral("tbl8"), 5, 3, 0, tbl8, tbl8Fits},
-        {true, 3, 2, QStringLiteral("tbl3"), 4, 3, 1,
-         fields("nLineID sProjectID sProjectName sProjectType sOrganizeExpert sDLTExpert dateBegin dateEnd nExpertNumber "
-                "sExpertName sExpertCountry"),
-         {}},
-        {true, 4, 2, QStringLiteral("tbl3"), 4, 3, 1,
-         fields("nLineID sProjectID dExpertPay dIntViaticum dExpertPocketMoney dRBTraffic dCityTraffic dOfferupEnc "
-                "dOtherOutlay dTotal"),
-         {}},
-        {true, 5, 3, QStringLiteral("tbl4"), 4, 2, 0,
-         fields("nLineID sProjectID sProjectName nExpertNumber dExpertPay dIntViaticum dExpertAlimony dAgencyService "
-                "dOtherOutlay dTotal"),
-         {}},
-        {true, 6, 4, QStringLiteral("tbl5"), 4, 2, 0,
-         fields("nLineID sProjectID sProjectName nExpertNumber dExpertPay dIntViaticum dExpertAlimony dOfferupEnc "
-                "dOtherOutlay dTotal"),
-         {}},
-        {true, 7, 5, QStringLiteral("tbl6"), 4, 3, 0, tbl6, tbl6Fits},
-        {true, 8, 6, QStringLiteral("tbl7"), 4, 3, 0, tbl7, tbl7Fits},
-        {true, 9, 7, QStringLiteral("tbl8"), 5, 3, 0, tbl8, tbl8Fits},
-    };
-    return all;
+    return listSheetSpec(kindOf(oldVersion), sheet);
 }
 
-const SheetSpec &desc(bool oldVersion, int sheet)
+QList<ListSheetSpec> specs()
 {
-    for (const SheetSpec &s : specs())
-        if (s.oldVersion == oldVersion && s.sheet == sheet)
-            return s;
-    qFatal("no list sheet %d", sheet);
+    QList<ListSheetSpec> legacy;
+    for (const ListSheetSpec &s : listSheetSpecs())
+        if (s.kind != ListTemplate::Later)
+            legacy << s;
+    return legacy;
 }
 
 QByteArray templateName(bool oldVersion)
 {
     return oldVersion ? "Model" : "NModel";
-}
-
-bool isMoney(const QString &field)
-{
-    return field.size() > 1 && field[0] == QLatin1Char('d') && field[1].isUpper();
-}
-
-QVariant storedValue(const QString &field, int line, int index)
-{
-    if (isMoney(field))
-        return 1000.25 * line + index;
-    if (field == QLatin1String("nExpertNumber"))
-        return 10 * line + index;
-    if (field.startsWith(QLatin1String("date")))
-        return QStringLiteral("2010-%1-%2").arg(line % 12 + 1, 2, 10, QLatin1Char('0')).arg(index + 1, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1-%2").arg(field).arg(line);
-}
-
-QString bytesOfText(int bytes)
-{
-    return QString(bytes / 2, QChar(0x4E2D)) + (bytes % 2 ? QStringLiteral("a") : QString());
 }
 
 // A year 2010 database, read as through-2010 or as old-version data.
@@ -130,60 +48,36 @@ struct Legacy
     {
         return YearBreakpoints::traits(oldVersion ? QStringLiteral("老版本数据") : QStringLiteral("新版本数据"), 2010);
     }
-    // Fills one item and returns the sheets told done.
-    QList<int> fill(int item, Use use = Use::Print)
+    // Fills one table and returns the sheets told done.
+    QList<int> fill(ReportTableId table, Use use = Use::Print) { return fill(LegacyReportSheets::table(traits(), table, use)); }
+    QList<int> fillCover() { return fill(LegacyReportSheets::cover(traits())); }
+    QList<int> fill(const SheetFill &sheets)
     {
         QList<int> told;
-        TemplateFiller(*Spreadsheet::start(), f.database, f.values)
-            .fill(LegacyReportSheets::item(traits(), item, use), [&](int sheet) { told << sheet; });
+        TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(sheets, [&](int sheet) { told << sheet; });
         return told;
     }
-    void store(const QString &table, int line, const QVariantMap &values) const
-    {
-        QStringList columns{QStringLiteral("nLineID")};
-        QVariantList params{line};
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            columns << it.key();
-            params << it.value();
-        }
-        Query::exec(f.database,
-                    QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(table, columns.join(QLatin1Char(',')),
-                             QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                    params);
-    }
+    void store(const QString &table, int line, const QVariantMap &values) const { storeLine(f.database, table, line, values); }
     const FakeSheetModel &sheets() const { return f.journal->sheets; }
 
     OutputFixture f{QStringLiteral("2010")};
     bool oldVersion;
 };
 
-QVariantMap fullLine(const SheetSpec &s, int line)
-{
-    QVariantMap values;
-    for (qsizetype i = 0; i < s.columns.size(); ++i)
-        if (s.columns[i] != QLatin1String("nLineID"))
-            values[s.columns[i]] = storedValue(s.columns[i], line, int(i));
-    return values;
-}
-
 // What a cell of the line in the given place (0 for the first) shows.
-QVariant shown(const SheetSpec &s, int column, int line, int place, int row)
+QVariant shown(const ListSheetSpec &s, int column, int line, int place, int row)
 {
     const QString &field = s.columns[column];
     if (field == QLatin1String("nLineID")) {
-        if (s.oldVersion)
+        if (s.kind == ListTemplate::OldVersion)
             return double(row - s.rowBase);
-        if (s.table == QLatin1String("tbl3"))
+        if (s.lineNumberAsText)
             return QString::number(line);
         return line == 0 ? QVariant() : QVariant(double(line));
     }
-    if (s.oldVersion && place == 0 && s.columns[column - 1] == QLatin1String("nLineID"))
+    if (s.kind == ListTemplate::OldVersion && place == 0 && s.columns[column - 1] == QLatin1String("nLineID"))
         return QStringLiteral("合计");
-    const QVariant stored = storedValue(field, line, column);
-    if (isMoney(field) || field == QLatin1String("nExpertNumber"))
-        return stored.toDouble();
-    return stored.toString();
+    return shownValue(field, storedValue(s, field, line, column));
 }
 
 } // namespace
@@ -220,14 +114,15 @@ void TestLegacySheets::rows_data()
     QTest::addColumn<bool>("oldVersion");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QList<int>>("lines");
-    for (const SheetSpec &s : specs()) {
-        const QByteArray name = templateName(s.oldVersion) + " " + QByteArray::number(s.sheet);
-        QTest::newRow(name + ": total line only") << s.oldVersion << s.sheet << QList<int>{2};
-        QTest::newRow(name + ": lines 2 to 5") << s.oldVersion << s.sheet << QList<int>{2, 3, 4, 5};
-        if (s.oldVersion)
-            QTest::newRow(name + ": lines 2, 3, 7 counted") << s.oldVersion << s.sheet << QList<int>{2, 3, 7};
+    for (const ListSheetSpec &s : specs()) {
+        const bool old = s.kind == ListTemplate::OldVersion;
+        const QByteArray name = s.templateName() + " " + QByteArray::number(s.sheet);
+        QTest::newRow(name + ": total line only") << old << s.sheet << QList<int>{2};
+        QTest::newRow(name + ": lines 2 to 5") << old << s.sheet << QList<int>{2, 3, 4, 5};
+        if (old)
+            QTest::newRow(name + ": lines 2, 3, 7 counted") << old << s.sheet << QList<int>{2, 3, 7};
         else
-            QTest::newRow(name + ": a gap") << s.oldVersion << s.sheet << QList<int>{2, 3, 5};
+            QTest::newRow(name + ": a gap") << old << s.sheet << QList<int>{2, 3, 5};
     }
 }
 
@@ -236,11 +131,11 @@ void TestLegacySheets::rows()
     QFETCH(bool, oldVersion);
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const SheetSpec &s = desc(oldVersion, sheet);
+    const ListSheetSpec &s = desc(oldVersion, sheet);
     Legacy legacy(oldVersion);
     for (int line : lines)
-        legacy.store(s.table, line, fullLine(s, line));
-    legacy.fill(s.item);
+        legacy.store(s.dbTable, line, fullLine(s, line));
+    legacy.fill(s.table);
     const FakeSheetModel &model = legacy.sheets();
     const int totalRow = 2 + s.rowBase;
 
@@ -272,11 +167,12 @@ void TestLegacySheets::fits_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fitted");
-    for (const SheetSpec &s : specs())
+    for (const ListSheetSpec &s : specs())
         for (const auto &[field, limit] : s.fits) {
-            const QByteArray name = templateName(s.oldVersion) + " " + QByteArray::number(s.sheet) + " " + field.toLatin1() + " at ";
-            QTest::newRow(name + QByteArray::number(limit)) << s.oldVersion << s.sheet << field << limit << false;
-            QTest::newRow(name + QByteArray::number(limit + 1)) << s.oldVersion << s.sheet << field << limit + 1 << true;
+            const bool old = s.kind == ListTemplate::OldVersion;
+            const QByteArray name = s.templateName() + " " + QByteArray::number(s.sheet) + " " + field.toLatin1() + " at ";
+            QTest::newRow(name + QByteArray::number(limit)) << old << s.sheet << field << limit << false;
+            QTest::newRow(name + QByteArray::number(limit + 1)) << old << s.sheet << field << limit + 1 << true;
         }
     QTest::newRow("Model 3 has no fits") << true << 3 << QStringLiteral("sProjectName") << 60 << false;
 }
@@ -288,13 +184,13 @@ void TestLegacySheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const SheetSpec &s = desc(oldVersion, sheet);
+    const ListSheetSpec &s = desc(oldVersion, sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     Legacy legacy(oldVersion);
-    legacy.store(s.table, 2, {});
-    legacy.store(s.table, 3, {{field, text}});
-    legacy.fill(s.item);
+    legacy.store(s.dbTable, 2, {});
+    legacy.store(s.dbTable, 3, {{field, text}});
+    legacy.fill(s.table);
     const int row = 3 + s.rowBase;
     QCOMPARE(legacy.sheets().cell(sheet, row, int(s.columns.indexOf(field)) + 1), QVariant(text));
     QCOMPARE(legacy.sheets().isFitted(sheet, row), fitted);
@@ -320,7 +216,7 @@ void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine()
     legacy.store(QStringLiteral("tbl8"), 2,
                  {{QStringLiteral("sName1"), over}, {QStringLiteral("sReason1"), over},
                   {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}});
-    legacy.fill(7);
+    legacy.fill(ReportTableId::CurrentAccounts);
     QStringList order;
     for (const QString &call : legacy.f.callsOf({QStringLiteral("text"), QStringLiteral("fitRows")}))
         if (call.startsWith(QLatin1String("text 7 ")) || call.startsWith(QLatin1String("fitRows")))
@@ -340,10 +236,10 @@ void TestLegacySheets::lineZero_data()
 void TestLegacySheets::lineZero()
 {
     QFETCH(int, sheet);
-    const SheetSpec &s = desc(false, sheet);
+    const ListSheetSpec &s = desc(false, sheet);
     Legacy legacy(false);
-    legacy.store(s.table, 0, fullLine(s, 0));
-    legacy.fill(s.item);
+    legacy.store(s.dbTable, 0, fullLine(s, 0));
+    legacy.fill(s.table);
     QCOMPARE(legacy.sheets().cell(sheet, s.rowBase, 1), shown(s, 0, 0, 0, s.rowBase));
     QCOMPARE(legacy.sheets().cell(sheet, s.rowBase, 2), QVariant(QStringLiteral("sProjectID-0")));
 }
@@ -356,8 +252,8 @@ void TestLegacySheets::oldVersionTbl3ShowsItsDatesAsStored()
     legacy.store(QStringLiteral("tbl6"), 2,
                  {{QStringLiteral("dateActualizeBegin"), QStringLiteral("1900-01-01")},
                   {QStringLiteral("dateActualizeEnd"), QStringLiteral("2010-12-31")}});
-    legacy.fill(2);
-    legacy.fill(5);
+    legacy.fill(ReportTableId::ExpertCosts);
+    legacy.fill(ReportTableId::ResultsPromotion);
     QCOMPARE(legacy.sheets().cell(3, 6, 7), QVariant(QStringLiteral("1900-01-01")));
     QCOMPARE(legacy.sheets().cell(3, 6, 8), QVariant(QStringLiteral("2010-12-31")));
     QCOMPARE(legacy.sheets().cell(7, 6, 4), QVariant());
@@ -402,7 +298,7 @@ void TestLegacySheets::tbl2()
         values[QStringLiteral("A%1").arg(i)] = 200 + i;
     legacy.f.sql(QStringLiteral("delete from tbl2"));
     legacy.store(QStringLiteral("tbl2"), 1, values);
-    legacy.fill(1);
+    legacy.fill(ReportTableId::IncomeExpenditure);
     QMap<QString, double> expected;
     for (const QString &pair : cells)
         expected[pair.section(QLatin1Char('='), 0, 0)] = values[pair.section(QLatin1Char('='), 1)].toDouble();
@@ -433,7 +329,7 @@ void TestLegacySheets::tbl9()
         }
         legacy.f.sql(QStringLiteral("delete from tbl9"));
         legacy.store(QStringLiteral("tbl9"), 1, values);
-        legacy.fill(8, use);
+        legacy.fill(ReportTableId::BasicFigures, use);
         const FakeSheetModel &model = legacy.sheets();
         QCOMPARE(model.cell(sheet, 3, 1),
                  QVariant(use == Use::Print ? QStringLiteral("单位：测试单位") : QStringLiteral("单位：元")));
@@ -452,25 +348,28 @@ void TestLegacySheets::tbl9()
 void TestLegacySheets::emptyTables_data()
 {
     QTest::addColumn<bool>("oldVersion");
-    QTest::addColumn<int>("item");
+    QTest::addColumn<ReportTableId>("table");
     QTest::addColumn<int>("use");
     QTest::addColumn<QList<int>>("headed");
     QTest::addColumn<QList<int>>("told");
     const int print = int(Use::Print), exported = int(Use::Export);
     for (const int use : {print, exported}) {
         const QByteArray how = use == print ? " printed" : " exported";
-        QTest::newRow("NModel 表三" + how) << false << 2 << use << QList<int>{3, 4} << QList<int>{3, 4};
-        QTest::newRow("Model 表三" + how) << true << 2 << use << QList<int>{3, 4} << QList<int>{};
-        QTest::newRow("NModel 表四" + how) << false << 3 << use << QList<int>{} << QList<int>{5, 6};
-        QTest::newRow("NModel 表五" + how) << false << 4 << use << QList<int>{} << QList<int>{7, 8};
-        QTest::newRow("Model 表四" + how) << true << 3 << use << QList<int>{5} << QList<int>{5};
-        QTest::newRow("Model 表五" + how) << true << 4 << use << QList<int>{6} << QList<int>{6};
+        QTest::newRow("NModel 表三" + how) << false << ReportTableId::ExpertCosts << use << QList<int>{3, 4} << QList<int>{3, 4};
+        QTest::newRow("Model 表三" + how) << true << ReportTableId::ExpertCosts << use << QList<int>{3, 4} << QList<int>{};
+        QTest::newRow("NModel 表四" + how) << false << ReportTableId::SoftwareProgramme << use << QList<int>{} << QList<int>{5, 6};
+        QTest::newRow("NModel 表五" + how) << false << ReportTableId::CisProgramme << use << QList<int>{} << QList<int>{7, 8};
+        QTest::newRow("Model 表四" + how) << true << ReportTableId::SoftwareProgramme << use << QList<int>{5} << QList<int>{5};
+        QTest::newRow("Model 表五" + how) << true << ReportTableId::CisProgramme << use << QList<int>{6} << QList<int>{6};
     }
+    // 表六, 表七 and 表八 on three sheets in a row.
+    const ReportTableId lastThree[]{ReportTableId::ResultsPromotion, ReportTableId::AllocatedFunds,
+                                    ReportTableId::CurrentAccounts};
     for (const auto &[old, first] : {std::pair{false, 9}, std::pair{true, 7}})
         for (int i = 0; i < 3; ++i) {
             const QByteArray name = templateName(old) + " " + QByteArray::number(first + i);
-            QTest::newRow(name + " printed") << old << 5 + i << print << QList<int>{first + i} << QList<int>{first + i};
-            QTest::newRow(name + " exported") << old << 5 + i << exported << QList<int>{} << QList<int>{first + i};
+            QTest::newRow(name + " printed") << old << lastThree[i] << print << QList<int>{first + i} << QList<int>{first + i};
+            QTest::newRow(name + " exported") << old << lastThree[i] << exported << QList<int>{} << QList<int>{first + i};
         }
 }
 
@@ -478,12 +377,12 @@ void TestLegacySheets::emptyTables_data()
 void TestLegacySheets::emptyTables()
 {
     QFETCH(bool, oldVersion);
-    QFETCH(int, item);
+    QFETCH(ReportTableId, table);
     QFETCH(int, use);
     QFETCH(QList<int>, headed);
     QFETCH(QList<int>, told);
     Legacy legacy(oldVersion);
-    QCOMPARE(legacy.fill(item, Use(use)), told);
+    QCOMPARE(legacy.fill(table, Use(use)), told);
     QStringList expected;
     for (int sheet : headed)
         expected << QStringLiteral("activate %1").arg(sheet) << QStringLiteral("text 3 1 单位：测试单位");
@@ -507,7 +406,7 @@ void TestLegacySheets::tbl7StepsItsInsertsFurtherDownInTheExport()
         Legacy legacy(oldVersion);
         legacy.store(QStringLiteral("tbl7"), 2, {{QStringLiteral("sProjectID"), QStringLiteral("P2")}});
         legacy.store(QStringLiteral("tbl7"), 3, {{QStringLiteral("sProjectID"), QStringLiteral("P3")}});
-        legacy.fill(6, use);
+        legacy.fill(ReportTableId::AllocatedFunds, use);
         QCOMPARE(legacy.sheets().templateRow(sheet, 7), use == Use::Print ? 0 : 7);
         QCOMPARE(legacy.sheets().cell(sheet, 7, 2), QVariant(QStringLiteral("P3")));
         QCOMPARE(legacy.sheets().templateRow(sheet, 8), 9);
@@ -531,7 +430,7 @@ void TestLegacySheets::cover()
     legacy.f.values.unitMaster = QStringLiteral("甲");
     legacy.f.values.financeMaster = QStringLiteral("乙");
     legacy.f.values.lister = QStringLiteral("丙");
-    QCOMPARE(legacy.fill(LegacyReportSheets::coverItem, Use::Export), QList<int>{sheet});
+    QCOMPARE(legacy.fillCover(), QList<int>{sheet});
     QCOMPARE(legacy.f.calls(),
              (QStringList{QStringLiteral("activate %1").arg(sheet), QStringLiteral("text 4 3 测试单位 2010年度"),
                           QStringLiteral("text 20 6 2010"), QStringLiteral("text 20 8 3"), QStringLiteral("text 20 10 5"),

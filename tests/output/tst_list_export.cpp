@@ -244,7 +244,7 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
                   .arg(i + 2)
                   .arg(text.repeated(2).mid(i, nameLengths[i]), text.left(nameLengths[(i + 5) % 12] / 2 + 3),
                        countries[i % 3 == 0]));
-    const ListSheets table = std::get<ListSheets>(*ReportSheets::item(f.traits(), 2));
+    const ListSheets table = std::get<ListSheets>(*ReportSheets::table(f.traits(), ReportTableId::ExpertCosts));
     const ListSheet &sheet = table.sheets.first();
     const QString templatePath = ProgramFolder::dataFile(f.traits().reportTemplate);
 

@@ -1,5 +1,6 @@
 // The sheets of the list tables 表三 to 表九 on the fake spreadsheet's sheet model: where lines, gaps and
 // template rows end up, which rows fit, the columns of each template, and their order in printing.
+#include "ListSheetSpecs.h"
 #include "OutputFixture.h"
 
 #include "core/common/Gbk.h"
@@ -12,128 +13,18 @@
 
 namespace {
 
-// A list sheet as the report shows it: its print item, table, row base, trailing rows and the fields of its
-// columns from A on, in the templates to 2013 and from 2014.
-struct SheetSpec
+const ListSheetSpec &desc(int sheet)
 {
-    int sheet;
-    int item;
-    QString table;
-    bool headed;
-    int rowBase;
-    int trailingRows;
-    bool lineNumberAsText; // column A shows the stored text of nLineID, "0" included
-    QStringList columns2011;
-    QStringList columns2015;
-    QList<std::pair<QString, int>> fits; // field, bytes beyond which its row fits
-};
-
-QStringList fields(const char *list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(' '));
+    return listSheetSpec(ListTemplate::Later, sheet);
 }
 
-const QList<SheetSpec> &specs()
+QList<ListSheetSpec> specs()
 {
-    static const QList<SheetSpec> all{
-        {3, 2, QStringLiteral("tbl3"), true, 4, 3, true,
-         fields("nLineID sProjectID sProjectName sProjectType dateBegin dateEnd nExpertNumber sExpertName sExpertCountry"),
-         fields("nLineID sProjectID sProjectName sProjectType dateBegin dateEnd ddateNum nExpertNumber sExpertName "
-                "sExpertCountry"),
-         {{QStringLiteral("sProjectName"), 24}, {QStringLiteral("sExpertName"), 26}, {QStringLiteral("sExpertCountry"), 16}}},
-        {4, 2, QStringLiteral("tbl3"), true, 4, 2, true,
-         fields("nLineID sProjectID dExpertPay dIntViaticum dExpertPocketMoney dRBTraffic dCityTraffic dOtherOutlay dTotal"),
-         fields("nLineID sProjectID dExpertPay dIntViaticum dExpertPocketMoney dRBTraffic dCityTraffic dOtherOutlay dTotal"),
-         {}},
-        {5, 3, QStringLiteral("tbl4"), false, 4, 3, false,
-         fields("nLineID sProjectID sProjectName dateBegin dateEnd nExpertNumber sExpertName sExpertCountry"),
-         fields("nLineID sProjectID sProjectName dateBegin dateEnd ddateNum nExpertNumber sExpertName sExpertCountry"),
-         {{QStringLiteral("sProjectName"), 24}, {QStringLiteral("sExpertName"), 26}, {QStringLiteral("sExpertCountry"), 22}}},
-        {6, 3, QStringLiteral("tbl4"), false, 4, 2, false,
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dCityTraffic dOtherOutlay dTotal"),
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dExpertPocketMoney dCityTraffic "
-                "dOtherOutlay dTotal"),
-         {}},
-        {7, 4, QStringLiteral("tbl5"), false, 4, 3, false,
-         fields("nLineID sProjectID sProjectName dateBegin dateEnd nExpertNumber sExpertName sExpertCountry"),
-         fields("nLineID sProjectID sProjectName dateBegin dateEnd ddateNum nExpertNumber sExpertName sExpertCountry"),
-         {{QStringLiteral("sProjectName"), 28}, {QStringLiteral("sExpertName"), 18}, {QStringLiteral("sExpertCountry"), 22}}},
-        {8, 4, QStringLiteral("tbl5"), false, 4, 2, false,
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dCityTraffic dOtherOutlay dTotal"),
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dExpertPocketMoney dCityTraffic "
-                "dOtherOutlay dTotal"),
-         {}},
-        {9, 5, QStringLiteral("tbl6"), true, 4, 3, false,
-         fields("nLineID sProjectID sProjectName dateActualizeBegin dateActualizeEnd sProjectContent dPlanMoney "
-                "dPracticeMoney"),
-         fields("nLineID sProjectID sProjectName dateActualizeBegin dateActualizeEnd sProjectContent dPlanMoney "
-                "dPracticeMoney"),
-         {{QStringLiteral("sProjectName"), 22}, {QStringLiteral("sProjectContent"), 24}}},
-        {10, 6, QStringLiteral("tbl10"), false, 4, 3, false,
-         fields("nLineID sProjectID sProjectName sProjectType dateBegin dateEnd nExpertNumber sExpertName sExpertCountry"),
-         fields("nLineID sProjectID sProjectName sProjectType dateBegin dateEnd ddateNum nExpertNumber sExpertName "
-                "sExpertCountry"),
-         {{QStringLiteral("sProjectName"), 28}, {QStringLiteral("sExpertName"), 18}, {QStringLiteral("sExpertCountry"), 22}}},
-        {11, 6, QStringLiteral("tbl10"), false, 4, 2, false,
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dCityTraffic dOtherOutlay dTotal"),
-         fields("nLineID sProjectID dPlanPay dExpertPay dIntViaticum dExpertAlimony dCityTraffic dOtherOutlay dTotal"),
-         {}},
-        {12, 7, QStringLiteral("tbl7"), true, 4, 3, false,
-         fields("nLineID sProjectID sProjectName sUnitName dYearBeginMoney dYearEndMoney"),
-         fields("nLineID sProjectID sProjectName sUnitName dYearBeginMoney dYearEndMoney"),
-         {{QStringLiteral("sProjectName"), 34}, {QStringLiteral("sUnitName"), 36}}},
-        {13, 8, QStringLiteral("tbl8"), true, 5, 3, false,
-         fields("nLineID sName1 sReason1 dYearBeginMoney1 dYearEndMoney1 nLineID sName2 sReason2 dYearBeginMoney2 "
-                "dYearEndMoney2"),
-         fields("nLineID sName1 sReason1 dYearBeginMoney1 dYearEndMoney1 nLineID sName2 sReason2 dYearBeginMoney2 "
-                "dYearEndMoney2"),
-         {{QStringLiteral("sName1"), 14}, {QStringLiteral("sReason1"), 17}, {QStringLiteral("sName2"), 14},
-          {QStringLiteral("sReason2"), 14}}},
-    };
-    return all;
-}
-
-const SheetSpec &desc(int sheet)
-{
-    for (const SheetSpec &s : specs())
-        if (s.sheet == sheet)
-            return s;
-    qFatal("no list sheet %d", sheet);
-}
-
-bool isMoney(const QString &field)
-{
-    return field.size() > 1 && field[0] == QLatin1Char('d') && field[1].isUpper() && field != QLatin1String("ddateNum");
-}
-
-bool isCount(const QString &field)
-{
-    return field == QLatin1String("ddateNum") || field == QLatin1String("nExpertNumber");
-}
-
-// A value of its own for each field of a line, and what its cell then holds.
-QVariant storedValue(const QString &field, int line, int index)
-{
-    if (isMoney(field))
-        return 1000.25 * line + index;
-    if (isCount(field))
-        return 10 * line + index;
-    if (field.startsWith(QLatin1String("date")))
-        return QStringLiteral("2015-%1-%2").arg(line % 12 + 1, 2, 10, QLatin1Char('0')).arg(index + 1, 2, 10, QLatin1Char('0'));
-    return QStringLiteral("%1-%2").arg(field).arg(line);
-}
-
-QVariant shownValue(const QString &field, const QVariant &stored)
-{
-    if (isMoney(field) || isCount(field))
-        return stored.toDouble();
-    return stored.toString();
-}
-
-QString bytesOfText(int bytes)
-{
-    // Chinese characters of two GBK bytes each, and one letter for an odd count.
-    return QString(bytes / 2, QChar(0x4E2D)) + (bytes % 2 ? QStringLiteral("a") : QString());
+    QList<ListSheetSpec> later;
+    for (const ListSheetSpec &s : listSheetSpecs())
+        if (s.kind == ListTemplate::Later)
+            later << s;
+    return later;
 }
 
 struct Filled
@@ -143,38 +34,17 @@ struct Filled
 };
 
 // Stores lines (nLineID and the given values, the rest left NULL) and fills the sheet's table.
-Filled fill(const SheetSpec &s, const QString &year, const QList<std::pair<int, QVariantMap>> &lines)
+Filled fill(const ListSheetSpec &s, const QString &year, const QList<std::pair<int, QVariantMap>> &lines)
 {
     Filled filled{std::make_unique<OutputFixture>(year)};
-    for (const auto &[line, values] : lines) {
-        QStringList columns{QStringLiteral("nLineID")};
-        QVariantList params{line};
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            columns << it.key();
-            params << it.value();
-        }
-        Query::exec(filled.fixture->database,
-                    QStringLiteral("insert into %1 (%2) values (%3)")
-                        .arg(s.table, columns.join(QLatin1Char(',')),
-                             QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))),
-                    params);
-    }
+    for (const auto &[line, values] : lines)
+        storeLine(filled.fixture->database, s.dbTable, line, values);
     OutputFixture &f = *filled.fixture;
-    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::item(f.traits(), s.item));
+    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::table(f.traits(), s.table));
     return filled;
 }
 
-// Every field of the year's columns with a value of its own.
-QVariantMap fullLine(const SheetSpec &s, int line)
-{
-    QVariantMap values;
-    for (qsizetype i = 0; i < s.columns2015.size(); ++i)
-        if (s.columns2015[i] != QLatin1String("nLineID"))
-            values[s.columns2015[i]] = storedValue(s.columns2015[i], line, int(i));
-    return values;
-}
-
-QVariant lineNumberShown(const SheetSpec &s, int line)
+QVariant lineNumberShown(const ListSheetSpec &s, int line)
 {
     if (s.lineNumberAsText)
         return QString::number(line);
@@ -255,7 +125,7 @@ void TestListSheets::rowSteps_data()
 {
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QList<int>>("lines");
-    for (const SheetSpec &s : specs()) {
+    for (const ListSheetSpec &s : specs()) {
         const QByteArray name = QByteArray::number(s.sheet);
         QTest::newRow(name + ": no line") << s.sheet << QList<int>{};
         QTest::newRow(name + ": total line only") << s.sheet << QList<int>{2};
@@ -268,7 +138,7 @@ void TestListSheets::rowSteps()
 {
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const SheetSpec &s = desc(sheet);
+    const ListSheetSpec &s = desc(sheet);
     QList<std::pair<int, QVariantMap>> stored;
     for (int line : lines)
         stored.append({line, fullLine(s, line)});
@@ -293,9 +163,9 @@ void TestListSheets::rowSteps()
         const int row = line + s.rowBase;
         if (lines.contains(line)) {
             QCOMPARE(model.cell(sheet, row, 1), lineNumberShown(s, line));
-            QCOMPARE(model.cell(sheet, row, 2), shownValue(s.columns2015[1], storedValue(s.columns2015[1], line, 1)));
+            QCOMPARE(model.cell(sheet, row, 2), shownValue(s.allColumns()[1], storedValue(s, s.allColumns()[1], line, 1)));
         } else {
-            for (int column = 1; column <= s.columns2015.size(); ++column)
+            for (int column = 1; column <= s.allColumns().size(); ++column)
                 QCOMPARE(model.cell(sheet, row, column), QVariant());
         }
     }
@@ -311,7 +181,7 @@ void TestListSheets::columns_data()
 {
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QString>("year");
-    for (const SheetSpec &s : specs())
+    for (const ListSheetSpec &s : specs())
         for (const char *year : {"2012", "2013", "2014", "2015"})
             QTest::newRow(QByteArray::number(s.sheet) + " in " + year) << s.sheet << QString::fromLatin1(year);
 }
@@ -320,16 +190,16 @@ void TestListSheets::columns()
 {
     QFETCH(int, sheet);
     QFETCH(QString, year);
-    const SheetSpec &s = desc(sheet);
+    const ListSheetSpec &s = desc(sheet);
     const Filled filled = fill(s, year, {{2, fullLine(s, 2)}, {3, fullLine(s, 3)}});
-    const QStringList &columns = year.toInt() >= 2014 ? s.columns2015 : s.columns2011;
+    const QStringList &columns = s.columnsIn(year.toInt());
     for (int line : {2, 3}) {
         const int row = line + s.rowBase;
         for (int column = 1; column <= columns.size(); ++column) {
             const QString &field = columns[column - 1];
             const QVariant expected = field == QLatin1String("nLineID")
                                           ? lineNumberShown(s, line)
-                                          : shownValue(field, storedValue(field, line, int(s.columns2015.indexOf(field))));
+                                          : shownValue(field, storedValue(s, field, line, int(s.allColumns().indexOf(field))));
             QVERIFY2(filled.sheets().cell(sheet, row, column) == expected,
                      qPrintable(QStringLiteral("%1 in column %2").arg(field).arg(column)));
         }
@@ -343,7 +213,7 @@ void TestListSheets::fits_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fitted");
-    for (const SheetSpec &s : specs())
+    for (const ListSheetSpec &s : specs())
         for (const auto &[field, limit] : s.fits) {
             const QByteArray name = QByteArray::number(s.sheet) + " " + field.toLatin1() + " at ";
             QTest::newRow(name + QByteArray::number(limit)) << s.sheet << field << limit << false;
@@ -357,13 +227,13 @@ void TestListSheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const SheetSpec &s = desc(sheet);
+    const ListSheetSpec &s = desc(sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     for (const QString &year : {QStringLiteral("2012"), QStringLiteral("2015")}) {
         const Filled filled = fill(s, year, {{2, {}}, {3, {{field, text}}}});
         const int row = 3 + s.rowBase;
-        const QStringList &columns = year == QLatin1String("2015") ? s.columns2015 : s.columns2011;
+        const QStringList &columns = s.columnsIn(year.toInt());
         QCOMPARE(filled.sheets().cell(sheet, row, int(columns.indexOf(field)) + 1), QVariant(text));
         QCOMPARE(filled.sheets().isFitted(sheet, row), fitted);
         QVERIFY(!filled.sheets().isFitted(sheet, row - 1));
@@ -394,7 +264,7 @@ void TestListSheets::lineZero_data()
 void TestListSheets::lineZero()
 {
     QFETCH(int, sheet);
-    const SheetSpec &s = desc(sheet);
+    const ListSheetSpec &s = desc(sheet);
     const Filled filled = fill(s, QStringLiteral("2015"), {{0, fullLine(s, 0)}});
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 1), lineNumberShown(s, 0));
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 2), QVariant(QStringLiteral("sProjectID-0")));

@@ -71,7 +71,7 @@ void TestTemplateFill::tbl1SheetWritesItsRecord()
 {
     OutputFixture f(QStringLiteral("2013"));
     f.sql(QStringLiteral("update tbl1 set E0=1234.5, E1=0.00004, E15=15, A8=0.004, A9=-2.5"));
-    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::item(f.traits(), 0));
+    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::table(f.traits(), ReportTableId::BalanceSheet));
     const QStringList calls = f.calls();
     QCOMPARE(calls.mid(0, 3), (QStringList{QStringLiteral("activate 1"), QStringLiteral("text 3 1 单位：测试单位"),
                                            QStringLiteral("number 7 3 1234.5 #,##0.00")}));
@@ -86,7 +86,7 @@ void TestTemplateFill::tbl1SheetWithoutRecordKeepsOnlyTheHeader()
 {
     OutputFixture f;
     f.sql(QStringLiteral("delete from tbl1"));
-    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::item(f.traits(), 0));
+    TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*ReportSheets::table(f.traits(), ReportTableId::BalanceSheet));
     QCOMPARE(f.calls(), (QStringList{QStringLiteral("activate 1"), QStringLiteral("text 3 1 单位：测试单位")}));
 }
 
@@ -103,8 +103,7 @@ void TestTemplateFill::cover()
     QFETCH(QString, year);
     QFETCH(int, sheet);
     OutputFixture f(year);
-    const std::optional<SheetFill> fill = ReportSheets::item(f.traits(), ReportSheets::coverItem);
-    QVERIFY(fill);
+    const std::optional<SheetFill> fill = ReportSheets::cover(f.traits());
     QList<int> told;
     TemplateFiller(*Spreadsheet::start(), f.database, f.values).fill(*fill, [&](int s) { told << s; });
     QCOMPARE(told, QList<int>{sheet});

@@ -9,8 +9,7 @@
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/output/CellAddress.h"
-#include "core/output/LegacyReportSheets.h"
-#include "core/output/ReportSheets.h"
+#include "core/output/TemplateItems.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -201,8 +200,8 @@ QList<SheetFill> reportFills(int year)
 {
     const ReportVariantTraits &traits = YearBreakpoints::traits(QStringLiteral("新版本数据"), year);
     QList<SheetFill> fills;
-    for (int item = 0; item < ReportSheets::itemCount; ++item)
-        if (const std::optional<SheetFill> fill = ReportSheets::item(traits, item))
+    for (int item = 0; item < TemplateItems::count(traits); ++item)
+        if (const std::optional<SheetFill> fill = TemplateItems::item(traits, item, FillUse::Print))
             fills << *fill;
     return fills;
 }
@@ -213,8 +212,8 @@ QList<SheetFill> legacyFills(const QString &dataVersion)
     const ReportVariantTraits &traits = YearBreakpoints::traits(dataVersion, 2010);
     QList<SheetFill> fills;
     for (const FillUse use : {FillUse::Print, FillUse::Export})
-        for (int item = 0; item < LegacyReportSheets::itemCount; ++item)
-            fills << LegacyReportSheets::item(traits, item, use);
+        for (int item = 0; item < TemplateItems::count(traits); ++item)
+            fills << *TemplateItems::item(traits, item, use);
     return fills;
 }
 

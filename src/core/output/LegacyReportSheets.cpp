@@ -131,66 +131,53 @@ ListSheets oldProgrammeSheet(const QString &table, int sheet, const char *fifthC
 
 } // namespace
 
-SheetFill LegacyReportSheets::item(const ReportVariantTraits &traits, int index, FillUse use)
+SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTableId id, FillUse use)
 {
+    using enum ReportTableId;
     const bool oldVersion = traits.variant == ReportVariant::OldVersionData;
     // 表一, 表三, 表六, 表七 and 表八 are stored as in the later layouts; those tables' descriptions serve here,
     // at this template's places. An empty 表六, 表七 or 表八 is headed in a print only, and 表七 steps its
     // inserted rows further down in the export.
-    const auto later = [&](int laterIndex) { return std::get<ListSheets>(*ReportSheets::item(traits, laterIndex)); };
+    const auto later = [&](ReportTableId laterId) { return std::get<ListSheets>(*ReportSheets::table(traits, laterId)); };
     const auto printHeaded = [use](ListSheets table) {
         table.headedWhenEmpty = use == Use::Print;
         return table;
     };
     const auto tbl7 = [&](int sheet) {
-        ListSheets table = printHeaded(movedTo(later(7), sheet));
+        ListSheets table = printHeaded(movedTo(later(AllocatedFunds), sheet));
         table.sheets[0].insertOffset = use == Use::Print ? 1 : 2;
         return table;
     };
-    if (oldVersion) {
-        switch (index) {
-        case 2:
-            return oldTbl3Sheets();
-        case 3:
-            return oldProgrammeSheet(QStringLiteral("tbl4"), 5, "dAgencyService");
-        case 4:
-            return oldProgrammeSheet(QStringLiteral("tbl5"), 6, "dOfferupEnc");
-        case 5:
-            return counted(printHeaded(movedTo(later(5), 7)));
-        case 6:
-            return counted(tbl7(8));
-        case 7:
-            return counted(printHeaded(movedTo(later(8), 9)));
-        case 8:
-            return tbl9Sheet(10, true, use);
-        case coverItem:
-            return CoverSheet{11, true};
-        }
-    } else {
-        switch (index) {
-        case 2:
-            return later(2);
-        case 3:
-            return programmeSheets(QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
-        case 4:
-            return programmeSheets(QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
-        case 5:
-            return printHeaded(later(5));
-        case 6:
-            return tbl7(10);
-        case 7:
-            return printHeaded(movedTo(later(8), 11));
-        case 8:
-            return tbl9Sheet(12, false, use);
-        case coverItem:
-            return CoverSheet{13, true};
-        }
-    }
-    switch (index) {
-    case 0:
-        return *ReportSheets::item(traits, 0);
-    case 1:
+    switch (id) {
+    case BalanceSheet:
+        return *ReportSheets::table(traits, BalanceSheet);
+    case IncomeExpenditure:
         return tbl2Sheet(oldVersion);
+    case ExpertCosts:
+        return oldVersion ? oldTbl3Sheets() : later(ExpertCosts);
+    case SoftwareProgramme:
+        return oldVersion ? oldProgrammeSheet(QStringLiteral("tbl4"), 5, "dAgencyService")
+                          : programmeSheets(QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
+    case CisProgramme:
+        return oldVersion ? oldProgrammeSheet(QStringLiteral("tbl5"), 6, "dOfferupEnc")
+                          : programmeSheets(QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
+    case ResultsPromotion:
+        return oldVersion ? counted(printHeaded(movedTo(later(ResultsPromotion), 7))) : printHeaded(later(ResultsPromotion));
+    case AllocatedFunds:
+        return oldVersion ? counted(tbl7(8)) : tbl7(10);
+    case CurrentAccounts:
+        return oldVersion ? counted(printHeaded(movedTo(later(CurrentAccounts), 9)))
+                          : printHeaded(movedTo(later(CurrentAccounts), 11));
+    case BasicFigures:
+        return oldVersion ? tbl9Sheet(10, true, use) : tbl9Sheet(12, false, use);
+    case ThousandTalents:
+    case JointReview:
+        break;
     }
-    throw QzError(QStringLiteral("打印项目 %1 不存在。").arg(index));
+    throw QzError(QStringLiteral("第%1号报表不属于2010年及以前的报表。").arg(int(id)));
+}
+
+CoverSheet LegacyReportSheets::cover(const ReportVariantTraits &traits)
+{
+    return CoverSheet{traits.variant == ReportVariant::OldVersionData ? 11 : 13, true};
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/data/ReportTableId.h"
 #include "core/output/FillUse.h"
 #include "core/output/SheetFill.h"
 
 struct ReportVariantTraits;
 
-// The fills of the through-2010 report templates, one per item of their print dialog (表一 to 表九, then the
-// cover): "NModel.xlt" for the through-2010 layout, "Model.xlt" for old-version data. Printing and the export
-// head and step a few sheets differently.
+// The fills of the through-2010 report templates, one per report table of the through-2010 layout (表一 to 表九),
+// and the cover: "NModel.xlt" for the through-2010 layout, "Model.xlt" for old-version data. Printing and the
+// export head and step a few sheets differently.
 class LegacyReportSheets
 {
 public:
-    static constexpr int itemCount = 10;
-    static constexpr int coverItem = 9;
-
-    static SheetFill item(const ReportVariantTraits &traits, int index, FillUse use);
+    // Throws for a table the through-2010 layout does not have.
+    static SheetFill table(const ReportVariantTraits &traits, ReportTableId id, FillUse use);
+    static CoverSheet cover(const ReportVariantTraits &traits);
 };

@@ -198,36 +198,39 @@ ListSheets tbl8Sheet()
 
 } // namespace
 
-std::optional<SheetFill> ReportSheets::item(const ReportVariantTraits &traits, int index)
+std::optional<SheetFill> ReportSheets::table(const ReportVariantTraits &traits, ReportTableId id)
 {
-    switch (index) {
-    case 0:
+    using enum ReportTableId;
+    switch (id) {
+    case BalanceSheet:
         return tbl1Sheet();
-    case 1:
+    case IncomeExpenditure:
         return tbl2Sheet(traits);
-    case 2:
+    case ExpertCosts:
         return tbl3Sheets(traits);
-    case 3:
+    case SoftwareProgramme:
         return programmeSheets(traits, QStringLiteral("tbl4"), 5, QStringLiteral("dAgencyService"), 24, 26);
-    case 4:
+    case CisProgramme:
         return programmeSheets(traits, QStringLiteral("tbl5"), 7, QStringLiteral("dOfferupEnc"), 28, 18);
-    case 5:
+    case ResultsPromotion:
         return tbl6Sheet();
-    case 6:
+    case ThousandTalents:
         return tbl10Sheets(traits);
-    case 7:
+    case AllocatedFunds:
         return tbl7Sheet();
-    case 8:
+    case CurrentAccounts:
         return tbl8Sheet();
-    case 9:
+    case BasicFigures:
         return tbl9Sheet();
-    case tbl11Item:
+    case JointReview:
         if (!traits.storesTbl11)
             return std::nullopt;
         return tbl11Sheet();
-    case coverItem:
-        return CoverSheet{traits.storesTbl11 ? 16 : 15};
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
+}
+
+CoverSheet ReportSheets::cover(const ReportVariantTraits &traits)
+{
+    return CoverSheet{traits.storesTbl11 ? 16 : 15};
 }

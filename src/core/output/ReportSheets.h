@@ -1,20 +1,18 @@
 #pragma once
 
+#include "core/data/ReportTableId.h"
 #include "core/output/SheetFill.h"
 
 #include <optional>
 
 struct ReportVariantTraits;
 
-// The fills of a year's report template, one per item of the print dialog (the report tables in report order,
-// then the cover). The year's traits choose where 表十一 and the cover stand.
+// The fills of the report templates from 2011: one per report table, and the cover. The year's traits choose the
+// columns of the list sheets and where 表十一 and the cover stand.
 class ReportSheets
 {
 public:
-    static constexpr int itemCount = 12;
-    static constexpr int tbl11Item = 10;
-    static constexpr int coverItem = 11;
-
-    // Nothing for an item the year's template does not hold (表十一 before 2013).
-    static std::optional<SheetFill> item(const ReportVariantTraits &traits, int index);
+    // Nothing for a table the year's template does not hold (表十一 before 2013).
+    static std::optional<SheetFill> table(const ReportVariantTraits &traits, ReportTableId id);
+    static CoverSheet cover(const ReportVariantTraits &traits);
 };

@@ -1,5 +1,6 @@
 #include "core/output/TemplateItems.h"
 
+#include "core/data/ReportCatalog.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/LegacyReportSheets.h"
 #include "core/output/ReportSheets.h"
@@ -13,14 +14,18 @@ bool isLegacy(const ReportVariantTraits &traits)
 
 int TemplateItems::count(const ReportVariantTraits &traits)
 {
-    return isLegacy(traits) ? LegacyReportSheets::itemCount : ReportSheets::itemCount;
+    return int(ReportCatalog::printItems(traits.layout).size());
 }
 
 std::optional<SheetFill> TemplateItems::item(const ReportVariantTraits &traits, int index, FillUse use)
 {
-    if (!isLegacy(traits))
-        return ReportSheets::item(traits, index);
-    if (index < 0 || index >= LegacyReportSheets::itemCount)
+    const QList<ReportTable> &tables = ReportCatalog::tables(traits.layout);
+    if (index == tables.size())
+        return isLegacy(traits) ? SheetFill{LegacyReportSheets::cover(traits)} : SheetFill{ReportSheets::cover(traits)};
+    if (index < 0 || index > tables.size())
         return std::nullopt;
-    return LegacyReportSheets::item(traits, index, use);
+    const ReportTableId id = tables[index].id;
+    if (isLegacy(traits))
+        return LegacyReportSheets::table(traits, id, use);
+    return ReportSheets::table(traits, id);
 }

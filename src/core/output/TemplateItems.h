@@ -7,8 +7,9 @@
 
 struct ReportVariantTraits;
 
-// The fills of a year's report template, one per item of its print dialog: the through-2010 templates' for
-// old-version data and the through-2010 layout, the later ones' otherwise.
+// The fills of a year's report template, one per item of its print dialog: the layout's report tables in the
+// catalogue's order, then the cover. The through-2010 templates' for old-version data and the through-2010
+// layout, the later ones' otherwise.
 namespace TemplateItems {
 int count(const ReportVariantTraits &traits);
 // Nothing for an item the year's template does not hold.
