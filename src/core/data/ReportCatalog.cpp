@@ -103,6 +103,13 @@ int ReportCatalog::indexOf(ReportLayout layout, ReportTableId id)
     return -1;
 }
 
+const QList<int> &ReportCatalog::workOrder(ReportLayout layout)
+{
+    static const QList<int> order2011{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
+    static const QList<int> order2010{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return layout == ReportLayout::Layout2011 ? order2011 : order2010;
+}
+
 int ReportCatalog::legalityTab(ReportLayout layout)
 {
     return int(tables(layout).size());

@@ -61,14 +61,12 @@ bool EntryTables::isStored(int tab) const
 
 const QList<int> &EntryTables::workOrder() const
 {
-    static const QList<int> order2011{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
-    static const QList<int> order2010{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    return layout() == ReportLayout::Layout2011 ? order2011 : order2010;
+    return ReportCatalog::workOrder(layout());
 }
 
 int EntryTables::progressMaximum() const
 {
-    return layout() == ReportLayout::Layout2011 ? 110 : 90;
+    return ProgressStep * count();
 }
 
 void EntryTables::addColumnsAndLayOut()

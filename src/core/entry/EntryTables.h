@@ -34,7 +34,8 @@ public:
 
     const YearContext &year() const { return m_year; }
     ReportLayout layout() const { return m_year.traits.layout; }
-    // The store's progress: one step per stored table.
+    // The load's and the store's progress: one step per table of the layout, 表十一 counted also in the years
+    // it is not stored.
     int progressMaximum() const;
     const ReportVariantTraits &traits() const { return m_year.traits; }
     // Old-version data (any year): shown with its own column sets, never recomputed or stored.
@@ -73,8 +74,7 @@ public:
 
 private:
     struct Entry;
-    // Loading and storing order, as tab indexes. From 2011: 表一 … 表五, 表七, 表六, 表八, 表九, 表十, then 表十一;
-    // through 2010 the tab order.
+    // Loading and storing order, as tab indexes: the catalogue's.
     const QList<int> &workOrder() const;
 
     // The cell-edit hook of every grid.
