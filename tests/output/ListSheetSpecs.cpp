@@ -191,6 +191,22 @@ QString bytesOfText(int bytes)
     return QString(bytes / 2, QChar(0x4E2D)) + (bytes % 2 ? QStringLiteral("a") : QString());
 }
 
+QVariantMap currentAccountTexts(const QString &text)
+{
+    return {{QStringLiteral("sName1"), text}, {QStringLiteral("sReason1"), text}, {QStringLiteral("sName2"), text},
+            {QStringLiteral("sReason2"), text}};
+}
+
+QStringList rowTextsAndFits(const QStringList &calls, int row)
+{
+    const QString rowText = QStringLiteral("text %1 ").arg(row);
+    QStringList picked;
+    for (const QString &call : calls)
+        if (call.startsWith(rowText) || call.startsWith(QLatin1String("fitRows ")))
+            picked << call.section(QLatin1Char(' '), 0, 2);
+    return picked;
+}
+
 void storeLine(const DbConnection &database, const QString &table, int line, const QVariantMap &values)
 {
     QStringList columns{QStringLiteral("nLineID")};

@@ -57,5 +57,9 @@ QVariant shownValue(const QString &field, const QVariant &stored);
 QVariantMap fullLine(const ListSheetSpec &s, int line);
 // Chinese characters of two GBK bytes each, and one letter for an odd count.
 QString bytesOfText(int bytes);
+// A line of 表九 (tbl8) with the same text as both names and both reasons.
+QVariantMap currentAccountTexts(const QString &text);
+// The text writes into a row and the row fits among the calls of a fill, in their order: "text 7 2", "fitRows 7 1".
+QStringList rowTextsAndFits(const QStringList &calls, int row);
 // Stores a line: nLineID and the given values, the rest left NULL.
 void storeLine(const DbConnection &database, const QString &table, int line, const QVariantMap &values);

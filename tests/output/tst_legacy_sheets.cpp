@@ -213,15 +213,9 @@ void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine()
     QFETCH(int, sheet);
     const QString over = bytesOfText(18);
     Legacy legacy(oldVersion);
-    legacy.store(QStringLiteral("tbl8"), 2,
-                 {{QStringLiteral("sName1"), over}, {QStringLiteral("sReason1"), over},
-                  {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}});
+    legacy.store(QStringLiteral("tbl8"), 2, currentAccountTexts(over));
     legacy.fill(ReportTableId::CurrentAccounts);
-    QStringList order;
-    for (const QString &call : legacy.f.callsOf({QStringLiteral("text"), QStringLiteral("fitRows")}))
-        if (call.startsWith(QLatin1String("text 7 ")) || call.startsWith(QLatin1String("fitRows")))
-            order << call.section(QLatin1Char(' '), 0, 2);
-    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+    QCOMPARE(rowTextsAndFits(legacy.f.calls(), 7), (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
                                  QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
     QCOMPARE(legacy.sheets().cell(sheet, 7, 2), QVariant(oldVersion ? QStringLiteral("合计") : over));
 }

@@ -243,14 +243,8 @@ void TestListSheets::fits()
 void TestListSheets::tbl8FitsItsRowOnceAfterItsTexts()
 {
     const QString over = bytesOfText(18);
-    const Filled filled = fill(desc(13), QStringLiteral("2015"),
-                               {{2, {{QStringLiteral("sName1"), over}, {QStringLiteral("sReason1"), over},
-                                     {QStringLiteral("sName2"), over}, {QStringLiteral("sReason2"), over}}}});
-    QStringList order;
-    for (const QString &call : filled.fixture->callsOf({QStringLiteral("text"), QStringLiteral("fitRows")}))
-        if (call.startsWith(QLatin1String("text 7 ")) || call.startsWith(QLatin1String("fitRows")))
-            order << call.section(QLatin1Char(' '), 0, 2);
-    QCOMPARE(order, (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+    const Filled filled = fill(desc(13), QStringLiteral("2015"), {{2, currentAccountTexts(over)}});
+    QCOMPARE(rowTextsAndFits(filled.fixture->calls(), 7), (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
                                  QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
 }
 
