@@ -184,7 +184,7 @@ void makeYear(const QString &path, int lines)
     // The line totals and the total line, from the descriptions the window runs.
     const EntryTables tables(db, year, dataVersion);
     for (int tab = 0; tab < tables.count(); ++tab) {
-        const ListTableDescription *list = tables.routines(tab).listSpec();
+        const ListTableDescription *list = tables.routines(tab).listDescription();
         if (!list || lines == 0)
             continue;
         const QString table = tables.table(tab).dbTable();
@@ -424,7 +424,7 @@ public:
         pages()->setCurrentIndex(expertCostsTab);
         settle();
         ReportGrid *grid = m_window->grid(expertCostsTab);
-        const ListTableDescription &list = *m_window->tables().routines(expertCostsTab).listSpec();
+        const ListTableDescription &list = *m_window->tables().routines(expertCostsTab).listDescription();
         figures << Figure{"keystroke in an amount of 表三", keystroke(*grid, list), readAmounts(grid->cells(), list), 2,
                           20};
 
@@ -596,7 +596,7 @@ private:
                     findings += Currency::parse(grid.cellText(2, row)).value_or(Currency()) < Currency();
                 continue;
             }
-            const ListTableDescription *list = tables.routines(tab).listSpec();
+            const ListTableDescription *list = tables.routines(tab).listDescription();
             if (!list || !checked.contains(tables.table(tab).id))
                 continue;
             QList<std::pair<int, bool>> columns; // grid column, a date

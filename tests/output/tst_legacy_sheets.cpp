@@ -1,7 +1,7 @@
 // The fills of the through-2010 template and the old-version template on the fake spreadsheet's sheet model:
 // where the list lines and template rows end up, counted rows, fits, the fixed sheets, the cover, and what a
 // print and an export fill differently.
-#include "ListSheetSpecs.h"
+#include "ExpectedListSheets.h"
 #include "OutputFixture.h"
 
 #include "core/common/Clock.h"
@@ -20,15 +20,15 @@ ListTemplate kindOf(bool oldVersion)
     return oldVersion ? ListTemplate::OldVersion : ListTemplate::Layout2010;
 }
 
-const ListSheetSpec &desc(bool oldVersion, int sheet)
+const ExpectedListSheet &desc(bool oldVersion, int sheet)
 {
-    return listSheetSpec(kindOf(oldVersion), sheet);
+    return expectedListSheet(kindOf(oldVersion), sheet);
 }
 
-QList<ListSheetSpec> specs()
+QList<ExpectedListSheet> expectedSheets()
 {
-    QList<ListSheetSpec> legacy;
-    for (const ListSheetSpec &s : listSheetSpecs())
+    QList<ExpectedListSheet> legacy;
+    for (const ExpectedListSheet &s : expectedListSheets())
         if (s.kind != ListTemplate::Later)
             legacy << s;
     return legacy;
@@ -65,7 +65,7 @@ struct Legacy
 };
 
 // What a cell of the line in the given place (0 for the first) shows.
-QVariant shown(const ListSheetSpec &s, int column, int line, int place, int row)
+QVariant shown(const ExpectedListSheet &s, int column, int line, int place, int row)
 {
     const QString &field = s.columns[column];
     if (field == QLatin1String("nLineID")) {
@@ -114,7 +114,7 @@ void TestLegacySheets::rows_data()
     QTest::addColumn<bool>("oldVersion");
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QList<int>>("lines");
-    for (const ListSheetSpec &s : specs()) {
+    for (const ExpectedListSheet &s : expectedSheets()) {
         const bool old = s.kind == ListTemplate::OldVersion;
         const QByteArray name = s.templateName() + " " + QByteArray::number(s.sheet);
         QTest::newRow(name + ": total line only") << old << s.sheet << QList<int>{2};
@@ -131,7 +131,7 @@ void TestLegacySheets::rows()
     QFETCH(bool, oldVersion);
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const ListSheetSpec &s = desc(oldVersion, sheet);
+    const ExpectedListSheet &s = desc(oldVersion, sheet);
     Legacy legacy(oldVersion);
     for (int line : lines)
         legacy.store(s.dbTable, line, fullLine(s, line));
@@ -167,7 +167,7 @@ void TestLegacySheets::fits_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fitted");
-    for (const ListSheetSpec &s : specs())
+    for (const ExpectedListSheet &s : expectedSheets())
         for (const auto &[field, limit] : s.fits) {
             const bool old = s.kind == ListTemplate::OldVersion;
             const QByteArray name = s.templateName() + " " + QByteArray::number(s.sheet) + " " + field.toLatin1() + " at ";
@@ -184,7 +184,7 @@ void TestLegacySheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const ListSheetSpec &s = desc(oldVersion, sheet);
+    const ExpectedListSheet &s = desc(oldVersion, sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     Legacy legacy(oldVersion);
@@ -215,8 +215,9 @@ void TestLegacySheets::tbl8FitsMeasureTheStoredNamesOnTheTotalLine()
     Legacy legacy(oldVersion);
     legacy.store(QStringLiteral("tbl8"), 2, currentAccountTexts(over));
     legacy.fill(ReportTableId::CurrentAccounts);
-    QCOMPARE(rowTextsAndFits(legacy.f.calls(), 7), (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
-                                 QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
+    QCOMPARE(rowTextsAndFits(legacy.f.calls(), 7),
+             (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+                          QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
     QCOMPARE(legacy.sheets().cell(sheet, 7, 2), QVariant(oldVersion ? QStringLiteral("合计") : over));
 }
 
@@ -230,7 +231,7 @@ void TestLegacySheets::lineZero_data()
 void TestLegacySheets::lineZero()
 {
     QFETCH(int, sheet);
-    const ListSheetSpec &s = desc(false, sheet);
+    const ExpectedListSheet &s = desc(false, sheet);
     Legacy legacy(false);
     legacy.store(s.dbTable, 0, fullLine(s, 0));
     legacy.fill(s.table);

@@ -1,6 +1,6 @@
 // The sheets of the list tables 表三 to 表九 on the fake spreadsheet's sheet model: where lines, gaps and
 // template rows end up, which rows fit, the columns of each template, and their order in printing.
-#include "ListSheetSpecs.h"
+#include "ExpectedListSheets.h"
 #include "OutputFixture.h"
 
 #include "core/common/Gbk.h"
@@ -13,15 +13,15 @@
 
 namespace {
 
-const ListSheetSpec &desc(int sheet)
+const ExpectedListSheet &desc(int sheet)
 {
-    return listSheetSpec(ListTemplate::Later, sheet);
+    return expectedListSheet(ListTemplate::Later, sheet);
 }
 
-QList<ListSheetSpec> specs()
+QList<ExpectedListSheet> expectedSheets()
 {
-    QList<ListSheetSpec> later;
-    for (const ListSheetSpec &s : listSheetSpecs())
+    QList<ExpectedListSheet> later;
+    for (const ExpectedListSheet &s : expectedListSheets())
         if (s.kind == ListTemplate::Later)
             later << s;
     return later;
@@ -34,7 +34,7 @@ struct Filled
 };
 
 // Stores lines (nLineID and the given values, the rest left NULL) and fills the sheet's table.
-Filled fill(const ListSheetSpec &s, const QString &year, const QList<std::pair<int, QVariantMap>> &lines)
+Filled fill(const ExpectedListSheet &s, const QString &year, const QList<std::pair<int, QVariantMap>> &lines)
 {
     Filled filled{std::make_unique<OutputFixture>(year)};
     for (const auto &[line, values] : lines)
@@ -44,7 +44,7 @@ Filled fill(const ListSheetSpec &s, const QString &year, const QList<std::pair<i
     return filled;
 }
 
-QVariant lineNumberShown(const ListSheetSpec &s, int line)
+QVariant lineNumberShown(const ExpectedListSheet &s, int line)
 {
     if (s.lineNumberAsText)
         return QString::number(line);
@@ -125,7 +125,7 @@ void TestListSheets::rowSteps_data()
 {
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QList<int>>("lines");
-    for (const ListSheetSpec &s : specs()) {
+    for (const ExpectedListSheet &s : expectedSheets()) {
         const QByteArray name = QByteArray::number(s.sheet);
         QTest::newRow(name + ": no line") << s.sheet << QList<int>{};
         QTest::newRow(name + ": total line only") << s.sheet << QList<int>{2};
@@ -138,7 +138,7 @@ void TestListSheets::rowSteps()
 {
     QFETCH(int, sheet);
     QFETCH(QList<int>, lines);
-    const ListSheetSpec &s = desc(sheet);
+    const ExpectedListSheet &s = desc(sheet);
     QList<std::pair<int, QVariantMap>> stored;
     for (int line : lines)
         stored.append({line, fullLine(s, line)});
@@ -181,7 +181,7 @@ void TestListSheets::columns_data()
 {
     QTest::addColumn<int>("sheet");
     QTest::addColumn<QString>("year");
-    for (const ListSheetSpec &s : specs())
+    for (const ExpectedListSheet &s : expectedSheets())
         for (const char *year : {"2012", "2013", "2014", "2015"})
             QTest::newRow(QByteArray::number(s.sheet) + " in " + year) << s.sheet << QString::fromLatin1(year);
 }
@@ -190,7 +190,7 @@ void TestListSheets::columns()
 {
     QFETCH(int, sheet);
     QFETCH(QString, year);
-    const ListSheetSpec &s = desc(sheet);
+    const ExpectedListSheet &s = desc(sheet);
     const Filled filled = fill(s, year, {{2, fullLine(s, 2)}, {3, fullLine(s, 3)}});
     const QStringList &columns = s.columnsIn(year.toInt());
     for (int line : {2, 3}) {
@@ -213,7 +213,7 @@ void TestListSheets::fits_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fitted");
-    for (const ListSheetSpec &s : specs())
+    for (const ExpectedListSheet &s : expectedSheets())
         for (const auto &[field, limit] : s.fits) {
             const QByteArray name = QByteArray::number(s.sheet) + " " + field.toLatin1() + " at ";
             QTest::newRow(name + QByteArray::number(limit)) << s.sheet << field << limit << false;
@@ -227,7 +227,7 @@ void TestListSheets::fits()
     QFETCH(QString, field);
     QFETCH(int, bytes);
     QFETCH(bool, fitted);
-    const ListSheetSpec &s = desc(sheet);
+    const ExpectedListSheet &s = desc(sheet);
     const QString text = bytesOfText(bytes);
     QCOMPARE(Gbk::byteLength(text), bytes);
     for (const QString &year : {QStringLiteral("2012"), QStringLiteral("2015")}) {
@@ -244,8 +244,9 @@ void TestListSheets::tbl8FitsItsRowOnceAfterItsTexts()
 {
     const QString over = bytesOfText(18);
     const Filled filled = fill(desc(13), QStringLiteral("2015"), {{2, currentAccountTexts(over)}});
-    QCOMPARE(rowTextsAndFits(filled.fixture->calls(), 7), (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
-                                 QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
+    QCOMPARE(rowTextsAndFits(filled.fixture->calls(), 7),
+             (QStringList{QStringLiteral("text 7 2"), QStringLiteral("text 7 3"), QStringLiteral("text 7 7"),
+                          QStringLiteral("text 7 8"), QStringLiteral("fitRows 7 1")}));
 }
 
 void TestListSheets::lineZero_data()
@@ -258,7 +259,7 @@ void TestListSheets::lineZero_data()
 void TestListSheets::lineZero()
 {
     QFETCH(int, sheet);
-    const ListSheetSpec &s = desc(sheet);
+    const ExpectedListSheet &s = desc(sheet);
     const Filled filled = fill(s, QStringLiteral("2015"), {{0, fullLine(s, 0)}});
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 1), lineNumberShown(s, 0));
     QCOMPARE(filled.sheets().cell(sheet, s.rowBase, 2), QVariant(QStringLiteral("sProjectID-0")));

@@ -127,7 +127,7 @@ class TableCheck
 public:
     TableCheck(const EntryTables &tables, int tab, QList<LegalityFinding> &found)
         : m_tables(tables), m_table(tables.table(tab)), m_grid(tables.grid(tab)),
-          m_list(tables.routines(tab).listSpec()), m_found(found)
+          m_list(tables.routines(tab).listDescription()), m_found(found)
     {
         // The column numbers of the 栏次 row: 项目号 has none (0), the numbered columns count from 1.
         if (m_list) {

@@ -23,7 +23,7 @@ public:
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
     GridOptions gridOptions() const override { return m_desc.grid; }
-    const ListTableDescription *listSpec() const override { return &m_desc; }
+    const ListTableDescription *listDescription() const override { return &m_desc; }
 
 private:
     bool inVariant(const QString &stored) const;

@@ -37,7 +37,7 @@ public:
     // the table takes from them. True when it wrote into the grid, which is then stored again.
     virtual bool fillFromStoredTables(ReportGridModel &) { return false; }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
-    virtual const ListTableDescription *listSpec() const { return nullptr; }
+    virtual const ListTableDescription *listDescription() const { return nullptr; }
     virtual GridOptions gridOptions() const { return {}; }
 
 protected:

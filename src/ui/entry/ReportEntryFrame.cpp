@@ -104,7 +104,7 @@ ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) :
         g->setRowsGrowWithText(options.rowsGrowWithText);
         g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
         g->setTabMovesBetweenCells(options.tabMovesBetweenCells);
-        const ListTableDescription *list = m_tables->routines(tab).listSpec();
+        const ListTableDescription *list = m_tables->routines(tab).listDescription();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);
         if (list && list->importsProjectList())
@@ -371,7 +371,7 @@ void ReportEntryFrame::pgReportChange(int index)
 {
     if (m_tables->isOldVersionData())
         return;
-    const ListTableDescription *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listSpec() : nullptr;
+    const ListTableDescription *list = index >= 0 && index < m_tables->count() ? m_tables->routines(index).listDescription() : nullptr;
     for (QPushButton *b : m_rowButtons)
         b->setEnabled(list != nullptr);
     for (QPushButton *b : m_sortButtons)
@@ -394,7 +394,7 @@ void ReportEntryFrame::AdvbnReportWClick()
 const ListTableDescription *ReportEntryFrame::activeList() const
 {
     const int tab = pgReport->currentIndex();
-    return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listSpec() : nullptr;
+    return tab >= 0 && tab < m_tables->count() ? m_tables->routines(tab).listDescription() : nullptr;
 }
 
 void ReportEntryFrame::connectProjectListButtons(int tab)
@@ -410,7 +410,7 @@ void ReportEntryFrame::connectProjectListButtons(int tab)
 
 void ReportEntryFrame::bbnmodel3Click(int tab)
 {
-    const ProjectListTemplate &workbook = *m_tables->routines(tab).listSpec()->projectList;
+    const ProjectListTemplate &workbook = *m_tables->routines(tab).listDescription()->projectList;
     const QString offered = workbook.offeredName(gsCurYear, gsUnitName);
     // The dialog asks before it replaces a file: a filled list may carry the offered name.
     const QString name = PickSaveFileName(this, gsCurYear + QStringLiteral("表3格式"),
@@ -445,7 +445,7 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
     progress.step();
     ReportGrid *g = grid(tab);
     g->commitOpenEditor();
-    ProjectListImport::append(*m_tables->routines(tab).listSpec(), area, g->cells());
+    ProjectListImport::append(*m_tables->routines(tab).listDescription(), area, g->cells());
     progress.step();
     RecalcActiveTable();
 }

@@ -162,7 +162,7 @@ private slots:
         ReportTableRoutines *routines = &f.routines(EntryTableFixture::tabOf(dbTable));
         ReportGridModel grid;
         routines->layout(grid);
-        const int totalRow = routines->listSpec()->totalRow;
+        const int totalRow = routines->listDescription()->totalRow;
         QStringList headers;
         for (int r = 0; r < totalRow; ++r)
             for (int c = 0; c < grid.columnCount(); ++c)

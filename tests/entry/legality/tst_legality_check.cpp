@@ -24,7 +24,7 @@ struct CheckedYear : EntryTableFixture
 
     int columnOf(int tab, const QString &stored) const
     {
-        const QList<ListTableColumn> &columns = routines(tab).listSpec()->columns;
+        const QList<ListTableColumn> &columns = routines(tab).listDescription()->columns;
         for (int c = 0; c < columns.size(); ++c)
             if (columns[c].stored == stored)
                 return c;
@@ -33,7 +33,7 @@ struct CheckedYear : EntryTableFixture
     // 增行 on the table's tab, the line filled to pass unless it is to stay empty.
     void addLine(int tab, bool passing)
     {
-        ListTableRows(*routines(tab).listSpec(), grid(tab)).append();
+        ListTableRows(*routines(tab).listDescription(), grid(tab)).append();
         if (!passing)
             return;
         const int row = grid(tab).rowCount() - 1;
@@ -52,7 +52,7 @@ struct CheckedYear : EntryTableFixture
         }
         const int c = columnOf(tab, place);
         QVERIFY2(c >= 0, qPrintable(place));
-        grid(tab).setCellText(c, routines(tab).listSpec()->firstLine(), text);
+        grid(tab).setCellText(c, routines(tab).listDescription()->firstLine(), text);
     }
     QStringList lines(QList<LegalityFinding> &found) const
     {

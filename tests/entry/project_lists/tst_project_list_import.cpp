@@ -60,7 +60,7 @@ SheetArea sheet(int firstRow, int firstColumn, QList<QList<SheetCell>> rows)
 struct ImportTable
 {
     ImportTable(const QString &dbTable, const QString &year)
-        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), desc(*fixture.routines(tab).listSpec()),
+        : fixture(year), tab(EntryTableFixture::tabOf(dbTable)), desc(*fixture.routines(tab).listDescription()),
           grid(fixture.grid(tab))
     {
     }
@@ -140,7 +140,7 @@ private slots:
         EntryTableFixture f("2015");
         QStringList flagged;
         for (int tab = 0; tab < f.tables->count(); ++tab) {
-            const ListTableDescription *desc = f.routines(tab).listSpec();
+            const ListTableDescription *desc = f.routines(tab).listDescription();
             if (desc && desc->importsProjectList())
                 flagged << f.tables->table(tab).dbTable();
         }

@@ -30,7 +30,7 @@ private slots:
         for (const QString year : {"2013", "2014", "2015"}) {
             EntryTableFixture f(year);
             for (int tab = 0; tab < f.tables->count(); ++tab) {
-                const ListTableDescription *desc = f.routines(tab).listSpec();
+                const ListTableDescription *desc = f.routines(tab).listDescription();
                 if (!desc || !desc->importsProjectList())
                     continue;
                 const QString file = desc->projectList->fileName();

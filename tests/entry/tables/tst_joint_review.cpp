@@ -419,7 +419,7 @@ private slots:
         QVERIFY(t.fixture.tables->saveAll({}).ok);
         QCOMPARE(t.fixture.rows("select E28, M1 from tbl11"), QStringList{"50|"});
 
-        const ListTableDescription *desc = t.fixture.routines(ExpertCostsTab).listSpec();
+        const ListTableDescription *desc = t.fixture.routines(ExpertCostsTab).listDescription();
         int total = -1;
         for (int c = 0; c < desc->columns.size(); ++c)
             if (desc->columns[c].stored == QLatin1String("dTotal"))

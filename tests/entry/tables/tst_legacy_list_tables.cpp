@@ -20,7 +20,7 @@ struct LegacyList : EntryTableFixture
 
     ReportGridModel &g() { return grid(tab); }
     ReportTableRoutines &r() const { return routines(tab); }
-    const ListTableDescription &desc() const { return *r().listSpec(); }
+    const ListTableDescription &desc() const { return *r().listDescription(); }
 
     // The texts of a grid row joined by "|".
     static QString row(const ReportGridModel &grid, int r)

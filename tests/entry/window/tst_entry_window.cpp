@@ -402,7 +402,7 @@ private slots:
         w.pickTab(tab);
         ReportGrid *grid = w.window->grid(tab);
         ReportGridModel &cells = grid->cells();
-        if (const ListTableDescription *list = w.window->tables().routines(tab).listSpec()) {
+        if (const ListTableDescription *list = w.window->tables().routines(tab).listDescription()) {
             cells.setRowCount(list->firstLine() + 1);
             editable = QPoint(cells.columnCount() - 2, list->firstLine());
             readOnly = QPoint(cells.columnCount() - 2, list->totalRow);

@@ -20,7 +20,7 @@ enum class ListTemplate {
     OldVersion, // Model.xlt
 };
 
-struct ListSheetSpec
+struct ExpectedListSheet
 {
     ListTemplate kind;
     int sheet;
@@ -42,19 +42,19 @@ struct ListSheetSpec
     QByteArray templateName() const;
 };
 
-const QList<ListSheetSpec> &listSheetSpecs();
-const ListSheetSpec &listSheetSpec(ListTemplate kind, int sheet);
+const QList<ExpectedListSheet> &expectedListSheets();
+const ExpectedListSheet &expectedListSheet(ListTemplate kind, int sheet);
 
 QStringList fields(const char *list);
 bool isMoney(const QString &field);
 bool isCount(const QString &field);
 // A value of its own for each field of a line (index: the field's place among allColumns()), dated in a year
 // the template serves.
-QVariant storedValue(const ListSheetSpec &s, const QString &field, int line, int index);
+QVariant storedValue(const ExpectedListSheet &s, const QString &field, int line, int index);
 // What a money or count cell then holds as a number, any other as its text.
 QVariant shownValue(const QString &field, const QVariant &stored);
 // Every field of the line with a value of its own.
-QVariantMap fullLine(const ListSheetSpec &s, int line);
+QVariantMap fullLine(const ExpectedListSheet &s, int line);
 // Chinese characters of two GBK bytes each, and one letter for an odd count.
 QString bytesOfText(int bytes);
 // A line of 表九 (tbl8) with the same text as both names and both reasons.

@@ -1,4 +1,4 @@
-#include "ListSheetSpecs.h"
+#include "ExpectedListSheets.h"
 
 #include "core/data/Query.h"
 
@@ -15,7 +15,7 @@ Fits fitsOf(std::initializer_list<std::pair<const char *, int>> pairs)
     return fits;
 }
 
-QList<ListSheetSpec> laterSheets()
+QList<ExpectedListSheet> laterSheets()
 {
     constexpr auto L = ListTemplate::Later;
     const QStringList planCosts =
@@ -58,7 +58,7 @@ QList<ListSheetSpec> laterSheets()
     };
 }
 
-QList<ListSheetSpec> legacySheets()
+QList<ExpectedListSheet> legacySheets()
 {
     constexpr auto N = ListTemplate::Layout2010;
     constexpr auto M = ListTemplate::OldVersion;
@@ -113,7 +113,7 @@ QList<ListSheetSpec> legacySheets()
 
 } // namespace
 
-QByteArray ListSheetSpec::templateName() const
+QByteArray ExpectedListSheet::templateName() const
 {
     switch (kind) {
     case ListTemplate::Later:
@@ -126,15 +126,15 @@ QByteArray ListSheetSpec::templateName() const
     return {};
 }
 
-const QList<ListSheetSpec> &listSheetSpecs()
+const QList<ExpectedListSheet> &expectedListSheets()
 {
-    static const QList<ListSheetSpec> all = laterSheets() + legacySheets();
+    static const QList<ExpectedListSheet> all = laterSheets() + legacySheets();
     return all;
 }
 
-const ListSheetSpec &listSheetSpec(ListTemplate kind, int sheet)
+const ExpectedListSheet &expectedListSheet(ListTemplate kind, int sheet)
 {
-    for (const ListSheetSpec &s : listSheetSpecs())
+    for (const ExpectedListSheet &s : expectedListSheets())
         if (s.kind == kind && s.sheet == sheet)
             return s;
     qFatal("no list sheet %d", sheet);
@@ -155,7 +155,7 @@ bool isCount(const QString &field)
     return field == QLatin1String("ddateNum") || field == QLatin1String("nExpertNumber");
 }
 
-QVariant storedValue(const ListSheetSpec &s, const QString &field, int line, int index)
+QVariant storedValue(const ExpectedListSheet &s, const QString &field, int line, int index)
 {
     if (isMoney(field))
         return 1000.25 * line + index;
@@ -176,7 +176,7 @@ QVariant shownValue(const QString &field, const QVariant &stored)
     return stored.toString();
 }
 
-QVariantMap fullLine(const ListSheetSpec &s, int line)
+QVariantMap fullLine(const ExpectedListSheet &s, int line)
 {
     QVariantMap values;
     const QStringList &columns = s.allColumns();
