@@ -184,8 +184,6 @@ public:
         m_times.fittedRows += count;
         m_sheet.fitRows(row, count);
     }
-    void insertRow(int row) override { m_sheet.insertRow(row); }
-    void deleteRow(int row) override { m_sheet.deleteRow(row); }
     void insertRows(int row, int count) override { m_sheet.insertRows(row, count); }
     void deleteRows(int row, int count) override { m_sheet.deleteRows(row, count); }
     QString sheetName(int sheet) override { return m_sheet.sheetName(sheet); }

@@ -50,7 +50,7 @@ qint64 throughTheLayer(const std::shared_ptr<OfficeProcess> &office)
             sheet.writeText(row, c, text(line, c));
         for (int c = 5; c <= columns; ++c)
             sheet.writeNumber(row, c, amount(line, c), money);
-        sheet.insertRow(row + 1);
+        sheet.insertRows(row + 1, 1);
     }
     sheet.flush();
     const qint64 elapsed = timer.elapsed();

@@ -122,7 +122,7 @@ private slots:
         ::kill(offices.first(), SIGKILL);
         try {
             s.sheet->writeText(2, 1, QStringLiteral("写入"));
-            s.sheet->insertRow(3);
+            s.sheet->insertRows(3, 1);
             QFAIL("a call into a killed office succeeded");
         } catch (const SpreadsheetError &e) {
             QVERIFY2(e.text().contains(QStringLiteral("意外结束")), e.what());

@@ -221,7 +221,7 @@ void TestSpreadsheet::insertedRowMovesFormulaAndMergedRow()
 {
     std::unique_ptr<Spreadsheet> sheet = openSample();
     sheet->activateSheet(1);
-    sheet->insertRow(7); // between the lines: the total moves to row 10, the merged note to row 11
+    sheet->insertRows(7, 1); // between the lines: the total moves to row 10, the merged note to row 11
     sheet->writeNumber(6, 3, 1, QStringLiteral("#,##0.00"));
     sheet->writeNumber(7, 3, 5, QStringLiteral("#,##0.00"));
     sheet->writeNumber(8, 3, 2, QStringLiteral("#,##0.00"));
@@ -244,7 +244,7 @@ void TestSpreadsheet::deletedRowMovesFormulaAndMergedRow()
     sheet->writeNumber(6, 3, 100);
     sheet->writeNumber(7, 3, 20);
     sheet->writeNumber(8, 3, 3);
-    sheet->deleteRow(7);
+    sheet->deleteRows(7, 1);
     const QString saved = path(QStringLiteral("deleted.xls"));
     sheet->saveAs(saved);
     QVERIFY(isMerged(*sheet, QStringLiteral("B9:D9")));

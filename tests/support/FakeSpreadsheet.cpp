@@ -64,16 +64,6 @@ void FakeSpreadsheet::fitRows(int row, int count)
     record(QStringLiteral("fitRows %1 %2").arg(row).arg(count));
     m_journal->sheets.fitRows(row, count);
 }
-void FakeSpreadsheet::insertRow(int row)
-{
-    record(QStringLiteral("insert %1").arg(row));
-    m_journal->sheets.insertRows(row, 1);
-}
-void FakeSpreadsheet::deleteRow(int row)
-{
-    record(QStringLiteral("delete %1").arg(row));
-    m_journal->sheets.deleteRows(row, 1);
-}
 void FakeSpreadsheet::insertRows(int row, int count)
 {
     record(QStringLiteral("insertRows %1 %2").arg(row).arg(count));

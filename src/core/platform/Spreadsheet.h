@@ -33,10 +33,8 @@ public:
     virtual void clearCell(int row, int column) = 0;
     // Makes count rows from row fit their content, also the content written to them afterwards.
     virtual void fitRows(int row, int count) = 0;
-    // Inserts an empty row at row; the rows from there move down, formulas and merged cells follow them.
-    virtual void insertRow(int row) = 0;
-    virtual void deleteRow(int row) = 0;
-    // The same for count rows at once, as count single inserts at row or deletes of row.
+    // Inserts count empty rows at row, or deletes count rows from row; the rows below move, formulas and merged
+    // cells follow them.
     virtual void insertRows(int row, int count) = 0;
     virtual void deleteRows(int row, int count) = 0;
     // The name of a sheet of the open workbook, as its tab shows it.

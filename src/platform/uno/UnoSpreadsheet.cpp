@@ -430,16 +430,6 @@ void UnoSpreadsheet::fitRows(int row, int count)
     });
 }
 
-void UnoSpreadsheet::insertRow(int row)
-{
-    insertRows(row, 1);
-}
-
-void UnoSpreadsheet::deleteRow(int row)
-{
-    deleteRows(row, 1);
-}
-
 void UnoSpreadsheet::insertRows(int row, int count)
 {
     flush();

@@ -35,8 +35,6 @@ public:
     void writeNumber(int row, int column, double value, const QString &format = QString()) override;
     void clearCell(int row, int column) override;
     void fitRows(int row, int count) override;
-    void insertRow(int row) override;
-    void deleteRow(int row) override;
     void insertRows(int row, int count) override;
     void deleteRows(int row, int count) override;
     QString sheetName(int sheet) override;
