@@ -10,6 +10,7 @@ namespace {
 using S = ListRuleSql;
 using Form = FigureRule::Form;
 using TableSelections::tbl1;
+using TableSelections::tbl2ToE13;
 using TableSelections::totalLine;
 
 const QString kTbl3Columns =
@@ -83,14 +84,14 @@ std::vector<AuditStep> AuditRules2010::steps()
     const AuditSelection tbl8 =
         totalLine("tbl8", "dYearBeginMoney1,dYearEndMoney1,dYearBeginMoney2,dYearEndMoney2");
     steps.push_back(pair({tbl1()}, 101, "A2", 0, "A8", "A3", 0, "A9"));
-    steps.push_back(pair({tbl1(), TableSelections::tbl2ToE13()}, 201, "E10", 1, "E0", "E13", 1, "A5"));
+    steps.push_back(pair({tbl1(), tbl2ToE13()}, 201, "E10", 1, "E0", "E13", 1, "A5"));
     steps.push_back(pair({tbl1(), totalLine("tbl7", "dYearBeginMoney,dYearEndMoney")}, 203, "E6", 1,
                          "dYearBeginMoney", "E7", 1, "dYearEndMoney"));
     steps.push_back(pair({tbl1(), tbl8}, 205, "E2", 1, "dYearBeginMoney1", "E5", 1, "dYearEndMoney1"));
     steps.push_back(pair({tbl1(), tbl8}, 207, "E8", 1, "dYearBeginMoney2", "E9", 1, "dYearEndMoney2"));
-    steps.push_back(pair({TableSelections::tbl2ToE13(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")}, 209, "E4", 1, "dTotal",
-                         "E5", 2, "dTotal"));
-    steps.push_back(pair({TableSelections::tbl2ToE13(), totalLine("tbl5", "dTotal"), totalLine("tbl6", "dPracticeMoney")}, 211, "E6", 1,
+    steps.push_back(pair({tbl2ToE13(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")}, 209, "E4", 1,
+                         "dTotal", "E5", 2, "dTotal"));
+    steps.push_back(pair({tbl2ToE13(), totalLine("tbl5", "dTotal"), totalLine("tbl6", "dPracticeMoney")}, 211, "E6", 1,
                          "dTotal", "E7", 2, "dPracticeMoney"));
     // 213 to 215 advance together.
     steps.push_back(S::expertCount(213, "tbl3", kTbl3Columns, "E1", 0));

@@ -1,6 +1,7 @@
 #include "core/audit/ListRuleSql.h"
 
-#include "core/data/OneRecordTable.h"
+#include "core/audit/TableSelections.h"
+#include "core/data/ColumnList.h"
 
 #include <QStringList>
 
@@ -45,11 +46,9 @@ AuditStep ListRuleSql::everyLine(int rule, const QString &table, const QString &
 AuditStep ListRuleSql::expertCount(int rule, const QString &table, const QString &columns,
                                    const QString &tbl9Column, int advance)
 {
-    QStringList tbl9Columns{QStringLiteral("nLineID")};
-    for (int n = 0; n <= 33; ++n)
-        tbl9Columns << QStringLiteral("E%1").arg(n);
     const AuditSelection first{QStringLiteral("select %1 from %2 order by nLineID limit 1").arg(columns, table), {}};
-    const AuditSelection tbl9{OneRecordTable::select(tbl9Columns.join(QLatin1Char(',')), QStringLiteral("tbl9")), {}};
+    const AuditSelection tbl9 = TableSelections::oneRecord(QStringLiteral("tbl9"),
+                                                           QStringLiteral("nLineID,") + ColumnList::numbered("E", 0, 33));
     const FigureRule differ{rule, FigureRule::Form::Differ, {0, QStringLiteral("nExpertNumber")}, {1, tbl9Column}};
     return AuditStep{FigureReading{{first, tbl9}, {differ}}, advance};
 }

@@ -3,7 +3,6 @@
 #include "core/entry/FixedFormRoutines.h"
 #include "core/entry/ListTableRoutines.h"
 
-
 namespace {
 
 using namespace TableDescriptions;

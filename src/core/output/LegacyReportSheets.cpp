@@ -138,7 +138,9 @@ SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTab
     // 表一, 表三, 表六, 表七 and 表八 are stored as in the later layouts; those tables' descriptions serve here,
     // at this template's places. An empty 表六, 表七 or 表八 is headed in a print only, and 表七 steps its
     // inserted rows further down in the export.
-    const auto later = [&](ReportTableId laterId) { return std::get<ListSheets>(*ReportSheets::table(traits, laterId)); };
+    const auto later = [&](ReportTableId laterId) {
+        return std::get<ListSheets>(*ReportSheets::table(traits, laterId));
+    };
     const auto printHeaded = [use](ListSheets table) {
         table.headedWhenEmpty = use == Use::Print;
         return table;
@@ -162,7 +164,8 @@ SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTab
         return oldVersion ? oldProgrammeSheet(QStringLiteral("tbl5"), 6, "dOfferupEnc")
                           : programmeSheets(QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
     case ResultsPromotion:
-        return oldVersion ? counted(printHeaded(movedTo(later(ResultsPromotion), 7))) : printHeaded(later(ResultsPromotion));
+        return oldVersion ? counted(printHeaded(movedTo(later(ResultsPromotion), 7)))
+                          : printHeaded(later(ResultsPromotion));
     case AllocatedFunds:
         return oldVersion ? counted(tbl7(8)) : tbl7(10);
     case CurrentAccounts:

@@ -4,9 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 
-// A command that holds the program for a while: a print, preview, export, import or audit. From its start to its end no click, key, wheel turn or close request reaches a window
-// that was open when it started, so that no second command can start inside it; what the user does meanwhile
-// is discarded, also what is still queued when the run ends. Windows that the run opens itself (its progress
+// A command that holds the program for a while: a print, preview, export, import or audit. From its start to its
+// end no click, key, wheel turn or close request reaches a window that was open when it started, so that no
+// second command can start inside it; what the user does meanwhile is discarded, also what is still queued when
+// the run ends. Windows that the run opens itself (its progress
 // window, a preview, a message box) take input as usual. The wait cursor shows for the whole run.
 //
 // Runs may nest; each one holds the windows open at its own start.

@@ -4,9 +4,10 @@
 
 class ReportGridPaneHost;
 
-// One frozen part of a ReportGrid (its host), laid over its edge: the frozen rows along the top, the frozen columns along the
-// left, or the corner where both meet. It shows the grid's own cells, scrolls with the grid along its free
-// direction, passes clicks and the wheel on to the grid, and lets the user drag column borders in the frozen rows.
+// One frozen part of a ReportGrid (its host), laid over its edge: the frozen rows along the top, the frozen
+// columns along the left, or the corner where both meet. It shows the grid's own cells, scrolls with the grid
+// along its free direction, passes clicks and the wheel on to the grid, and lets the user drag column borders in
+// the frozen rows and row borders wherever the grid's row sizing allows.
 class ReportGridPane : public QTableView
 {
     Q_OBJECT
