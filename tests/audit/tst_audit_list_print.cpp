@@ -37,15 +37,16 @@ struct PrintFixture
 {
     PrintFixture() { journal = FakeSpreadsheet::install(); }
     ~PrintFixture() { FakeSpreadsheet::uninstall(); }
-    // Prints; true when it ended without a word (SilentAbort), false when it ran to its end.
-    bool print(const GridRows &list, const QString &unit = QStringLiteral("测试单位")) const
+    // Prints; the text of the error it ended with, empty when it ran to its end.
+    QString print(const GridRows &list, const QString &unit = QStringLiteral("测试单位"),
+                  const OfficeProgress::Step &step = {}) const
     {
         try {
-            AuditListWorkbook::print(list, unit, home.path(), kToday);
-        } catch (const SilentAbort &) {
-            return true;
+            AuditListWorkbook::print(list, unit, home.path(), kToday, step);
+        } catch (const QzError &e) {
+            return e.text();
         }
-        return false;
+        return {};
     }
     QString file(const QString &unit = QStringLiteral("测试单位")) const
     {
@@ -71,7 +72,7 @@ private slots:
     {
         PrintFixture p;
         const VectorGrid list = listOf({{"1", "甲", " 3 4"}, {"2", "=乙", ""}, {"3", "", ""}});
-        QVERIFY(!p.print(list));
+        QCOMPARE(p.print(list), QString());
         const QStringList expected{
             "open " + ProgramFolder::dataFile("Check2011.xlt"),
             "activate 1",
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(sheet.cell(1, 7, 1).toString(), QStringLiteral("3"));
         const QStringList rest = p.journal->calls.mid(expected.size());
         QCOMPARE(rest.size(), 5);
-        QVERIFY(rest[0].startsWith("saveAs " + p.home.path()));
+        QVERIFY(rest[0].startsWith("saveAs "));
         QCOMPARE(rest.mid(1), (QStringList{"preview 1", "markSaved", "close", "quit"}));
         QCOMPARE(readFile(p.file()), FakeSpreadsheet::savedContent());
         QCOMPARE(QDir(p.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(p.file()).fileName()});
@@ -106,7 +107,7 @@ private slots:
     void fileName()
     {
         PrintFixture p;
-        QVERIFY(!p.print(listOf({{"1", "甲", ""}}), "总部/分部"));
+        QCOMPARE(p.print(listOf({{"1", "甲", ""}}), "总部/分部"), QString());
         QVERIFY(QFileInfo::exists(p.file("总部_分部")));
         const QString longName = AuditListWorkbook::fileName(p.home.path(), QString(200, QChar(0x5355)), kToday);
         QVERIFY(QFileInfo(longName).fileName().toUtf8().size() <= 255);
@@ -114,26 +115,28 @@ private slots:
         QCOMPARE(QFileInfo(longName).absolutePath(), QDir(p.home.path()).absolutePath());
     }
 
-    // No office, a template the office cannot open, a save refused: nothing is said, the office is quit and an
-    // older list of the name stays as it was.
-    void failuresShowNothing_data()
+    // No office, a template the office cannot open, a save refused, a preview failing: the user is told what
+    // failed, once the office is quit, and an older list of the name stays as it was.
+    void failuresSayWhat_data()
     {
         QTest::addColumn<bool>("refuseStart");
         QTest::addColumn<QString>("failing");
-        QTest::newRow("no office") << true << QString();
-        QTest::newRow("template missing") << false << "open";
-        QTest::newRow("save refused") << false << "saveAs";
-        QTest::newRow("preview failing") << false << "preview";
+        QTest::addColumn<QString>("said"); // how the text begins
+        QTest::newRow("no office") << true << QString() << "无法启动电子表格程序：测试中拒绝启动。";
+        QTest::newRow("template missing") << false << "open" << "电子表格操作失败：open ";
+        QTest::newRow("save refused") << false << "saveAs" << "电子表格操作失败：saveAs ";
+        QTest::newRow("preview failing") << false << "preview" << "电子表格操作失败：preview 1";
     }
-    void failuresShowNothing()
+    void failuresSayWhat()
     {
         QFETCH(bool, refuseStart);
         QFETCH(QString, failing);
+        QFETCH(QString, said);
         PrintFixture p;
         writeFile(p.file(), "older list");
         const VectorGrid list = listOf({{"1", "甲", ""}, {"2", "乙", ""}});
         if (!failing.isEmpty()) {
-            QVERIFY(!p.print(list));
+            QCOMPARE(p.print(list), QString());
             int at = 0;
             for (int i = 0; i < p.journal->calls.size(); ++i)
                 if (p.journal->calls[i].startsWith(failing))
@@ -144,12 +147,28 @@ private slots:
             p.journal->failAt = at;
         }
         p.journal->refuseStart = refuseStart;
-        QVERIFY(p.print(list));
+        const QString text = p.print(list);
+        QVERIFY2(text.startsWith(said), qPrintable(text));
         if (!refuseStart)
             QCOMPARE(p.journal->calls.last(), QStringLiteral("quit"));
         if (failing != QLatin1String("preview"))
             QCOMPARE(readFile(p.file()), QByteArray("older list"));
         QCOMPARE(QDir(p.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(p.file()).fileName()});
+    }
+
+    // The bar moves with each part of the print as it is done, and is full once the file is saved, before the
+    // preview shows.
+    void progressMovesWithEachPart()
+    {
+        PrintFixture p;
+        QStringList told;
+        QCOMPARE(p.print(listOf({{"1", "甲", ""}}), "测试单位", [&](int position, int maximum) {
+            QCOMPARE(maximum, AuditListWorkbook::progressMaximum());
+            told << QString::number(position) + " " + p.journal->calls.value(p.journal->calls.size() - 1).section(' ', 0, 0);
+        }), QString());
+        QCOMPARE(told.mid(1), (QStringList{"30 ", "40 open", "50 deleteRows", "70 saveAs"}));
+        const int whileStarting = told.first().section(' ', 0, 0).toInt();
+        QVERIFY(whileStarting > 0 && whileStarting < 30);
     }
 
     // The through-2010 print numbers tblAuditing by the list's texts: IID is added where it is missing, two rules

@@ -5,6 +5,7 @@
 #include "core/output/ExportRun.h"
 #include "core/output/OutputFileNames.h"
 #include "core/output/PrintRun.h"
+#include "core/platform/SpreadsheetError.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -129,7 +130,7 @@ void TestLegacyRuns::previewSavesTheCoverFileFirst()
     QFile::remove(cover);
     f.journal->calls.clear();
     f.journal->failAt = int(calls.lastIndexOf(QRegularExpression(QStringLiteral("saveAs .*")))) + 1;
-    QVERIFY_THROWS_EXCEPTION(SilentAbort, print(f, kNew, {0, 2, 9}, PrintRun::Mode::View, file, cover));
+    QVERIFY_THROWS_EXCEPTION(SpreadsheetError, print(f, kNew, {0, 2, 9}, PrintRun::Mode::View, file, cover));
     QVERIFY(QFile::exists(cover));
     QVERIFY(!QFile::exists(file));
 }
@@ -153,10 +154,11 @@ void TestLegacyRuns::exportFillsEverySheet()
     const QString target = out.filePath(QStringLiteral("输出.xls"));
     QList<int> positions;
     ExportRun::run(f.database, traits(dataVersion), f.values, target, [&](int position, int maximum) {
-        QCOMPARE(maximum, 90);
+        QCOMPARE(maximum, 30 + 10 + 90 + 20);
         positions << position;
     });
-    QCOMPARE(positions, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90}));
+    // After the office's start and the template's opening, 10 for each of the nine tables, then the save.
+    QCOMPARE(positions.mid(1), (QList<int>{30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 150}));
     QCOMPARE(f.calls().first(), templateOf(dataVersion));
     QStringList activated;
     for (int sheet = 1; sheet <= sheets; ++sheet)

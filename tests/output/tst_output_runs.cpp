@@ -6,6 +6,7 @@
 #include "core/output/OutputFileNames.h"
 #include "core/output/PrintRun.h"
 #include "core/platform/SpreadsheetError.h"
+#include "support/FullDisk.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ class TestOutputRuns : public QObject
 
 private slots:
     void printsTheTickedItemsSheetAfterSheet();
-    void failingQueryEndsThePrintSilentlyAfterWhatWasPrinted();
+    void failingQueryEndsThePrintWithItsErrorAfterWhatWasPrinted();
     void emptyTableNotHeadedPrintsItsSheetsAsTheTemplateHasThem();
     void auditTableOfAYearWithoutItPrintsNothing();
     void previewSavesTheFileThenShowsTheListedSheets();
@@ -37,6 +38,8 @@ private slots:
     void exportPicksTemplateAndProgress();
     void exportReplacesAnExistingFile();
     void failingSaveKeepsTheOldFile();
+    void exportThatCannotWriteSaysWhy_data();
+    void exportThatCannotWriteSaysWhy();
     void officeThatCannotStartEndsWithItsError();
 };
 
@@ -54,11 +57,11 @@ void TestOutputRuns::printsTheTickedItemsSheetAfterSheet()
              (QStringList{QStringLiteral("markSaved"), QStringLiteral("close"), QStringLiteral("quit")}));
 }
 
-void TestOutputRuns::failingQueryEndsThePrintSilentlyAfterWhatWasPrinted()
+void TestOutputRuns::failingQueryEndsThePrintWithItsErrorAfterWhatWasPrinted()
 {
     OutputFixture f;
     f.sql(QStringLiteral("drop table tbl3"));
-    QVERIFY_THROWS_EXCEPTION(SilentAbort,
+    QVERIFY_THROWS_EXCEPTION(DbError,
                              PrintRun::run(f.database, f.traits(), f.values, {0, 2}, PrintRun::Mode::Print, {}));
     QCOMPARE(printed(f), QStringList{QStringLiteral("print 1")});
     QCOMPARE(f.calls().last(), QStringLiteral("quit"));
@@ -122,9 +125,10 @@ void TestOutputRuns::exportPicksTemplateAndProgress_data()
     QTest::addColumn<QString>("templateFile");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("cover");
-    QTest::newRow("2012") << "2012" << "NModel2011.xlt" << 100 << 15;
-    QTest::newRow("2013") << "2013" << "NModel2013.xlt" << 110 << 16;
-    QTest::newRow("2016") << "2016" << "NModel2015.xlt" << 110 << 16;
+    // The office's start 30, the template 10, 10 per table, the save 20.
+    QTest::newRow("2012") << "2012" << "NModel2011.xlt" << 160 << 15;
+    QTest::newRow("2013") << "2013" << "NModel2013.xlt" << 170 << 16;
+    QTest::newRow("2016") << "2016" << "NModel2015.xlt" << 170 << 16;
 }
 
 void TestOutputRuns::exportPicksTemplateAndProgress()
@@ -136,16 +140,22 @@ void TestOutputRuns::exportPicksTemplateAndProgress()
     OutputFixture f(year);
     QTemporaryDir out;
     const QString target = out.filePath(QStringLiteral("输出.xls"));
-    QList<int> positions;
+    // Each position with the last call made when it was told.
+    QList<std::pair<int, QString>> told;
     ExportRun::run(f.database, f.traits(), f.values, target, [&](int position, int max) {
         QCOMPARE(max, maximum);
-        positions << position;
+        told << std::pair{position, f.calls().isEmpty() ? QString() : f.calls().last().section(QLatin1Char(' '), 0, 0)};
     });
     QCOMPARE(f.calls().first(), QStringLiteral("open ") + ProgramFolder::dataFile(templateFile));
-    QList<int> expected;
-    for (int p = 0; p <= maximum; p += 10)
-        expected << p;
-    QCOMPARE(positions, expected);
+    // The bar creeps while the office starts, then moves with each part of the run as it is done.
+    QVERIFY(told.size() > 4);
+    QVERIFY(told[0].first > 0 && told[0].first < 30 && told[0].second.isEmpty());
+    QCOMPARE(told[1], (std::pair{30, QString()}));
+    QCOMPARE(told[2], (std::pair{40, QStringLiteral("open")}));
+    for (int i = 3; i < told.size() - 1; ++i)
+        QCOMPARE(told[i].first, told[i - 1].first + 10);
+    QCOMPARE(told.last(), (std::pair{maximum, QStringLiteral("saveAs")}));
+    QCOMPARE(told[told.size() - 2].first, maximum - 20);
     const QStringList activated = f.callsOf({QStringLiteral("activate")});
     QCOMPARE(activated.last(), QStringLiteral("activate %1").arg(cover));
     QVERIFY(f.callsOf({kPrint, QStringLiteral("preview"), QStringLiteral("visible")}).isEmpty());
@@ -176,7 +186,7 @@ void TestOutputRuns::failingSaveKeepsTheOldFile()
     const int save = int(f.calls().indexOf(QRegularExpression(QStringLiteral("saveAs .*")))) + 1;
     f.journal->calls.clear();
     f.journal->failAt = save;
-    QVERIFY_THROWS_EXCEPTION(SilentAbort, ExportRun::run(f.database, f.traits(), f.values, target));
+    QVERIFY_THROWS_EXCEPTION(SpreadsheetError, ExportRun::run(f.database, f.traits(), f.values, target));
     QCOMPARE(f.calls().last(), QStringLiteral("quit"));
     QCOMPARE(readFile(target), QByteArray("old"));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xls")});
@@ -186,9 +196,55 @@ void TestOutputRuns::failingSaveKeepsTheOldFile()
     f.journal->failAt = 0;
     const QString folder = out.filePath(QStringLiteral("folder.xls"));
     writeFile(QDir(folder).filePath(QStringLiteral("inside")), "x");
-    QVERIFY_THROWS_EXCEPTION(SilentAbort, ExportRun::run(f.database, f.traits(), f.values, folder));
+    try {
+        ExportRun::run(f.database, f.traits(), f.values, folder);
+        QFAIL("the export into a folder's name ended well");
+    } catch (const QzError &e) {
+        QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：已有同名的文件夹。").arg(folder));
+    }
     QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("folder.xls"), QStringLiteral("old.xls")}));
+}
+
+void TestOutputRuns::exportThatCannotWriteSaysWhy_data()
+{
+    QTest::addColumn<QString>("target"); // "<full>" stands for a folder on a full disk, "<out>" for a writable one
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<int>("starts");
+    QTest::newRow("folder missing") << "<out>/无此文件夹/a.xls" << "文件夹“<out>/无此文件夹”不存在" << 0;
+    QTest::newRow("folder is a file") << "<out>/file/a.xls" << "“<out>/file”不是文件夹" << 0;
+    QTest::newRow("folder takes no file") << "/proc/sys/a.xls" << "没有写入权限" << 0;
+    QTest::newRow("disk full") << "<full>/a.xls" << "磁盘已满" << 1;
+}
+
+// The reason is the user's folder's, and it is told before the office starts wherever it can be seen then.
+void TestOutputRuns::exportThatCannotWriteSaysWhy()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, why);
+    QFETCH(int, starts);
+    OutputFixture f;
+    QTemporaryDir out;
+    writeFile(out.filePath(QStringLiteral("file")), "x");
+    std::optional<FullDisk> full;
+    if (target.startsWith(QLatin1String("<full>"))) {
+        full.emplace();
+        if (!full->valid())
+            QSKIP("no right to mount a small file system here");
+        target.replace(QLatin1String("<full>"), full->path());
+    }
+    target.replace(QLatin1String("<out>"), out.path());
+    why.replace(QLatin1String("<out>"), out.path());
+    try {
+        ExportRun::run(f.database, f.traits(), f.values, target);
+        QFAIL("the export ended well");
+    } catch (const QzError &e) {
+        QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：%2。").arg(target, why));
+    }
+    QCOMPARE(f.journal->starts, starts);
+    QVERIFY(!QFileInfo::exists(target));
+    if (full)
+        QCOMPARE(QDir(full->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
 }
 
 void TestOutputRuns::officeThatCannotStartEndsWithItsError()

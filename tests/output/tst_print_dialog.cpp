@@ -80,6 +80,8 @@ private slots:
     void exportAsksForTheFile_data();
     void exportAsksForTheFile();
     void exportThatCannotStartTheOfficeShowsWhy();
+    void failedOutputShowsWhyOnceTheOfficeIsGone_data();
+    void failedOutputShowsWhyOnceTheOfficeIsGone();
     void legacyDialogShowsWithItsItemTicked_data();
     void legacyDialogShowsWithItsItemTicked();
     void legacyDialogKeepsTheFocusOnTheListAndIgnoresEnterAndEsc();
@@ -247,10 +249,10 @@ void TestPrintDialog::previewWritesItsFileInTheHomeFolder()
     click<QToolButton>(dialog, "AdvbnPrintView");
     const QString file = QDir(f.home.path()).filePath(QStringLiteral("青禾_研究所决算报表_表12016-05-06.xls"));
     QVERIFY2(QFileInfo::exists(file), qPrintable(f.journal->calls.join(QLatin1Char('\n'))));
-    // Saved through a temporary file beside it, which is gone.
+    // Saved once, through temporary files that are gone.
     const QStringList saves = f.journal->calls.filter(QRegularExpression(QStringLiteral("^saveAs ")));
     QCOMPARE(saves.size(), 1);
-    QCOMPARE(QFileInfo(saves.first().mid(7)).absolutePath(), f.home.path());
+    QVERIFY(!QFileInfo::exists(saves.first().mid(7)));
     QCOMPARE(QDir(f.home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
     const QStringList previews = f.journal->calls.filter(QRegularExpression(QStringLiteral("^preview ")));
     QCOMPARE(previews, (QStringList{QStringLiteral("preview 2"), QStringLiteral("preview 14")}));
@@ -296,6 +298,54 @@ void TestPrintDialog::exportThatCannotStartTheOfficeShowsWhy()
     UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QStringLiteral("a.xls")));
     RunCommand([] { ExportReportTables(nullptr); });
     QCOMPARE(f.shown(), QStringList{QStringLiteral("无法启动电子表格程序：测试中拒绝启动。")});
+}
+
+void TestPrintDialog::failedOutputShowsWhyOnceTheOfficeIsGone_data()
+{
+    QTest::addColumn<QString>("command"); // 输出EXCEL, 打印 or 预览
+    QTest::addColumn<QString>("failing"); // the call that fails; none when the target is refused before
+    QTest::addColumn<QString>("target");  // of the export, relative to the home folder
+    QTest::addColumn<QString>("said");    // how the message begins
+    QTest::newRow("export, no such folder") << "输出EXCEL" << "" << "无此文件夹/a.xls"
+                                            << "无法保存文件“<home>/无此文件夹/a.xls”：文件夹“<home>/无此文件夹”不存在。";
+    QTest::newRow("export, save refused") << "输出EXCEL" << "saveAs" << "a.xls" << "电子表格操作失败：saveAs ";
+    QTest::newRow("print refused") << "打印" << "print" << "" << "电子表格操作失败：print 2";
+    QTest::newRow("preview, save refused") << "预览" << "saveAs" << "" << "电子表格操作失败：saveAs ";
+}
+
+// A failed export, print or preview is told in a box, after the office was quit and the progress window went.
+void TestPrintDialog::failedOutputShowsWhyOnceTheOfficeIsGone()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, failing);
+    QFETCH(QString, target);
+    QFETCH(QString, said);
+    DialogFixture f;
+    said.replace(QLatin1String("<home>"), f.home.path());
+    f.journal->failOn = failing;
+    bool officeGone = false;
+    bool progressShown = true;
+    UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
+        officeGone = f.journal->calls.isEmpty() || f.journal->calls.last() == QLatin1String("quit");
+        progressShown = false;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            progressShown = progressShown || w->objectName() == QLatin1String("ProgressWindow");
+    });
+    if (command == QStringLiteral("输出EXCEL")) {
+        UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(target));
+        RunCommand([] { ExportReportTables(nullptr); });
+    } else {
+        TfrmPrintRep dialog;
+        dialog.nTableIndex = 1;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        click<QToolButton>(dialog, command == QStringLiteral("打印") ? "AdvbnPrintA" : "AdvbnPrintView");
+    }
+    UiSeams::instance().setWhileBoxShown({});
+    QCOMPARE(f.shown().size(), 1);
+    QVERIFY2(f.shown().first().startsWith(said), qPrintable(f.shown().first()));
+    QVERIFY(officeGone);
+    QVERIFY(!progressShown);
 }
 
 void TestPrintDialog::legacyDialogShowsWithItsItemTicked_data()

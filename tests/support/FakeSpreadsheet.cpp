@@ -11,6 +11,8 @@ std::shared_ptr<FakeSpreadsheet::Journal> FakeSpreadsheet::install()
         ++journal->starts;
         if (journal->refuseStart)
             throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：测试中拒绝启动。"));
+        // A start takes a moment, as an office's does.
+        Spreadsheet::startWaiting();
         return std::make_unique<FakeSpreadsheet>(journal);
     });
     return journal;
@@ -24,7 +26,11 @@ void FakeSpreadsheet::uninstall()
 void FakeSpreadsheet::record(const QString &call)
 {
     const int number = int(m_journal->calls.size()) + 1;
-    if ((m_journal->failAt > 0 && number == m_journal->failAt)
+    const bool failsOn = !m_journal->failOn.isEmpty() && !m_journal->failedOn
+                         && call.section(QLatin1Char(' '), 0, 0) == m_journal->failOn;
+    if (failsOn)
+        m_journal->failedOn = true;
+    if (failsOn || (m_journal->failAt > 0 && number == m_journal->failAt)
         || (m_journal->failEvery && m_journal->failAt > 0 && number > m_journal->failAt)) {
         m_journal->calls << QStringLiteral("failed ") + call;
         throw SpreadsheetError(QStringLiteral("电子表格操作失败：%1").arg(call));

@@ -13,7 +13,7 @@
 // Every call is appended to the shared journal as one line ("text 3 1 单位：x", "number 6 2 1234.5 #,##0.00",
 // "insert 7", "deleteRows 7 2", "fitRows 8 3", ...); the call numbered failAt (from 1) throws SpreadsheetError instead of being done, and so
 // does every later one while failEvery is set. install() makes Spreadsheet::start() hand out fakes that share
-// one journal; with refuseStart set, start() fails as an office that cannot be started. quit() never fails.
+// one journal; with refuseStart set, start() fails as an office that cannot be started; a start that succeeds waits once (Spreadsheet::startWaiting). quit() never fails.
 // saveAs writes a small file of its own at the path, so that what callers do with the file can be seen. Sheet n
 // is named "第n页".
 // Besides the journal, the calls that were done are applied to a sheet model of the open workbook, so that
@@ -27,6 +27,8 @@ public:
         int failAt = 0;
         bool failEvery = false;
         bool refuseStart = false;
+        QString failOn; // the first call of this word ("saveAs", "print", ...) throws as well
+        bool failedOn = false;
         int starts = 0;
         SheetArea area; // what readWorksheet returns
         FakeSheetModel sheets;

@@ -2,13 +2,11 @@
 
 #include "core/common/Dates.h"
 #include "core/common/GridRows.h"
-#include "core/common/QzError.h"
 #include "core/data/ProgramFolder.h"
 #include "core/output/OfficeRun.h"
 #include "core/output/OutputFileNames.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/Spreadsheet.h"
-#include "core/platform/SpreadsheetError.h"
 
 #include <QDir>
 
@@ -18,10 +16,13 @@ namespace {
 
 // The template's list row, followed by one spare row that the fill removes.
 constexpr int kFirstListRow = 5;
+// The list goes out in a few calls, as quickly as a report table.
+constexpr int kListSteps = 10;
 
-void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName)
+void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName, OfficeProgress &progress)
 {
     sheet.openTemplate(ProgramFolder::dataFile(QStringLiteral("Check2011.xlt")));
+    progress.templateOpened();
     sheet.activateSheet(1);
     sheet.writeText(3, 1, QStringLiteral("单位：") + unitName);
     // One row below the list row for each listed rule, inserted as one block: each takes the list row's format,
@@ -34,6 +35,7 @@ void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName)
             sheet.writeText(kFirstListRow + i - 1, column + 1, list.cellText(column, i));
     // The inserted row left below the list and the template's spare row.
     sheet.deleteRows(kFirstListRow + lines, 2);
+    progress.advance(kListSteps);
 }
 
 } // namespace
@@ -44,19 +46,22 @@ QString AuditListWorkbook::fileName(const QString &home, const QString &unitName
         {}, unitName, QStringLiteral("审核情况表") + today.toString(Dates::displayFormat) + QStringLiteral(".xls")));
 }
 
-void AuditListWorkbook::print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today)
+int AuditListWorkbook::progressMaximum()
+{
+    return OfficeProgress::maximum(kListSteps, true);
+}
+
+void AuditListWorkbook::print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today,
+                              const OfficeProgress::Step &step)
 {
     const QString file = fileName(home, unitName, today);
-    try {
-        OfficeRun::run([&](Spreadsheet &sheet) {
-            fill(sheet, list, unitName);
-            WorkbookSave::save(sheet, file);
-            sheet.previewSheet(1, QStringLiteral("审核情况表"));
-            sheet.markSaved();
-            sheet.close();
-        });
-    } catch (const SpreadsheetError &) {
-        // The office could not be started.
-        throw SilentAbort();
-    }
+    OfficeProgress progress(kListSteps, true, step);
+    OfficeRun::run([&](Spreadsheet &sheet) {
+        fill(sheet, list, unitName, progress);
+        WorkbookSave::save(sheet, file);
+        progress.saved();
+        sheet.previewSheet(1, QStringLiteral("审核情况表"));
+        sheet.markSaved();
+        sheet.close();
+    }, &progress);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/output/OfficeProgress.h"
+
 #include <QDate>
 #include <QString>
 
@@ -13,7 +15,11 @@ class AuditListWorkbook
 public:
     // <home>/<unit>审核情况表<yyyy-MM-dd>.xls
     static QString fileName(const QString &home, const QString &unitName, const QDate &today);
-    // Every failure, an office that cannot start and a missing template included, quits the office and ends
-    // with SilentAbort: nothing of it is reported. An older file of the name is replaced only by a saved one.
-    static void print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today);
+    // Every failure, an office that cannot start and a missing template included, quits the office and is
+    // thrown as its error, to be shown to the user. An older file of the name is replaced only by a saved one.
+    // The bar moves while the office starts, once the template is open, once the list is in and once the file
+    // is saved, before the preview shows.
+    static int progressMaximum();
+    static void print(const GridRows &list, const QString &unitName, const QString &home, const QDate &today,
+                      const OfficeProgress::Step &step = {});
 };

@@ -129,13 +129,11 @@ ProjectListImport::Kind ProjectListImport::kindOf(const ListTableColumn &column)
 SheetArea ProjectListImport::readWorkbook(const QString &path, const std::function<void()> &started)
 {
     SheetArea area;
-    OfficeRun::run(
-        [&](Spreadsheet &office) {
-            if (started)
-                started();
-            area = office.readWorksheet(path);
-        },
-        OfficeRun::Failure::Reported);
+    OfficeRun::run([&](Spreadsheet &office) {
+        if (started)
+            started();
+        area = office.readWorksheet(path);
+    });
     return area;
 }
 

@@ -15,38 +15,45 @@ bool isTable(const SheetFill &fill)
 {
     return !std::holds_alternative<CoverSheet>(fill);
 }
+
+int tableSteps(const ReportVariantTraits &traits)
+{
+    int steps = 0;
+    for (int index = 0; index < TemplateItems::count(traits); ++index) {
+        const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
+        if (fill && isTable(*fill))
+            steps += stepPerTable;
+    }
+    return steps;
+}
 } // namespace
 
 int ExportRun::progressMaximum(const ReportVariantTraits &traits)
 {
-    int maximum = 0;
-    for (int index = 0; index < TemplateItems::count(traits); ++index) {
-        const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
-        if (fill && isTable(*fill))
-            maximum += stepPerTable;
-    }
-    return maximum;
+    return OfficeProgress::maximum(tableSteps(traits), true);
 }
 
 void ExportRun::run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
-                    const QString &target, const Step &step)
+                    const QString &target, const OfficeProgress::Step &step)
 {
-    OfficeRun::run([&](Spreadsheet &spreadsheet) {
-        spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
-        const int maximum = progressMaximum(traits);
-        int position = 0;
-        if (step)
-            step(position, maximum);
-        TemplateFiller filler(spreadsheet, database, values);
-        for (int index = 0; index < TemplateItems::count(traits); ++index) {
-            const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
-            if (!fill)
-                continue;
-            filler.fill(*fill);
-            if (isTable(*fill) && step)
-                step(position += stepPerTable, maximum);
-        }
-        WorkbookSave::save(spreadsheet, target);
-        spreadsheet.close();
-    });
+    WorkbookSave::checkTarget(target);
+    OfficeProgress progress(tableSteps(traits), true, step);
+    OfficeRun::run(
+        [&](Spreadsheet &spreadsheet) {
+            spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
+            progress.templateOpened();
+            TemplateFiller filler(spreadsheet, database, values);
+            for (int index = 0; index < TemplateItems::count(traits); ++index) {
+                const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
+                if (!fill)
+                    continue;
+                filler.fill(*fill);
+                if (isTable(*fill))
+                    progress.advance(stepPerTable);
+            }
+            WorkbookSave::save(spreadsheet, target);
+            progress.saved();
+            spreadsheet.close();
+        },
+        &progress);
 }

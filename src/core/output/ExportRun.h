@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/output/OfficeProgress.h"
 #include "core/output/OutputValues.h"
 
 #include <QString>
-#include <functional>
 
 class DbConnection;
 struct ReportVariantTraits;
@@ -13,11 +13,11 @@ struct ReportVariantTraits;
 class ExportRun
 {
 public:
-    // Told the bar's position and maximum: (0, maximum) once the template is open, then after each table.
-    using Step = std::function<void(int position, int maximum)>;
-
-    // 10 for each report table of the year's template; the cover makes no step.
+    // The bar moves while the office starts, once the template is open, by 10 after each report table of the
+    // year's template (the cover makes no step) and once the file is saved.
     static int progressMaximum(const ReportVariantTraits &traits);
+    // A target whose folder is missing or takes no file is refused before the office starts; every failure
+    // throws its error, "无法保存文件“…”：…" for the save.
     static void run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
-                    const QString &target, const Step &step = {});
+                    const QString &target, const OfficeProgress::Step &step = {});
 };

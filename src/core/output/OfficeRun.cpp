@@ -1,18 +1,17 @@
 #include "core/output/OfficeRun.h"
 
-#include "core/common/QzError.h"
+#include "core/output/OfficeProgress.h"
 #include "core/platform/Spreadsheet.h"
 
-void OfficeRun::run(const std::function<void(Spreadsheet &)> &work, Failure failure)
+void OfficeRun::run(const std::function<void(Spreadsheet &)> &work, OfficeProgress *progress)
 {
-    const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
+    const std::unique_ptr<Spreadsheet> spreadsheet =
+        progress ? Spreadsheet::start([progress] { progress->starting(); }) : Spreadsheet::start();
     try {
+        if (progress)
+            progress->started();
         work(*spreadsheet);
     } catch (...) {
-        if (failure == Failure::Silent) {
-            spreadsheet->quit();
-            throw SilentAbort();
-        }
         try {
             spreadsheet->quit();
         } catch (...) {

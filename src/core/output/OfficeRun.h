@@ -2,15 +2,14 @@
 
 #include <functional>
 
+class OfficeProgress;
 class Spreadsheet;
 
 // One run of the output against a spreadsheet application of its own. An application that cannot be started
-// throws its error to the caller; any failure after it started quits it and ends the run with SilentAbort, as
-// nothing of a half-filled workbook is worth reporting. A run that ends well quits the application as well.
-//
-// A run that only reads, whose failures the user must see, passes Failure::Reported: the work's own error then
-// reaches the caller as it is, after the application was quit (a quit that fails as well adds nothing).
+// throws its error to the caller. Any failure after it started quits it first and then reaches the caller as it
+// is (a quit that fails as well adds nothing), so that the user is told what failed once the office is gone. A
+// run that ends well quits the application as well. A progress, where given, moves while the application
+// starts and once it runs.
 namespace OfficeRun {
-enum class Failure { Silent, Reported };
-void run(const std::function<void(Spreadsheet &)> &work, Failure failure = Failure::Silent);
+void run(const std::function<void(Spreadsheet &)> &work, OfficeProgress *progress = nullptr);
 }

@@ -9,21 +9,28 @@
 #include "core/platform/Spreadsheet.h"
 
 namespace {
+constexpr int stepPerItem = 10;
+
 std::optional<SheetFill> tickedFill(const ReportVariantTraits &traits, const QList<int> &tickedItems, int index)
 {
     if (!tickedItems.contains(index))
         return std::nullopt;
     return TemplateItems::item(traits, index, FillUse::Print);
 }
-} // namespace
 
-int PrintRun::progressMaximum(const ReportVariantTraits &traits, const QList<int> &tickedItems)
+int itemSteps(const ReportVariantTraits &traits, const QList<int> &tickedItems)
 {
-    int maximum = 0;
+    int steps = 0;
     for (int index = 0; index < TemplateItems::count(traits); ++index)
         if (tickedFill(traits, tickedItems, index))
-            ++maximum;
-    return maximum;
+            steps += stepPerItem;
+    return steps;
+}
+} // namespace
+
+int PrintRun::progressMaximum(const ReportVariantTraits &traits, const QList<int> &tickedItems, Mode mode)
+{
+    return OfficeProgress::maximum(itemSteps(traits, tickedItems), mode == Mode::View);
 }
 
 QString PrintRun::jobName(const QString &sheetName)
@@ -35,11 +42,12 @@ QString PrintRun::jobName(const QString &sheetName)
 
 void PrintRun::run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
                    const QList<int> &tickedItems, Mode mode, const QString &previewFile, const QString &coverFile,
-                   const Step &step)
+                   const OfficeProgress::Step &step)
 {
-    const int maximum = progressMaximum(traits, tickedItems);
+    OfficeProgress progress(itemSteps(traits, tickedItems), mode == Mode::View, step);
     OfficeRun::run([&](Spreadsheet &spreadsheet) {
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
+        progress.templateOpened();
         TemplateFiller filler(spreadsheet, database, values);
         QList<int> previewed;
         const auto done = [&](int sheet) {
@@ -48,7 +56,6 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
             else
                 previewed << sheet;
         };
-        int position = 0;
         for (int index = 0; index < TemplateItems::count(traits); ++index) {
             const std::optional<SheetFill> fill = tickedFill(traits, tickedItems, index);
             if (!fill)
@@ -58,16 +65,16 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
                 WorkbookSave::save(spreadsheet, coverFile);
                 spreadsheet.setVisible(true);
             }
-            if (step)
-                step(++position, maximum);
+            progress.advance(stepPerItem);
         }
         if (mode == Mode::View) {
             WorkbookSave::save(spreadsheet, previewFile);
+            progress.saved();
             spreadsheet.setVisible(true);
             for (int sheet : previewed)
                 spreadsheet.previewSheet(sheet, jobName(spreadsheet.sheetName(sheet)));
         }
         spreadsheet.markSaved();
         spreadsheet.close();
-    });
+    }, &progress);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/output/OfficeProgress.h"
 #include "core/output/OutputValues.h"
 
 #include <QList>
 #include <QString>
-#include <functional>
 
 class DbConnection;
 struct ReportVariantTraits;
@@ -18,16 +18,16 @@ class PrintRun
 {
 public:
     enum class Mode { Print, View };
-    // Told the bar's position and maximum after each ticked item is done.
-    using Step = std::function<void(int position, int maximum)>;
 
-    // One step for each ticked item that fills a sheet of the year's template.
-    static int progressMaximum(const ReportVariantTraits &traits, const QList<int> &tickedItems);
+    // The bar moves while the office starts, once the template is open, by 10 after each ticked item that
+    // fills a sheet of the year's template, and in View mode once the preview file is saved, before the
+    // preview shows.
+    static int progressMaximum(const ReportVariantTraits &traits, const QList<int> &tickedItems, Mode mode);
     // The print job of a sheet of the report template.
     static QString jobName(const QString &sheetName);
 
     // tickedItems: item indexes of the dialog, in any order; previewFile is written in View mode only.
     static void run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
                     const QList<int> &tickedItems, Mode mode, const QString &previewFile,
-                    const QString &coverFile = {}, const Step &step = {});
+                    const QString &coverFile = {}, const OfficeProgress::Step &step = {});
 };

@@ -21,9 +21,11 @@ public:
     virtual ~Spreadsheet() = default;
 
     // Starts a spreadsheet application through the starter the program installed. Throws SpreadsheetError when
-    // none can be started.
-    static std::unique_ptr<Spreadsheet> start();
+    // none can be started. waiting, where given, is called again and again while the application starts up.
+    static std::unique_ptr<Spreadsheet> start(const std::function<void()> &waiting = {});
     static void setStarter(Starter starter);
+    // For starters: calls the waiting of the start in progress, if any; a starter calls it while it waits.
+    static void startWaiting();
 
     // Opens a template as a new untitled workbook; the template file itself is never written.
     virtual void openTemplate(const QString &path) = 0;

@@ -1,5 +1,6 @@
 #include "platform/uno/OfficeProcess.h"
 
+#include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/UnoStrings.h"
 
@@ -268,6 +269,7 @@ void OfficeProcess::connect()
             break;
         } catch (const connection::NoConnectException &) {
             disarm();
+            Spreadsheet::startWaiting();
             std::this_thread::sleep_for(100ms);
         } catch (const uno::Exception &e) {
             disarm();

@@ -7,6 +7,7 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/LongRun.h"
+#include "ui/common/ProgressWindow.h"
 #include "ui/common/ReportGrid.h"
 
 #include <QDir>
@@ -27,7 +28,9 @@ ComparisonVariant TfrmAuditing::comparisonVariant() const
 
 void TfrmAuditing::printList()
 {
-    // The office takes a while to start.
+    // The office takes a while to start: the progress window shows from the click.
     LongRun run;
-    AuditListWorkbook::print(sgerror->cells(), gsUnitName, QDir::homePath(), Clock::today());
+    ProgressWindow progress(AuditListWorkbook::progressMaximum());
+    AuditListWorkbook::print(sgerror->cells(), gsUnitName, QDir::homePath(), Clock::today(),
+                             [&progress](int position, int) { progress.moveTo(position); });
 }

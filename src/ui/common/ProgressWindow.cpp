@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <QWidget>
 
+#include <algorithm>
+
 QProgressBar *ShowProgressWindow(int maximum)
 {
     // Kept above the window the user works in (a modal dialog would otherwise cover it under some window
@@ -49,5 +51,14 @@ void ProgressWindow::step(int by)
 {
     if (m_bar)
         m_bar->setValue(std::min(m_bar->maximum(), m_bar->value() + by));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProgressWindow::moveTo(int position)
+{
+    if (m_bar) {
+        m_bar->setValue(std::clamp(position, 0, m_bar->maximum()));
+        m_bar->repaint();
+    }
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -21,6 +21,8 @@ public:
     ProgressWindow &operator=(const ProgressWindow &) = delete;
     QProgressBar *bar() const { return m_bar; }
     void step(int by = 1);
+    // Moves the bar to a position and paints it at once: the caller may hold the program right after.
+    void moveTo(int position);
 
 private:
     QPointer<QProgressBar> m_bar; // goes with the window that owns the progress window, if that closes first

@@ -1,7 +1,7 @@
 #include "ui/entry/ReportEntryFrame.h"
 
 #include "core/common/CurrencyOverflow.h"
-#include "core/common/FileCopy.h"
+#include "core/output/WorkbookSave.h"
 #include "core/data/ProgramFolder.h"
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/ProjectListTemplate.h"
@@ -420,7 +420,7 @@ void ReportEntryFrame::bbnmodel3Click(int tab)
         return;
     if (QFileInfo(name).fileName().isEmpty())
         AbortWithHint(QStringLiteral("没有录入的文件名称，请录入文件名称"));
-    CopyFileByStream(ProgramFolder::dataFile(workbook.fileName()), name);
+    WorkbookSave::place(ProgramFolder::dataFile(workbook.fileName()), name);
     ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + name + QStringLiteral("\"\n\r中请查看"));
 }
 

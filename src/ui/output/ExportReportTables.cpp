@@ -34,7 +34,7 @@ void ExportReportTables(QWidget *owner)
         LongRun run;
         ProgressWindow progress(ExportRun::progressMaximum(traits));
         ExportRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), path,
-                       [&progress](int position, int) { progress.step(position - progress.bar()->value()); });
+                       [&progress](int position, int) { progress.moveTo(position); });
     }
     ShowHintBox(QStringLiteral("输出完成！\n\r文件在\"") + path + QStringLiteral("\"\n\r中请查看"));
 }

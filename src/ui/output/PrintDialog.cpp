@@ -132,7 +132,7 @@ void PrintDialog::PrintTables(PrintRun::Mode mode)
     const ReportVariantTraits traits = YearBreakpoints::traits(gsDataVersion, YearBreakpoints::yearNumber(gsCurYear));
     // The office takes a few seconds to start: the progress window shows from the click.
     LongRun run;
-    ProgressWindow progress(PrintRun::progressMaximum(traits, ticked));
+    ProgressWindow progress(PrintRun::progressMaximum(traits, ticked, mode));
     PrintRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile,
-                  [&progress](int position, int) { progress.step(position - progress.bar()->value()); });
+                  [&progress](int position, int) { progress.moveTo(position); });
 }
