@@ -1,6 +1,7 @@
 // The report template descriptions against the fills that write into them: sheet counts, every written cell
 // free of captions and the top-left cell of any merge it lies in, every list frame ending with its total row
-// and the spare rows that the fill deletes, nothing below a list, and page header and footer on every sheet.
+// and the spare rows that the fill deletes, nothing below a list, list headings and project types wrapped or
+// shrunk to their columns, and page header and footer on every sheet.
 // The line captions and 行次 of the sheets of one-record tables are those of the entry table each prints. The
 // checks read the descriptions the generator builds the templates from; no office is started.
 #include "DescriptionError.h"
@@ -32,6 +33,7 @@ struct DescribedSheet
     QMap<std::pair<int, int>, QString> captions; // text, number and formula cells
     QList<std::pair<Range, QString>> merges;
     QList<Range> borders;
+    QList<Range> fitted; // wrapped or shrunk to fit
     int lastRow = 0; // the lowest row any directive touches
     bool header = false;
     bool footer = false;
@@ -79,6 +81,8 @@ QList<DescribedSheet> describedSheets(const QString &description)
                 sheet.merges << std::pair{*range, d.words.value(1)};
             else if (what == QLatin1String("border"))
                 sheet.borders << *range;
+            else if (what == QLatin1String("wrap") || what == QLatin1String("shrink"))
+                sheet.fitted << *range;
         }
     }
     return sheets;
@@ -175,6 +179,23 @@ private:
             for (int row = totalRow; row <= lastRow; ++row)
                 written(list.sheet, row, column.column);
         }
+        // A pick-list value, however long, and every heading show whole within their columns.
+        const auto fits = [&](int row, int column) {
+            return std::any_of(described->fitted.cbegin(), described->fitted.cend(),
+                               [&](const Range &r) { return r.contains(row, column); });
+        };
+        for (const ListColumn &column : list.columns)
+            if (column.field == QLatin1String("sProjectType"))
+                for (int row = totalRow + 1; row <= lastRow; ++row)
+                    if (!fits(row, column.column))
+                        m_problems << QStringLiteral("sheet %1: the project type in %2 is neither wrapped nor shrunk")
+                                          .arg(list.sheet)
+                                          .arg(cellName(row, column.column));
+        for (auto caption = described->captions.cbegin(); caption != described->captions.cend(); ++caption)
+            if (caption.key().first > 3 && caption.key().first < totalRow && !fits(caption.key().first, caption.key().second))
+                m_problems << QStringLiteral("sheet %1: the heading “%2” in %3 is neither wrapped nor shrunk")
+                                  .arg(list.sheet)
+                                  .arg(caption.value(), cellName(caption.key().first, caption.key().second));
         const bool framed = std::any_of(described->borders.cbegin(), described->borders.cend(), [&](const Range &r) {
             return r.top < totalRow && r.bottom == lastRow && r.left == 1 && r.right >= lastColumn;
         });
@@ -378,9 +399,15 @@ void TestTemplateLint::brokenDescriptionIsCaught()
     // 表二's first amount C5 inside a merge with its line caption; 表三's first sheet short of a spare row.
     edit(QStringLiteral("tbl2_2013.txt"), QStringLiteral("merge A3:E3\n"), QStringLiteral("merge A3:E3\nmerge B5:C5\n"));
     edit(QStringLiteral("lists2015.txt"), QStringLiteral("border A4:J8\n"), QStringLiteral("border A4:J7\n"));
+    // 表三's project type left to run over its column, and its last heading unwrapped.
+    edit(QStringLiteral("lists2015.txt"), QStringLiteral("shrink D6:D8\n"), QString());
+    edit(QStringLiteral("lists2015.txt"), QStringLiteral("wrap A4:J5\n"), QStringLiteral("wrap A4:I5\n"));
 
     const QStringList problems = lint(copy.path(), lintedTemplates()[4]);
     QCOMPARE(problems, (QStringList{QStringLiteral("sheet 2: written cell C5 lies inside the merge B5:C5"),
+                                    QStringLiteral("sheet 3: the project type in D7 is neither wrapped nor shrunk"),
+                                    QStringLiteral("sheet 3: the project type in D8 is neither wrapped nor shrunk"),
+                                    QStringLiteral("sheet 3: the heading “专家国别” in J4 is neither wrapped nor shrunk"),
                                     QStringLiteral("sheet 3: no list frame over columns A to J ending at row 8")}));
 }
 
