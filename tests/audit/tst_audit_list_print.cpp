@@ -166,9 +166,9 @@ private slots:
             QCOMPARE(maximum, AuditListWorkbook::progressMaximum());
             told << QString::number(position) + " " + p.journal->calls.value(p.journal->calls.size() - 1).section(' ', 0, 0);
         }), QString());
-        QCOMPARE(told.mid(1), (QStringList{"30 ", "40 open", "50 deleteRows", "70 saveAs"}));
+        QCOMPARE(told.mid(1), (QStringList{"50 ", "60 open", "70 deleteRows", "90 saveAs"}));
         const int whileStarting = told.first().section(' ', 0, 0).toInt();
-        QVERIFY(whileStarting > 0 && whileStarting < 30);
+        QVERIFY(whileStarting > 0 && whileStarting < 50);
     }
 
     // The through-2010 print numbers tblAuditing by the list's texts: IID is added where it is missing, two rules

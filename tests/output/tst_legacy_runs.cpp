@@ -154,11 +154,11 @@ void TestLegacyRuns::exportFillsEverySheet()
     const QString target = out.filePath(QStringLiteral("输出.xls"));
     QList<int> positions;
     ExportRun::run(f.database, traits(dataVersion), f.values, target, [&](int position, int maximum) {
-        QCOMPARE(maximum, 30 + 10 + 90 + 20);
+        QCOMPARE(maximum, 50 + 10 + 90 + 20);
         positions << position;
     });
     // After the office's start and the template's opening, 10 for each of the nine tables, then the save.
-    QCOMPARE(positions.mid(1), (QList<int>{30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 150}));
+    QCOMPARE(positions.mid(1), (QList<int>{50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 170}));
     QCOMPARE(f.calls().first(), templateOf(dataVersion));
     QStringList activated;
     for (int sheet = 1; sheet <= sheets; ++sheet)

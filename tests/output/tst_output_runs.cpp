@@ -125,10 +125,10 @@ void TestOutputRuns::exportPicksTemplateAndProgress_data()
     QTest::addColumn<QString>("templateFile");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("cover");
-    // The office's start 30, the template 10, 10 per table, the save 20.
-    QTest::newRow("2012") << "2012" << "NModel2011.xlt" << 160 << 15;
-    QTest::newRow("2013") << "2013" << "NModel2013.xlt" << 170 << 16;
-    QTest::newRow("2016") << "2016" << "NModel2015.xlt" << 170 << 16;
+    // The office's start 50, the template 10, 10 per table, the save 20.
+    QTest::newRow("2012") << "2012" << "NModel2011.xlt" << 180 << 15;
+    QTest::newRow("2013") << "2013" << "NModel2013.xlt" << 190 << 16;
+    QTest::newRow("2016") << "2016" << "NModel2015.xlt" << 190 << 16;
 }
 
 void TestOutputRuns::exportPicksTemplateAndProgress()
@@ -149,9 +149,9 @@ void TestOutputRuns::exportPicksTemplateAndProgress()
     QCOMPARE(f.calls().first(), QStringLiteral("open ") + ProgramFolder::dataFile(templateFile));
     // The bar creeps while the office starts, then moves with each part of the run as it is done.
     QVERIFY(told.size() > 4);
-    QVERIFY(told[0].first > 0 && told[0].first < 30 && told[0].second.isEmpty());
-    QCOMPARE(told[1], (std::pair{30, QString()}));
-    QCOMPARE(told[2], (std::pair{40, QStringLiteral("open")}));
+    QVERIFY(told[0].first > 0 && told[0].first < 50 && told[0].second.isEmpty());
+    QCOMPARE(told[1], (std::pair{50, QString()}));
+    QCOMPARE(told[2], (std::pair{60, QStringLiteral("open")}));
     for (int i = 3; i < told.size() - 1; ++i)
         QCOMPARE(told[i].first, told[i - 1].first + 10);
     QCOMPARE(told.last(), (std::pair{maximum, QStringLiteral("saveAs")}));

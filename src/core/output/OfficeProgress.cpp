@@ -3,8 +3,8 @@
 #include <algorithm>
 
 namespace {
-// Ticks come ten times a second; an office usually starts in about three seconds.
-constexpr int kTicksOfATypicalStart = 30;
+// Ticks come ten times a second; an office usually starts in two to three seconds.
+constexpr int kTicksOfATypicalStart = 25;
 } // namespace
 
 void OfficeProgress::starting()

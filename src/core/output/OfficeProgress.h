@@ -4,14 +4,16 @@
 
 // The bar of a run on an office of its own, which moves through the whole wait: while the office starts, once
 // it runs, once the template is open, with the run's own work and after the save of its file. The steps are
-// shares of the wait as long as each part takes, in the units of a report table's fill (10).
+// shares of the wait about as long as each part takes, in the units of a report table's fill (10): an office
+// takes two seconds or more to start, the template and the save a fraction of that, a table more or less
+// according to its lines.
 class OfficeProgress
 {
 public:
     // Told the bar's position and maximum each time the bar moves.
     using Step = std::function<void(int position, int maximum)>;
 
-    static constexpr int officeStart = 30;
+    static constexpr int officeStart = 50;
     static constexpr int templateOpen = 10;
     static constexpr int fileSave = 20;
 
