@@ -5,6 +5,7 @@
 #include "core/output/ExportRun.h"
 #include "core/output/OutputFileNames.h"
 #include "core/output/PrintRun.h"
+#include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
 #include "support/FullDisk.h"
 #include "support/TestFiles.h"
@@ -242,6 +243,14 @@ void TestOutputRuns::exportThatCannotWriteSaysWhy()
         QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：%2。").arg(target, why));
     }
     QCOMPARE(f.journal->starts, starts);
+    QVERIFY(!QFileInfo::exists(target));
+    // A workbook handed out as it is (导出模板) is told the same way.
+    try {
+        WorkbookSave::place(ProgramFolder::dataFile(QStringLiteral("Biao3N.xls")), target);
+        QFAIL("the copy ended well");
+    } catch (const QzError &e) {
+        QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：%2。").arg(target, why));
+    }
     QVERIFY(!QFileInfo::exists(target));
     if (full)
         QCOMPARE(QDir(full->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
