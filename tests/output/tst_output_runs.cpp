@@ -187,7 +187,13 @@ void TestOutputRuns::failingSaveKeepsTheOldFile()
     const int save = int(f.calls().indexOf(QRegularExpression(QStringLiteral("saveAs .*")))) + 1;
     f.journal->calls.clear();
     f.journal->failAt = save;
-    QVERIFY_THROWS_EXCEPTION(SpreadsheetError, ExportRun::run(f.database, f.traits(), f.values, target));
+    try {
+        ExportRun::run(f.database, f.traits(), f.values, target);
+        QFAIL("the export ended well");
+    } catch (const SpreadsheetError &e) {
+        // The office's failure names the user's file, not the temporary one it was saving.
+        QCOMPARE(e.text(), QStringLiteral("电子表格操作失败：saveAs ") + target);
+    }
     QCOMPARE(f.calls().last(), QStringLiteral("quit"));
     QCOMPARE(readFile(target), QByteArray("old"));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.xls")});

@@ -3,6 +3,7 @@
 #include "core/common/QzError.h"
 #include "core/output/WriteFailure.h"
 #include "core/platform/Spreadsheet.h"
+#include "core/platform/SpreadsheetError.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -27,7 +29,7 @@ namespace {
 bool writeAll(int fd, const char *data, qint64 size)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(size, 1 << 20)));
+        const ssize_t n = ::write(fd, data, size_t(size));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -37,6 +39,31 @@ bool writeAll(int fd, const char *data, qint64 size)
         size -= n;
     }
     return true;
+}
+
+// Copies the whole source into fd; false with errno set when writing fails, readFailure set when reading does.
+bool copyInto(QFile &source, int fd, QString &readFailure)
+{
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = source.read(buffer.data(), buffer.size());
+        if (n < 0) {
+            readFailure = source.errorString();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (!writeAll(fd, buffer.constData(), n))
+            return false;
+    }
+}
+
+// Whether the file system holding a folder has (almost) no room left.
+bool nearlyFull(const QString &folder)
+{
+    struct statvfs room {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &room) == 0
+           && quint64(room.f_bavail) * room.f_frsize < quint64(1) << 20;
 }
 
 } // namespace
@@ -60,7 +87,6 @@ void WorkbookSave::place(const QString &source, const QString &target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         fail(target, QStringLiteral("无法读取“%1”（%2）").arg(QDir::toNativeSeparators(source), in.errorString()));
-    const QByteArray content = in.readAll();
 
     // The copy is made under a free name beside the target, with the permissions of any new file there.
     const QFileInfo info(target);
@@ -76,10 +102,13 @@ void WorkbookSave::place(const QString &source, const QString &target)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     int error = 0;
-    if (::fchmod(fd, 0666 & ~mask) != 0 || !writeAll(fd, content.constData(), content.size()) || ::fsync(fd) != 0)
+    QString readFailure;
+    if (::fchmod(fd, 0666 & ~mask) != 0 || !copyInto(in, fd, readFailure) || ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
+    if (!readFailure.isEmpty())
+        fail(target, QStringLiteral("无法读取“%1”（%2）").arg(QDir::toNativeSeparators(source), readFailure));
     if (error == 0 && std::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
         error = errno;
     if (error != 0)
@@ -95,6 +124,13 @@ void WorkbookSave::save(Spreadsheet &spreadsheet, const QString &target)
         fail(target, QStringLiteral("无法建立临时文件夹（%1）").arg(staging.errorString()));
     // The name keeps the target's suffix, which decides the file's format.
     const QString saved = staging.filePath(QStringLiteral("workbook.") + QFileInfo(target).suffix());
-    spreadsheet.saveAs(saved);
+    try {
+        spreadsheet.saveAs(saved);
+    } catch (const SpreadsheetError &e) {
+        // The user is told of the file they chose, not of the program's temporary one.
+        if (nearlyFull(staging.path()))
+            fail(target, QStringLiteral("临时文件夹“%1”所在的磁盘已满").arg(QDir::toNativeSeparators(QDir::tempPath())));
+        throw SpreadsheetError(QString(e.text()).replace(saved, QDir::toNativeSeparators(target)));
+    }
     place(saved, target);
 }
