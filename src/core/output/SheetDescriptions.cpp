@@ -1,5 +1,21 @@
 #include "core/output/SheetDescriptions.h"
 
+#include "core/data/ReportCatalog.h"
+
+QString SheetDescriptions::storageTable(ReportLayout layout, ReportTableId id)
+{
+    return ReportCatalog::tables(layout).at(ReportCatalog::indexOf(layout, id)).dbTable();
+}
+
+QList<FixedCell> SheetDescriptions::cells(const char *pairs, ValueForm form)
+{
+    const QStringList words = QString::fromLatin1(pairs).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<FixedCell> cells;
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2)
+        cells << FixedCell{words[i], words[i + 1], form};
+    return cells;
+}
+
 ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset, int trailingRows, QList<ListColumn> columns)
 {
     for (qsizetype i = 0; i < columns.size(); ++i)
