@@ -27,6 +27,8 @@ private slots:
             << "E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,A0,A1,A2,A3,A4,A5,A6,A7,A8,A9";
         QTest::newRow("表二's common lines")
             << ColumnList::tbl2CommonRecord() << "E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,A0,A1,A2,A3,A4,A5";
+        QTest::newRow("表四's old plan") << ColumnList::legacyPlan("tbl4") << "dAgencyService";
+        QTest::newRow("表五's old plan") << ColumnList::legacyPlan("tbl5") << "dOfferupEnc";
         QTest::newRow("tbl9 to E33")
             << ColumnList::tbl9ToE33()
             << "nLineID,E0,E1,E2,E3,E4,E5,E6,E7,E8,E9,E10,E11,E12,E13,E14,E15,E16,"
@@ -46,6 +48,7 @@ private slots:
         QTest::newRow("table") << std::function<QString()>([] { return ColumnList::of("tblNone"); });
         QTest::newRow("left out") << std::function<QString()>([] { return ColumnList::except("tbl7", {"E0"}); });
         QTest::newRow("span start") << std::function<QString()>([] { return ColumnList::span("tbl2", "E99", "A0"); });
+        QTest::newRow("no old plan") << std::function<QString()>([] { return ColumnList::legacyPlan("tbl3"); });
         QTest::newRow("span reversed") << std::function<QString()>([] { return ColumnList::span("tbl2", "A0", "E0"); });
     }
     void unknownNamesThrow()

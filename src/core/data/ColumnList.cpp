@@ -66,6 +66,14 @@ QString ColumnList::tbl2CommonRecord()
            span(table, QStringLiteral("A0"), QStringLiteral("A5"));
 }
 
+QString ColumnList::legacyPlan(const QString &table)
+{
+    for (const ColumnMetadata &c : schemaOf(table).columns())
+        if (c.kind == ColumnKind::Money && c.usedIn == ReportVariantSets::Legacy)
+            return c.name;
+    throw QzError(QStringLiteral("表 %1 没有 2010 年及以前的计划列").arg(table));
+}
+
 QString ColumnList::tbl9ToE33()
 {
     return except(QStringLiteral("tbl9"), {QStringLiteral("E34"), QStringLiteral("E35")});

@@ -19,4 +19,6 @@ QString tbl1Record();
 QString tbl2CommonRecord();
 // tbl9's record as the through-2010 layout has it, its figures and remarks to E33: nLineID, E0-E33.
 QString tbl9ToE33();
+// The plan column that 表四 or 表五 (tbl4, tbl5) has through 2010 only: dAgencyService, dOfferupEnc.
+QString legacyPlan(const QString &table);
 }

@@ -63,9 +63,9 @@ ListSheets counted(ListSheets table)
     return table;
 }
 
-// 表四 (tbl4, plan amount dAgencyService) and 表五 (tbl5, dOfferupEnc) of the through-2010 layout: projects and
-// experts on the first sheet, plan and costs on the second; their sheets stay as they are when empty.
-ListSheets programmeSheets(int firstSheet, const QString &table, const char *plan, int nameFit, int expertFit)
+// 表四 and 表五 of the through-2010 layout, with the plan amount of this layout (dAgencyService, dOfferupEnc):
+// projects and experts on the first sheet, plan and costs on the second; their sheets stay as they are when empty.
+ListSheets programmeSheets(int firstSheet, const QString &table, int nameFit, int expertFit)
 {
     return listTable(table, false,
                      {listSheet(firstSheet, 4, 2, 3,
@@ -74,7 +74,8 @@ ListSheets programmeSheets(int firstSheet, const QString &table, const char *pla
                                  field("dateEnd", CellDate), field("nExpertNumber", CellInt),
                                  field("sExpertName", CellText, expertFit), field("sExpertCountry", CellText, 22)}),
                       listSheet(firstSheet + 1, 4, 1, 2,
-                                {field("nLineID", CellLineNo), field("sProjectID", CellText), field(plan, CellMoney),
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                 field(ColumnList::legacyPlan(table), CellMoney),
                                  field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
                                  field("dExpertAlimony", CellMoney), field("dOtherOutlay", CellMoney),
                                  field("dTotal", CellMoney)})});
@@ -106,15 +107,16 @@ ListSheets oldExpertCostSheets(int firstSheet, const QString &table)
     return sheets;
 }
 
-// 表四 and 表五 of old-version data: one sheet each, headed also when empty.
-ListSheets oldProgrammeSheet(int sheet, const QString &table, const char *fifthCost)
+// 表四 and 表五 of old-version data: one sheet each, headed also when empty; the fifth cost is the plan column of
+// the through-2010 layout.
+ListSheets oldProgrammeSheet(int sheet, const QString &table)
 {
     return counted(listTable(table, true,
                              {listSheet(sheet, 4, 1, 2,
                                         {field("nLineID", CellLineNo), field("sProjectID", CellText),
                                          field("sProjectName", CellText), field("nExpertNumber", CellInt),
                                          field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
-                                         field("dExpertAlimony", CellMoney), field(fifthCost, CellMoney),
+                                         field("dExpertAlimony", CellMoney), field(ColumnList::legacyPlan(table), CellMoney),
                                          field("dOtherOutlay", CellMoney), field("dTotal", CellMoney)})}));
 }
 
@@ -149,11 +151,9 @@ SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTab
     case ExpertCosts:
         return oldVersion ? oldExpertCostSheets(3, table) : later(ExpertCosts);
     case SoftwareProgramme:
-        return oldVersion ? oldProgrammeSheet(5, table, "dAgencyService")
-                          : programmeSheets(5, table, "dAgencyService", 24, 26);
+        return oldVersion ? oldProgrammeSheet(5, table) : programmeSheets(5, table, 24, 26);
     case CisProgramme:
-        return oldVersion ? oldProgrammeSheet(6, table, "dOfferupEnc")
-                          : programmeSheets(7, table, "dOfferupEnc", 28, 18);
+        return oldVersion ? oldProgrammeSheet(6, table) : programmeSheets(7, table, 28, 18);
     case ResultsPromotion:
         return oldVersion ? counted(printHeaded(movedTo(later(ResultsPromotion), 7)))
                           : printHeaded(later(ResultsPromotion));

@@ -110,14 +110,14 @@ ListSheets expertCostSheets(int firstSheet, const QString &table, const ReportVa
 
 // 表四 and 表五, two sheets each: the same sheets but for the through-2010 plan column, read and not written, and
 // the fit limits of the first sheet.
-ListSheets programmeSheets(int firstSheet, const QString &table, const ReportVariantTraits &traits,
-                           const char *unwritten, int nameFit, int expertFit)
+ListSheets programmeSheets(int firstSheet, const QString &table, const ReportVariantTraits &traits, int nameFit,
+                           int expertFit)
 {
     const bool template2015 = hasTemplate2015Columns(traits);
     return listTable(table, false,
                      {listSheet(firstSheet, 4, 2, 3, expertColumns(CellLineNo, false, template2015, nameFit, expertFit, 22)),
                       listSheet(firstSheet + 1, 4, 1, 2, planCostColumns(template2015))},
-                     {QString::fromLatin1(unwritten)});
+                     {ColumnList::legacyPlan(table)});
 }
 
 // 表六.
@@ -178,9 +178,9 @@ std::optional<SheetFill> ReportSheets::table(const ReportVariantTraits &traits, 
     case ExpertCosts:
         return expertCostSheets(3, table, traits);
     case SoftwareProgramme:
-        return programmeSheets(5, table, traits, "dAgencyService", 24, 26);
+        return programmeSheets(5, table, traits, 24, 26);
     case CisProgramme:
-        return programmeSheets(7, table, traits, "dOfferupEnc", 28, 18);
+        return programmeSheets(7, table, traits, 28, 18);
     case ResultsPromotion:
         return promotionSheet(9, table);
     case ThousandTalents:

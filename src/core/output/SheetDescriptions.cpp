@@ -25,7 +25,12 @@ ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset,
 
 ListColumn SheetDescriptions::field(const char *name, ValueForm form, int fitBytes)
 {
-    return {0, QString::fromLatin1(name), form, fitBytes};
+    return field(QString::fromLatin1(name), form, fitBytes);
+}
+
+ListColumn SheetDescriptions::field(const QString &name, ValueForm form, int fitBytes)
+{
+    return {0, name, form, fitBytes};
 }
 
 ListSheets SheetDescriptions::listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets,
