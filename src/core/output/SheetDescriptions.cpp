@@ -4,7 +4,8 @@
 
 QString SheetDescriptions::storageTable(ReportLayout layout, ReportTableId id)
 {
-    return ReportCatalog::tables(layout).at(ReportCatalog::indexOf(layout, id)).dbTable();
+    const int index = ReportCatalog::indexOf(layout, id);
+    return index < 0 ? QString() : ReportCatalog::tables(layout).at(index).dbTable();
 }
 
 QList<FixedCell> SheetDescriptions::cells(const char *pairs, ValueForm form)

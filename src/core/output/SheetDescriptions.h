@@ -9,7 +9,7 @@
 
 // The small builders the templates' sheet descriptions are written with.
 namespace SheetDescriptions {
-// The stored table of a report table of the layout, as the catalogue has it.
+// The stored table of a report table of the layout, as the catalogue has it; empty for a table the layout lacks.
 QString storageTable(ReportLayout layout, ReportTableId id);
 // Cells of a one-record sheet from "field cell" pairs separated by blanks ("E0 C7 E1 C8"), written in the order
 // given, all in one form.
