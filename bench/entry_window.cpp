@@ -82,7 +82,10 @@ const T &pick(const QList<T> &list, int n)
 // The project types the table's type column offers in the year; none for a table without one.
 QStringList projectTypes(const QString &table)
 {
-    const ReportTable *t = ReportCatalog::byDbTable(ReportLayout::Layout2011, table);
+    const ReportTable *t = nullptr;
+    for (const ReportTable &candidate : ReportCatalog::tables(ReportLayout::Layout2011))
+        if (candidate.dbTable() == table)
+            t = &candidate;
     const TableDescriptions::Description description =
         TableDescriptions::of(*t, YearBreakpoints::traits({}, YearBreakpoints::yearNumber(year)));
     if (const auto *list = std::get_if<ListTableDescription>(&description))

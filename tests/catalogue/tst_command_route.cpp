@@ -1,6 +1,6 @@
 #include "core/data/CommandRoute.h"
 #include "core/data/DataVersion.h"
-#include "core/data/ReportCatalog.h"
+#include "support/CatalogLookup.h"
 #include "core/data/YearBreakpoints.h"
 
 #include <QtTest>
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(t.auditRules, rules);
         // 表十一 is part of the 2011 layout in every year but stored only where the breakpoint says.
         if (layout == ReportLayout::Layout2011)
-            QCOMPARE(ReportCatalog::byReportNumber(layout, 11)->isStoredIn(year), storesTbl11);
+            QCOMPARE(catalogTableNumbered(layout, 11)->isStoredIn(year), storesTbl11);
     }
 
     void dataVersionComesFromTheOptionsMarker()
@@ -169,12 +169,12 @@ private slots:
         QFETCH(QString, formNumber);
         QFETCH(QString, printItem);
 
-        const ReportTable *t = ReportCatalog::byReportNumber(layout, report);
+        const ReportTable *t = catalogTableNumbered(layout, report);
         QVERIFY(t);
         QCOMPARE(t->dbTable(), dbTable);
         QCOMPARE(t->formNumber(), formNumber);
         QCOMPARE(t->printItem, printItem);
-        QCOMPARE(ReportCatalog::byDbTable(layout, dbTable), t);
+        QCOMPARE(catalogTableStoredIn(layout, dbTable), t);
         // The print item's index is the tab index: report number minus 1.
         QCOMPARE(ReportCatalog::printItems(layout).indexOf(printItem), report - 1);
     }
@@ -187,8 +187,8 @@ private slots:
         const QStringList items2010 = ReportCatalog::printItems(ReportLayout::Layout2010);
         QCOMPARE(items2010.size(), 10);
         QCOMPARE(items2010.last(), QStringLiteral("10、封面"));
-        QVERIFY(!ReportCatalog::byDbTable(ReportLayout::Layout2010, QStringLiteral("tbl10")));
-        QVERIFY(!ReportCatalog::byDbTable(ReportLayout::Layout2010, QStringLiteral("tbl11")));
+        QVERIFY(!catalogTableStoredIn(ReportLayout::Layout2010, QStringLiteral("tbl10")));
+        QVERIFY(!catalogTableStoredIn(ReportLayout::Layout2010, QStringLiteral("tbl11")));
     }
 };
 

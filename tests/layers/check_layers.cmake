@@ -1,6 +1,7 @@
 # Fails when a source file reaches a layer its own may not use: src/core includes no widget or Gui header, no
 # window of src/ui and no implementation of an outside piece (only the interfaces in core/platform); src/platform
-# includes no window. Run as: cmake -DSOURCE_ROOT=<folder holding src/> -P check_layers.cmake
+# includes no window of src/ui; src/ui includes no implementation of an outside piece (main.cpp wires those in).
+# Run as: cmake -DSOURCE_ROOT=<folder holding src/> -P check_layers.cmake
 if(NOT SOURCE_ROOT)
   message(FATAL_ERROR "SOURCE_ROOT is not set")
 endif()
@@ -24,6 +25,7 @@ check_folder(core "<QtGui[/>]" "Gui in the core")
 check_folder(core "\"ui/" "a window in the core")
 check_folder(core "\"platform/" "an outside piece's implementation in the core")
 check_folder(platform "\"ui/" "a window in an outside piece")
+check_folder(ui "\"platform/" "an outside piece's implementation in a window")
 
 if(found)
   list(JOIN found "\n" text)

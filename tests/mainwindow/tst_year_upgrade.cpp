@@ -1,8 +1,14 @@
+#include "core/audit/AuditListNumbers.h"
 #include "core/common/QzError.h"
+#include "core/data/DataSet.h"
 #include "core/data/DbConnection.h"
+#include "core/data/ProgramFolder.h"
 #include "core/data/Query.h"
+#include "core/data/TableSchema.h"
 #include "core/data/YearDatabaseUpgrade.h"
+#include "core/entry/EntryColumnAdditions.h"
 #include "support/TestInstallation.h"
+#include "support/VectorGrid.h"
 
 #include <QtTest>
 
@@ -82,6 +88,26 @@ QStringList linesOf(const QMap<int, QString> &rules)
     for (auto it = rules.begin(); it != rules.end(); ++it)
         rows << QStringLiteral("%1|%2").arg(it.key()).arg(it.value());
     return rows;
+}
+
+// A table's columns as "name TYPE", sorted: columns added later stand at the end of the stored table.
+QStringList storedColumns(const DbConnection &con, const QString &table)
+{
+    QStringList columns;
+    Query q(con, QStringLiteral("select name, type from pragma_table_info(?)"), {table});
+    while (q.next())
+        columns << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString().toUpper();
+    columns.sort();
+    return columns;
+}
+
+QStringList schemaColumns(const TableSchema &table)
+{
+    QStringList columns;
+    for (const ColumnMetadata &c : table.columns())
+        columns << c.name + QLatin1Char(' ') + c.sqlType();
+    columns.sort();
+    return columns;
 }
 
 } // namespace
@@ -184,6 +210,36 @@ private slots:
         QVERIFY(Query::hasColumn(con, "tbl10", "nExpertNum"));
         QCOMPARE(Query::scalar(con, "select sRelation from tblAuditing where nLineID = 408").toString(),
                  QStringLiteral("【表4】12栏【城市间交通费】>3000"));
+    }
+
+    // The template without every column a later step adds, taken through all of those steps (the start's upgrade,
+    // the entry window's opening and the audit print), holds exactly the schema's columns with their types.
+    void oldestTemplateUpgradedHoldsTheSchema()
+    {
+        TestInstallation installation;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("QZ2014.mdb");
+        QVERIFY(QFile::copy(ProgramFolder::templateDatabase(), path));
+        DbConnection con(QStringLiteral("oldest"));
+        con.open(path);
+        int dropped = 0;
+        for (const TableSchema &table : TableSchema::yearDatabase())
+            for (const ColumnMetadata &c : table.columns())
+                if (c.origin != ColumnOrigin::Template) {
+                    Query::exec(con, QStringLiteral("alter table %1 drop column %2").arg(table.name(), c.name));
+                    ++dropped;
+                }
+        QVERIFY(dropped > 0);
+
+        YearDatabaseUpgrade::run(con);
+        EntryColumnAdditions::run(con);
+        VectorGrid list(3, 1);
+        DataSet result;
+        AuditListNumbers::number(con, list, result);
+        result.close();
+
+        for (const TableSchema &table : TableSchema::yearDatabase())
+            QCOMPARE(storedColumns(con, table.name()), schemaColumns(table));
     }
 };
 

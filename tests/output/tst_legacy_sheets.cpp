@@ -6,6 +6,7 @@
 
 #include "core/common/Clock.h"
 #include "core/common/Gbk.h"
+#include "core/common/QzError.h"
 #include "core/output/LegacyReportSheets.h"
 #include "core/output/TemplateFiller.h"
 
@@ -107,6 +108,7 @@ private slots:
     void tbl7StepsItsInsertsFurtherDownInTheExport();
     void cover_data();
     void cover();
+    void tablesOfTheLaterLayoutAreRefused();
 };
 
 void TestLegacySheets::rows_data()
@@ -430,6 +432,23 @@ void TestLegacySheets::cover()
              (QStringList{QStringLiteral("activate %1").arg(sheet), QStringLiteral("text 4 3 测试单位 2010年度"),
                           QStringLiteral("text 20 6 2010"), QStringLiteral("text 20 8 3"), QStringLiteral("text 20 10 5"),
                           QStringLiteral("text 23 5 甲"), QStringLiteral("text 23 10 乙"), QStringLiteral("text 23 14 丙")}));
+}
+
+// 表七 (千人计划) and 表十一 exist from 2011 only: asking the through-2010 templates for them is refused with the
+// table's number, in both data versions, rather than filling some other table.
+void TestLegacySheets::tablesOfTheLaterLayoutAreRefused()
+{
+    for (bool oldVersion : {false, true}) {
+        const Legacy legacy(oldVersion);
+        for (ReportTableId id : {ReportTableId::ThousandTalents, ReportTableId::JointReview}) {
+            try {
+                LegacyReportSheets::table(legacy.traits(), id, Use::Print);
+                QFAIL("the table should have been refused");
+            } catch (const QzError &e) {
+                QCOMPARE(e.text(), QStringLiteral("第%1号报表不属于2010年及以前的报表。").arg(int(id)));
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLegacySheets)

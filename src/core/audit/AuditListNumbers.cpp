@@ -1,6 +1,7 @@
 #include "core/audit/AuditListNumbers.h"
 
 #include "core/common/GridRows.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/DataSet.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
@@ -8,8 +9,7 @@
 void AuditListNumbers::number(const DbConnection &year, const GridRows &list, DataSet &result)
 {
     Transaction transaction(year);
-    if (!Query::hasColumn(year, QStringLiteral("tblAuditing"), QStringLiteral("IID")))
-        Query::exec(year, QStringLiteral("alter table tblAuditing add column IID INTEGER"));
+    ColumnAdditions::addMissing(year, ColumnOrigin::AuditPrint);
     Query::exec(year, QStringLiteral("update tblAuditing set IID = 0"));
     for (int row = 1; row < list.rowCount(); ++row) {
         const QString number = list.cellText(0, row);

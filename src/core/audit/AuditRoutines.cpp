@@ -1,8 +1,5 @@
 #include "core/audit/AuditRoutines.h"
 
-#include "core/audit/AuditRulesTbl3.h"
-#include "core/audit/AuditRulesTbl4Tbl5.h"
-#include "core/audit/AuditRulesTbl6To8.h"
 #include "core/audit/TableSelections.h"
 #include "core/data/ColumnList.h"
 
@@ -18,12 +15,13 @@ using TableSelections::totalLine;
 
 AuditSelection tbl2All()
 {
-    return oneRecord(QStringLiteral("tbl2"),
-                     ColumnList::numbered("E", 0, 17) + QLatin1Char(',') + ColumnList::numbered("A", 0, 5));
+    const QString table = QStringLiteral("tbl2");
+    return oneRecord(table, ColumnList::span(table, QStringLiteral("E0"), QStringLiteral("A5")));
 }
 AuditSelection tbl11()
 {
-    return oneRecord(QStringLiteral("tbl11"), ColumnList::numbered("E", 0, 43) + QStringLiteral(",M1"));
+    const QString table = QStringLiteral("tbl11");
+    return oneRecord(table, ColumnList::span(table, QStringLiteral("E0"), QStringLiteral("M1")));
 }
 
 FigureRule twoFigures(int rule, Form form, int selA, const QString &colA, int selB, const QString &colB)
@@ -46,12 +44,11 @@ AuditStep reading(QList<AuditSelection> selections, QList<FigureRule> rules)
 
 std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &context)
 {
-    const AuditSelection tbl8Total =
-        totalLine("tbl8", "dYearBeginMoney1,dYearEndMoney1,dYearBeginMoney2,dYearEndMoney2");
+    const AuditSelection tbl8Total = TableSelections::tbl8Total();
     std::vector<AuditStep> steps{
         reading({tbl1()}, {differ(101, 0, "A2", 0, "A8"), differ(102, 0, "A3", 0, "A9")}),
         reading({tbl1(), tbl2ToE13()}, {differ(103, 0, "E10", 1, "A0"), differ(104, 0, "E13", 1, "A5")}),
-        reading({tbl1(), totalLine("tbl7", "dYearBeginMoney,dYearEndMoney")},
+        reading({tbl1(), TableSelections::tbl7Total()},
                 {differ(105, 0, "E6", 1, "dYearBeginMoney"), differ(106, 0, "E7", 1, "dYearEndMoney")}),
         reading({tbl1(), tbl8Total},
                 {differ(107, 0, "E2", 1, "dYearBeginMoney1"), differ(108, 0, "E5", 1, "dYearEndMoney1")}),
@@ -95,36 +92,6 @@ std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &cont
         reading({oneRecord(QStringLiteral("tbl2"), balance + QStringLiteral(" as EE"))},
                 {FigureRule{206, Form::NotZero, {0, "EE"}, {}}}),
     };
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl3Rules(const AuditRunContext &context)
-{
-    return AuditRulesTbl3::steps(context.traits.auditRules, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl4Rules(const AuditRunContext &context)
-{
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), context.traits.auditRules, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl5Rules(const AuditRunContext &context)
-{
-    return AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), context.traits.auditRules, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl6Rules(const AuditRunContext &context)
-{
-    return AuditRulesTbl6To8::tbl6(AuditRuleSet::AuditRules2014, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl10Rules(const AuditRunContext &context)
-{
-    return AuditRulesTbl6To8::tbl10(AuditRuleSet::AuditRules2014, context.yearText);
-}
-
-std::vector<AuditStep> AuditRoutines::AuditTbl7Rules(const AuditRunContext &)
-{
-    return AuditRulesTbl6To8::tbl7();
 }
 
 std::vector<AuditStep> AuditRoutines::AuditTbl11Rules(const AuditRunContext &)

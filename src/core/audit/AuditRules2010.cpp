@@ -2,6 +2,7 @@
 
 #include "core/audit/ListRuleSql.h"
 #include "core/audit/TableSelections.h"
+#include "core/data/ColumnList.h"
 
 #include <QStringList>
 
@@ -14,15 +15,19 @@ using TableSelections::tbl2ToE13;
 using TableSelections::totalLine;
 
 const QString kTbl3Columns =
-    QStringLiteral("nLineID,sProjectID,sProjectName,sProjectType,sOrganizeExpert,sDLTExpert,dateBegin,dateEnd,"
-                   "nExpertNumber,sExpertName,sExpertCountry,dIntViaticum,dExpertPocketMoney,dRBTraffic,"
-                   "dCityTraffic,dOtherOutlay,dOfferupEnc,dTotal");
-// 表四 and 表五 keep their plan in dAgencyService and dOfferupEnc in this layout.
-const QString kProgrammeColumns = QStringLiteral(
-    "nLineID,sProjectID,sProjectName,dateBegin,dateEnd,nExpertNumber,sExpertName,sExpertCountry,dTotal");
-const QString kTbl6Columns = QStringLiteral(
-    "nLineID,sProjectID,sProjectName,dateActualizeBegin,dateActualizeEnd,sProjectContent,dPlanMoney,dPracticeMoney");
-const QString kTbl7Columns = QStringLiteral("nLineID,sProjectID,sProjectName,sUnitName");
+    ColumnList::except(QStringLiteral("tbl3"), {QStringLiteral("ddateNum"), QStringLiteral("dExpertPay")});
+// 表四 and 表五: line, project, dates, experts, the plan this layout keeps in dAgencyService and dOfferupEnc,
+// and the total.
+QString programmeColumns(const QString &table)
+{
+    return ColumnList::except(table, {QStringLiteral("ddateNum"), QStringLiteral("dPlanPay"),
+                                      QStringLiteral("dExpertPay"), QStringLiteral("dIntViaticum"),
+                                      QStringLiteral("dExpertAlimony"), QStringLiteral("dExpertPocketMoney"),
+                                      QStringLiteral("dCityTraffic"), QStringLiteral("dOtherOutlay")});
+}
+const QString kTbl6Columns = ColumnList::of(QStringLiteral("tbl6"));
+const QString kTbl7Columns =
+    ColumnList::span(QStringLiteral("tbl7"), QStringLiteral("nLineID"), QStringLiteral("sUnitName"));
 
 // Two differ rules on one reading; selection 0 holds a, the rule's own selection b.
 AuditStep pair(QList<AuditSelection> selections, int rule, const QString &a1, int sel1, const QString &b1,
@@ -81,11 +86,10 @@ std::vector<AuditStep> AuditRules2010::steps()
     for (const RuleText &text : texts())
         steps.push_back(AuditStep{text, 0});
 
-    const AuditSelection tbl8 =
-        totalLine("tbl8", "dYearBeginMoney1,dYearEndMoney1,dYearBeginMoney2,dYearEndMoney2");
+    const AuditSelection tbl8 = TableSelections::tbl8Total();
     steps.push_back(pair({tbl1()}, 101, "A2", 0, "A8", "A3", 0, "A9"));
     steps.push_back(pair({tbl1(), tbl2ToE13()}, 201, "E10", 1, "E0", "E13", 1, "A5"));
-    steps.push_back(pair({tbl1(), totalLine("tbl7", "dYearBeginMoney,dYearEndMoney")}, 203, "E6", 1,
+    steps.push_back(pair({tbl1(), TableSelections::tbl7Total()}, 203, "E6", 1,
                          "dYearBeginMoney", "E7", 1, "dYearEndMoney"));
     steps.push_back(pair({tbl1(), tbl8}, 205, "E2", 1, "dYearBeginMoney1", "E5", 1, "dYearEndMoney1"));
     steps.push_back(pair({tbl1(), tbl8}, 207, "E8", 1, "dYearBeginMoney2", "E9", 1, "dYearEndMoney2"));
@@ -95,14 +99,14 @@ std::vector<AuditStep> AuditRules2010::steps()
                          "dTotal", "E7", 2, "dPracticeMoney"));
     // 213 to 215 advance together.
     steps.push_back(S::expertCount(213, "tbl3", kTbl3Columns, "E1", 0));
-    steps.push_back(S::expertCount(214, "tbl4", kProgrammeColumns + ",dAgencyService", "E4", 0));
-    steps.push_back(S::expertCount(215, "tbl5", kProgrammeColumns + ",dOfferupEnc", "E6", 6));
+    steps.push_back(S::expertCount(214, "tbl4", programmeColumns("tbl4"), "E4", 0));
+    steps.push_back(S::expertCount(215, "tbl5", programmeColumns("tbl5"), "E6", 6));
 
     // Plans against spending, the total line included.
     steps.push_back(S::everyLine(109, "tbl6", kTbl6Columns, S::money("dPlanMoney") + " < " + S::money("dPracticeMoney")));
-    steps.push_back(S::everyLine(110, "tbl4", kProgrammeColumns + ",dAgencyService",
+    steps.push_back(S::everyLine(110, "tbl4", programmeColumns("tbl4"),
                                  S::money("dAgencyService") + " < " + S::money("dTotal")));
-    steps.push_back(S::everyLine(111, "tbl5", kProgrammeColumns + ",dOfferupEnc",
+    steps.push_back(S::everyLine(111, "tbl5", programmeColumns("tbl5"),
                                  S::money("dOfferupEnc") + " < " + S::money("dTotal")));
 
     const QStringList programmeFields{S::emptyText("sProjectID"),   S::emptyText("sProjectName"),
@@ -112,8 +116,8 @@ std::vector<AuditStep> AuditRules2010::steps()
     QStringList tbl3Fields = programmeFields;
     tbl3Fields.insert(3, S::emptyText("sProjectType"));
     steps.push_back(S::lines(903, "tbl3", kTbl3Columns, anyOf(tbl3Fields)));
-    steps.push_back(S::lines(904, "tbl4", kProgrammeColumns + ",dAgencyService", anyOf(programmeFields)));
-    steps.push_back(S::lines(905, "tbl5", kProgrammeColumns + ",dOfferupEnc", anyOf(programmeFields)));
+    steps.push_back(S::lines(904, "tbl4", programmeColumns("tbl4"), anyOf(programmeFields)));
+    steps.push_back(S::lines(905, "tbl5", programmeColumns("tbl5"), anyOf(programmeFields)));
     steps.push_back(S::lines(906, "tbl6", kTbl6Columns,
                              anyOf({S::emptyText("sProjectID"), S::emptyText("sProjectName"),
                                     S::emptyDate("dateActualizeBegin"), S::emptyDate("dateActualizeEnd"),

@@ -2,14 +2,17 @@
 
 #include "core/audit/AuditRoutines.h"
 #include "core/audit/AuditRules2010.h"
-#include "core/audit/AuditRulesTbl3.h"
-#include "core/audit/AuditRulesTbl4Tbl5.h"
-#include "core/audit/AuditRulesTbl6To8.h"
+#include "core/audit/AuditRulesTable3.h"
+#include "core/audit/AuditRulesTable4And5.h"
+#include "core/audit/AuditRulesTable6To8.h"
 #include "core/common/QzError.h"
 
 namespace {
 
 using R = AuditRoutines;
+using T3 = AuditRulesTable3;
+using T4And5 = AuditRulesTable4And5;
+using T6To8 = AuditRulesTable6To8;
 using Routine = std::vector<AuditStep> (*)(const AuditRunContext &);
 
 void append(std::vector<AuditStep> &to, std::vector<AuditStep> steps)
@@ -63,14 +66,10 @@ AuditScript AuditScripts::RunAudit2011(const AuditRunContext &context)
     append(script.steps, R::AuditTbl1Rules(context));
     append(script.steps, R::AuditTbl2Rules(context));
 
-    // 表三 to 表八 with the rules and conditions of 2011 to 2013, in their places.
-    const AuditRuleSet set = AuditRuleSet::AuditRules2011;
-    append(script.steps, AuditRulesTbl3::steps(set, context.yearText));
-    append(script.steps, AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl4(), set, context.yearText));
-    append(script.steps, AuditRulesTbl4Tbl5::steps(ProgrammeTable::tbl5(), set, context.yearText));
-    append(script.steps, AuditRulesTbl6To8::tbl6(set, context.yearText));
-    append(script.steps, AuditRulesTbl6To8::tbl10(set, context.yearText));
-    append(script.steps, AuditRulesTbl6To8::tbl7());
+    // 表三 to 表八 with the rules and conditions of 2011 to 2013 (the year's rule set), in their places.
+    for (const Routine routine :
+         {T3::steps, T4And5::table4, T4And5::table5, T6To8::table6, T6To8::table7, T6To8::table8})
+        append(script.steps, routine(context));
 
     append(script.steps, R::AuditTbl11Rules(context));
     return script;
@@ -80,12 +79,12 @@ AuditScript AuditScripts::RunAuditFrom2014(const AuditRunContext &context)
 {
     return routines(context, {{R::AuditTbl1Rules, 6},
                               {R::AuditTbl2Rules, 6},
-                              {R::AuditTbl3Rules, 6},
-                              {R::AuditTbl4Rules, 4},
-                              {R::AuditTbl5Rules, 4},
-                              {R::AuditTbl6Rules, 4},
-                              {R::AuditTbl10Rules, 4},
-                              {R::AuditTbl7Rules, 4},
+                              {T3::steps, 6},
+                              {T4And5::table4, 4},
+                              {T4And5::table5, 4},
+                              {T6To8::table6, 4},
+                              {T6To8::table7, 4},
+                              {T6To8::table8, 4},
                               {R::AuditTbl11Rules, 4}});
 }
 

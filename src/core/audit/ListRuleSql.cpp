@@ -47,8 +47,7 @@ AuditStep ListRuleSql::expertCount(int rule, const QString &table, const QString
                                    const QString &tbl9Column, int advance)
 {
     const AuditSelection first{QStringLiteral("select %1 from %2 order by nLineID limit 1").arg(columns, table), {}};
-    const AuditSelection tbl9 = TableSelections::oneRecord(QStringLiteral("tbl9"),
-                                                           QStringLiteral("nLineID,") + ColumnList::numbered("E", 0, 33));
+    const AuditSelection tbl9 = TableSelections::oneRecord(QStringLiteral("tbl9"), ColumnList::tbl9ToE33());
     const FigureRule differ{rule, FigureRule::Form::Differ, {0, QStringLiteral("nExpertNumber")}, {1, tbl9Column}};
     return AuditStep{FigureReading{{first, tbl9}, {differ}}, advance};
 }

@@ -10,17 +10,30 @@ AuditSelection TableSelections::oneRecord(const QString &table, const QString &c
 
 AuditSelection TableSelections::tbl1()
 {
-    return oneRecord(QStringLiteral("tbl1"),
-                     ColumnList::numbered("E", 0, 15) + QLatin1Char(',') + ColumnList::numbered("A", 0, 9));
+    return oneRecord(QStringLiteral("tbl1"), ColumnList::tbl1Record());
 }
 
 AuditSelection TableSelections::tbl2ToE13()
 {
-    return oneRecord(QStringLiteral("tbl2"),
-                     ColumnList::numbered("E", 0, 13) + QLatin1Char(',') + ColumnList::numbered("A", 0, 5));
+    return oneRecord(QStringLiteral("tbl2"), ColumnList::tbl2CommonRecord());
 }
 
 AuditSelection TableSelections::totalLine(const QString &table, const QString &columns)
 {
     return {QStringLiteral("select %1 from %2 where nLineID = 2").arg(columns, table), {}};
+}
+
+AuditSelection TableSelections::tbl7Total()
+{
+    const QString table = QStringLiteral("tbl7");
+    return totalLine(table,
+                     ColumnList::span(table, QStringLiteral("dYearBeginMoney"), QStringLiteral("dYearEndMoney")));
+}
+
+AuditSelection TableSelections::tbl8Total()
+{
+    const QString table = QStringLiteral("tbl8");
+    return totalLine(table, ColumnList::except(table, {QStringLiteral("nLineID"), QStringLiteral("sName1"),
+                                                       QStringLiteral("sReason1"), QStringLiteral("sName2"),
+                                                       QStringLiteral("sReason2")}));
 }

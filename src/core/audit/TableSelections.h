@@ -14,4 +14,8 @@ AuditSelection tbl1();
 AuditSelection tbl2ToE13();
 // The stored total line of a list table.
 AuditSelection totalLine(const QString &table, const QString &columns);
+// The amounts of the total lines of tbl7 (dYearBeginMoney, dYearEndMoney) and of tbl8 (the same of each half,
+// dYearBeginMoney1 … dYearEndMoney2).
+AuditSelection tbl7Total();
+AuditSelection tbl8Total();
 }

@@ -15,7 +15,8 @@ enum class ColumnKind {
     YesNo,
 };
 
-// Who puts the column into a year database made by an older installation. The template holds all of them.
+// Who puts the column into a year database made by an older installation (ColumnAdditions adds those of one
+// origin). The template holds all of them.
 enum class ColumnOrigin {
     Template,
     StartUpgrade,       // added at start for new-version data

@@ -75,24 +75,6 @@ const QList<ReportTable> &ReportCatalog::tables(ReportLayout layout)
     return layout == ReportLayout::Layout2011 ? tables2011 : tables2010;
 }
 
-const ReportTable *ReportCatalog::byReportNumber(ReportLayout layout, int reportNumber)
-{
-    for (const ReportTable &t : tables(layout)) {
-        if (t.reportNumber == reportNumber)
-            return &t;
-    }
-    return nullptr;
-}
-
-const ReportTable *ReportCatalog::byDbTable(ReportLayout layout, const QString &dbTable)
-{
-    for (const ReportTable &t : tables(layout)) {
-        if (t.dbTable() == dbTable)
-            return &t;
-    }
-    return nullptr;
-}
-
 int ReportCatalog::indexOf(ReportLayout layout, ReportTableId id)
 {
     const QList<ReportTable> &all = tables(layout);
@@ -103,10 +85,20 @@ int ReportCatalog::indexOf(ReportLayout layout, ReportTableId id)
     return -1;
 }
 
-const QList<int> &ReportCatalog::workOrder(ReportLayout layout)
+const QList<ReportTableId> &ReportCatalog::workOrder(ReportLayout layout)
 {
-    static const QList<int> order2011{0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
-    static const QList<int> order2010{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    // 表七 (tbl10) before 表六 from 2011.
+    static const QList<ReportTableId> order2011{
+        Id::BalanceSheet,    Id::IncomeExpenditure, Id::ExpertCosts,      Id::SoftwareProgramme,
+        Id::CisProgramme,    Id::ThousandTalents,   Id::ResultsPromotion, Id::AllocatedFunds,
+        Id::CurrentAccounts, Id::BasicFigures,      Id::JointReview,
+    };
+    static const QList<ReportTableId> order2010 = [] {
+        QList<ReportTableId> ids;
+        for (const ReportTable &t : tables(ReportLayout::Layout2010))
+            ids << t.id;
+        return ids;
+    }();
     return layout == ReportLayout::Layout2011 ? order2011 : order2010;
 }
 

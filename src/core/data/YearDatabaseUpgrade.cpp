@@ -1,30 +1,13 @@
 #include "core/data/YearDatabaseUpgrade.h"
 
 #include "core/data/AuditRuleTexts.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/Query.h"
 
 #include <QString>
 #include <initializer_list>
 
 namespace {
-
-struct Column
-{
-    const char *table;
-    const char *name;
-    const char *type;
-};
-
-// In the order they are added.
-constexpr Column kColumns[] = {
-    {"tbl3", "ddateNum", "integer"},
-    {"tbl4", "ddateNum", "integer"},
-    {"tbl4", "dExpertPocketMoney", "double"},
-    {"tbl5", "ddateNum", "integer"},
-    {"tbl5", "dExpertPocketMoney", "double"},
-    {"tbl10", "ddateNum", "integer"},
-    {"tbl10", "nExpertNum", "integer"},
-};
 
 // A rule the upgrade adds takes its text from the table of rule texts; a few steps gave an interim wording that
 // a later step of the same run replaces, and they keep it so that the steps run as they always did.
@@ -75,19 +58,9 @@ bool hasRule(const DbConnection &year, int lineId)
 
 void YearDatabaseUpgrade::run(const DbConnection &year)
 {
-    addMissingColumns(year);
+    ColumnAdditions::addMissing(year, ColumnOrigin::StartUpgrade);
     addMissingRules(year);
     rewordRules(year);
-}
-
-void YearDatabaseUpgrade::addMissingColumns(const DbConnection &year)
-{
-    for (const Column &c : kColumns) {
-        const QString table = QString::fromLatin1(c.table);
-        const QString name = QString::fromLatin1(c.name);
-        if (!Query::hasColumn(year, table, name))
-            Query::exec(year, QStringLiteral("alter table %1 add column %2 %3").arg(table, name, QLatin1String(c.type)));
-    }
 }
 
 void YearDatabaseUpgrade::addMissingRules(const DbConnection &year)

@@ -59,9 +59,12 @@ bool EntryTables::isStored(int tab) const
     return table(tab).isStoredIn(m_year.year);
 }
 
-const QList<int> &EntryTables::workOrder() const
+QList<int> EntryTables::workOrder() const
 {
-    return ReportCatalog::workOrder(layout());
+    QList<int> tabs;
+    for (ReportTableId id : ReportCatalog::workOrder(layout()))
+        tabs << ReportCatalog::indexOf(layout(), id);
+    return tabs;
 }
 
 int EntryTables::progressMaximum() const

@@ -75,7 +75,7 @@ public:
 private:
     struct Entry;
     // Loading and storing order, as tab indexes: the catalogue's.
-    const QList<int> &workOrder() const;
+    QList<int> workOrder() const;
 
     // The cell-edit hook of every grid.
     void sgtbl1SetEditText(int tab);

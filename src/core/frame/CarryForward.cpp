@@ -46,9 +46,8 @@ void prepareFormRecord(const DbConnection &current, const QString &table)
 
 void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,%1,%2").arg(ColumnList::numbered("E", 0, 15),
-                                                                               ColumnList::numbered("A", 0, 9)),
-                                         QStringLiteral("tbl1")));
+    Query q(last,
+            OneRecordTable::select(QStringLiteral("nLineID,") + ColumnList::tbl1Record(), QStringLiteral("tbl1")));
     if (!q.next())
         return;
     prepareFormRecord(current, QStringLiteral("tbl1"));
@@ -65,9 +64,8 @@ void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
 
 void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
 {
-    Query q(last, OneRecordTable::select(QStringLiteral("nLineID,%1,%2").arg(ColumnList::numbered("E", 0, 13),
-                                                                               ColumnList::numbered("A", 0, 5)),
-                                         QStringLiteral("tbl2")));
+    Query q(last,
+            OneRecordTable::select(QStringLiteral("nLineID,") + ColumnList::tbl2CommonRecord(), QStringLiteral("tbl2")));
     if (!q.next())
         return;
     prepareFormRecord(current, QStringLiteral("tbl2"));
@@ -77,12 +75,11 @@ void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
 void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)
 {
     Query::exec(current, QStringLiteral("delete from tbl7"));
-    Query q(last, QStringLiteral("select nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,dYearEndMoney "
-                                 "from tbl7 where dYearEndMoney<>0 order by nLineID"));
+    // Every column, in storing order: nLineID, sProjectID, sProjectName, sUnitName, dYearBeginMoney, dYearEndMoney.
+    const QString columns = ColumnList::of(QStringLiteral("tbl7"));
+    Query q(last, QStringLiteral("select %1 from tbl7 where dYearEndMoney<>0 order by nLineID").arg(columns));
     while (q.next())
-        Query::exec(current,
-                    QStringLiteral("insert into tbl7 (nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,"
-                                   "dYearEndMoney) values (?,?,?,?,?,0)"),
+        Query::exec(current, QStringLiteral("insert into tbl7 (%1) values (?,?,?,?,?,0)").arg(columns),
                     {q.value(0), q.value(1), q.value(2), q.value(3), amount(q, QStringLiteral("dYearEndMoney"))});
     Query::exec(current, QStringLiteral("update tbl7 set nLineID=2,sProjectID='合计' where nLineID=-1"));
 }
@@ -90,13 +87,12 @@ void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)
 void carryCurrentAccounts(const DbConnection &last, const DbConnection &current)
 {
     Query::exec(current, QStringLiteral("delete from tbl8"));
-    Query q(last, QStringLiteral("select nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,"
-                                 "sName2,sReason2,dYearBeginMoney2,dYearEndMoney2 "
-                                 "from tbl8 where dYearEndMoney1<>0 or dYearEndMoney2<>0 order by nLineID"));
+    // Every column, in storing order: nLineID, then name, reason, opening and closing amount of each half.
+    const QString columns = ColumnList::of(QStringLiteral("tbl8"));
+    Query q(last, QStringLiteral("select %1 from tbl8 where dYearEndMoney1<>0 or dYearEndMoney2<>0 order by nLineID")
+                      .arg(columns));
     while (q.next())
-        Query::exec(current,
-                    QStringLiteral("insert into tbl8 (nLineID,sName1,sReason1,dYearBeginMoney1,dYearEndMoney1,"
-                                   "sName2,sReason2,dYearBeginMoney2,dYearEndMoney2) values (?,?,?,?,0,?,?,?,0)"),
+        Query::exec(current, QStringLiteral("insert into tbl8 (%1) values (?,?,?,?,0,?,?,?,0)").arg(columns),
                     {q.value(0), q.value(1), q.value(2), amount(q, QStringLiteral("dYearEndMoney1")), q.value(5),
                      q.value(6), amount(q, QStringLiteral("dYearEndMoney2"))});
     Query::exec(current,

@@ -12,35 +12,24 @@ using enum ValueForm;
 using namespace SheetDescriptions;
 using Use = FillUse;
 
-FixedCell cell(const char *field, const char *at, ValueForm form = CellMoney)
+// 表二: the lines every layout has; old-version data writes more of them.
+FixedSheet incomeExpenditureSheet(int sheet, const QString &table, bool oldVersion)
 {
-    return {QString::fromLatin1(field), QString::fromLatin1(at), form};
+    FixedSheet fixed{sheet, SheetHeading::UnitHeader, table,
+                     QStringLiteral("nLineID,") + ColumnList::tbl2CommonRecord(),
+                     cells("E0 C5 E1 C6 A0 C7 A1 C9 E2 C10 E3 C11 A3 F5 E4 F6 E5 F7 E6 F8 E7 F9 A4 F10 E8 F11 E11 F14",
+                           CellMoney)};
+    fixed.cells << (oldVersion ? cells("E9 F12 E10 F13 A5 F16 E12 F17 E13 F18 A2 C18", CellMoney)
+                               : cells("E10 F12 E9 F13 A2 C16 A5 F16", CellMoney));
+    return fixed;
 }
 
-FixedSheet tbl2Sheet(bool oldVersion)
+// 表九 (tbl9): each number with its remark 17 columns on beside it from row 5; the through-2010 layout shows
+// only some of them. The export heads the sheet with the money unit.
+FixedSheet basicFiguresSheet(int sheet, const QString &table, bool oldVersion, Use use)
 {
-    FixedSheet sheet{2, SheetHeading::UnitHeader,
-                     QStringLiteral("tbl2"),
-                     QStringLiteral("nLineID,%1,%2")
-                         .arg(ColumnList::numbered("E", 0, 13), ColumnList::numbered("A", 0, 5)),
-                     {cell("E0", "C5"), cell("E1", "C6"), cell("A0", "C7"), cell("A1", "C9"), cell("E2", "C10"),
-                      cell("E3", "C11"), cell("A3", "F5"), cell("E4", "F6"), cell("E5", "F7"), cell("E6", "F8"),
-                      cell("E7", "F9"), cell("A4", "F10"), cell("E8", "F11"), cell("E11", "F14")}};
-    if (oldVersion)
-        sheet.cells << cell("E9", "F12") << cell("E10", "F13") << cell("A5", "F16") << cell("E12", "F17")
-                    << cell("E13", "F18") << cell("A2", "C18");
-    else
-        sheet.cells << cell("E10", "F12") << cell("E9", "F13") << cell("A2", "C16") << cell("A5", "F16");
-    return sheet;
-}
-
-// 表九: each number with its remark 17 columns on beside it from row 5; the through-2010 layout shows only
-// some of them. The export heads the sheet with the money unit.
-FixedSheet tbl9Sheet(int sheet, bool oldVersion, Use use)
-{
-    FixedSheet fixed{sheet, use == Use::Export ? SheetHeading::CurrencyHeader : SheetHeading::UnitHeader,
-                     QStringLiteral("tbl9"), QStringLiteral("nLineID,") + ColumnList::numbered("E", 0, 33),
-                     {}};
+    FixedSheet fixed{sheet, use == Use::Export ? SheetHeading::CurrencyHeader : SheetHeading::UnitHeader, table,
+                     ColumnList::tbl9ToE33(), {}};
     const QList<int> shown = oldVersion ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}
                                         : QList<int>{0, 1, 3, 4, 5, 6, 14, 15, 16};
     int row = 5;
@@ -74,9 +63,9 @@ ListSheets counted(ListSheets table)
     return table;
 }
 
-// 表四 (tbl4, plan amount dAgencyService) and 表五 (tbl5, dOfferupEnc) of the through-2010 layout: projects and
-// experts on the first sheet, plan and costs on the second; their sheets stay as they are when empty.
-ListSheets programmeSheets(const QString &table, int firstSheet, const char *plan, int nameFit, int expertFit)
+// 表四 and 表五 of the through-2010 layout, with the plan amount of this layout (dAgencyService, dOfferupEnc):
+// projects and experts on the first sheet, plan and costs on the second; their sheets stay as they are when empty.
+ListSheets programmeSheets(int firstSheet, const QString &table, int nameFit, int expertFit)
 {
     return listTable(table, false,
                      {listSheet(firstSheet, 4, 2, 3,
@@ -85,7 +74,8 @@ ListSheets programmeSheets(const QString &table, int firstSheet, const char *pla
                                  field("dateEnd", CellDate), field("nExpertNumber", CellInt),
                                  field("sExpertName", CellText, expertFit), field("sExpertCountry", CellText, 22)}),
                       listSheet(firstSheet + 1, 4, 1, 2,
-                                {field("nLineID", CellLineNo), field("sProjectID", CellText), field(plan, CellMoney),
+                                {field("nLineID", CellLineNo), field("sProjectID", CellText),
+                                 field(ColumnList::legacyPlan(table), CellMoney),
                                  field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
                                  field("dExpertAlimony", CellMoney), field("dOtherOutlay", CellMoney),
                                  field("dTotal", CellMoney)})});
@@ -93,16 +83,16 @@ ListSheets programmeSheets(const QString &table, int firstSheet, const char *pla
 
 // 表三 of old-version data: the dates as stored, "1900-01-01" included, and the reward on the cost sheet. One
 // row stays below the lines; an empty table is headed and left out of a print.
-ListSheets oldTbl3Sheets()
+ListSheets oldExpertCostSheets(int firstSheet, const QString &table)
 {
-    ListSheet projects = listSheet(3, 4, 2, 3,
+    ListSheet projects = listSheet(firstSheet, 4, 2, 3,
                                    {field("nLineID", CellCounter), field("sProjectID", CellTotalOrText),
                                     field("sProjectName", CellText), field("sProjectType", CellText),
                                     field("sOrganizeExpert", CellText), field("sDLTExpert", CellText),
                                     field("dateBegin", CellText), field("dateEnd", CellText),
                                     field("nExpertNumber", CellInt), field("sExpertName", CellText),
                                     field("sExpertCountry", CellText)});
-    ListSheet costs = listSheet(4, 4, 1, 3,
+    ListSheet costs = listSheet(firstSheet + 1, 4, 1, 3,
                                 {field("nLineID", CellCounter), field("sProjectID", CellTotalOrText),
                                  field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
                                  field("dExpertPocketMoney", CellMoney), field("dRBTraffic", CellMoney),
@@ -112,29 +102,32 @@ ListSheets oldTbl3Sheets()
         sheet->countedRows = true;
         sheet->keptRows = 1;
     }
-    ListSheets table = listTable(QStringLiteral("tbl3"), true, {projects, costs});
-    table.outputWhenEmpty = false;
-    return table;
+    ListSheets sheets = listTable(table, true, {projects, costs});
+    sheets.outputWhenEmpty = false;
+    return sheets;
 }
 
-// 表四 and 表五 of old-version data: one sheet each, headed also when empty.
-ListSheets oldProgrammeSheet(const QString &table, int sheet, const char *fifthCost)
+// 表四 and 表五 of old-version data: one sheet each, headed also when empty; the fifth cost is the plan column of
+// the through-2010 layout.
+ListSheets oldProgrammeSheet(int sheet, const QString &table)
 {
     return counted(listTable(table, true,
                              {listSheet(sheet, 4, 1, 2,
                                         {field("nLineID", CellLineNo), field("sProjectID", CellText),
                                          field("sProjectName", CellText), field("nExpertNumber", CellInt),
                                          field("dExpertPay", CellMoney), field("dIntViaticum", CellMoney),
-                                         field("dExpertAlimony", CellMoney), field(fifthCost, CellMoney),
+                                         field("dExpertAlimony", CellMoney), field(ColumnList::legacyPlan(table), CellMoney),
                                          field("dOtherOutlay", CellMoney), field("dTotal", CellMoney)})}));
 }
 
 } // namespace
 
+// The one place that says which sheets of the template a table fills; the table's storage is the catalogue's.
 SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTableId id, FillUse use)
 {
     using enum ReportTableId;
     const bool oldVersion = traits.variant == ReportVariant::OldVersionData;
+    const QString table = storageTable(ReportLayout::Layout2010, id);
     // 表一, 表三, 表六, 表七 and 表八 are stored as in the later layouts; those tables' descriptions serve here,
     // at this template's places. An empty 表六, 表七 or 表八 is headed in a print only, and 表七 steps its
     // inserted rows further down in the export.
@@ -145,34 +138,32 @@ SheetFill LegacyReportSheets::table(const ReportVariantTraits &traits, ReportTab
         table.headedWhenEmpty = use == Use::Print;
         return table;
     };
-    const auto tbl7 = [&](int sheet) {
-        ListSheets table = printHeaded(movedTo(later(AllocatedFunds), sheet));
-        table.sheets[0].insertOffset = use == Use::Print ? 1 : 2;
-        return table;
+    const auto allocatedFunds = [&](int sheet) {
+        ListSheets sheets = printHeaded(movedTo(later(AllocatedFunds), sheet));
+        sheets.sheets[0].insertOffset = use == Use::Print ? 1 : 2;
+        return sheets;
     };
     switch (id) {
     case BalanceSheet:
         return *ReportSheets::table(traits, BalanceSheet);
     case IncomeExpenditure:
-        return tbl2Sheet(oldVersion);
+        return incomeExpenditureSheet(2, table, oldVersion);
     case ExpertCosts:
-        return oldVersion ? oldTbl3Sheets() : later(ExpertCosts);
+        return oldVersion ? oldExpertCostSheets(3, table) : later(ExpertCosts);
     case SoftwareProgramme:
-        return oldVersion ? oldProgrammeSheet(QStringLiteral("tbl4"), 5, "dAgencyService")
-                          : programmeSheets(QStringLiteral("tbl4"), 5, "dAgencyService", 24, 26);
+        return oldVersion ? oldProgrammeSheet(5, table) : programmeSheets(5, table, 24, 26);
     case CisProgramme:
-        return oldVersion ? oldProgrammeSheet(QStringLiteral("tbl5"), 6, "dOfferupEnc")
-                          : programmeSheets(QStringLiteral("tbl5"), 7, "dOfferupEnc", 28, 18);
+        return oldVersion ? oldProgrammeSheet(6, table) : programmeSheets(7, table, 28, 18);
     case ResultsPromotion:
         return oldVersion ? counted(printHeaded(movedTo(later(ResultsPromotion), 7)))
                           : printHeaded(later(ResultsPromotion));
     case AllocatedFunds:
-        return oldVersion ? counted(tbl7(8)) : tbl7(10);
+        return oldVersion ? counted(allocatedFunds(8)) : allocatedFunds(10);
     case CurrentAccounts:
         return oldVersion ? counted(printHeaded(movedTo(later(CurrentAccounts), 9)))
                           : printHeaded(movedTo(later(CurrentAccounts), 11));
     case BasicFigures:
-        return oldVersion ? tbl9Sheet(10, true, use) : tbl9Sheet(12, false, use);
+        return oldVersion ? basicFiguresSheet(10, table, true, use) : basicFiguresSheet(12, table, false, use);
     case ThousandTalents:
     case JointReview:
         break;

@@ -1,5 +1,22 @@
 #include "core/output/SheetDescriptions.h"
 
+#include "core/data/ReportCatalog.h"
+
+QString SheetDescriptions::storageTable(ReportLayout layout, ReportTableId id)
+{
+    const int index = ReportCatalog::indexOf(layout, id);
+    return index < 0 ? QString() : ReportCatalog::tables(layout).at(index).dbTable();
+}
+
+QList<FixedCell> SheetDescriptions::cells(const char *pairs, ValueForm form)
+{
+    const QStringList words = QString::fromLatin1(pairs).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<FixedCell> cells;
+    for (qsizetype i = 0; i + 1 < words.size(); i += 2)
+        cells << FixedCell{words[i], words[i + 1], form};
+    return cells;
+}
+
 ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset, int trailingRows, QList<ListColumn> columns)
 {
     for (qsizetype i = 0; i < columns.size(); ++i)
@@ -9,7 +26,12 @@ ListSheet SheetDescriptions::listSheet(int sheet, int rowBase, int insertOffset,
 
 ListColumn SheetDescriptions::field(const char *name, ValueForm form, int fitBytes)
 {
-    return {0, QString::fromLatin1(name), form, fitBytes};
+    return field(QString::fromLatin1(name), form, fitBytes);
+}
+
+ListColumn SheetDescriptions::field(const QString &name, ValueForm form, int fitBytes)
+{
+    return {0, name, form, fitBytes};
 }
 
 ListSheets SheetDescriptions::listTable(const QString &table, bool headedWhenEmpty, QList<ListSheet> sheets,

@@ -2,8 +2,8 @@
 
 #include "core/common/AppTexts.h"
 #include "core/data/ProgramFolder.h"
-#include "core/data/Query.h"
 #include "core/data/TfrmDM.h"
+#include "core/frame/AccountYears.h"
 #include "core/frame/LoginPassword.h"
 #include "core/frame/ProgramValues.h"
 #include "core/platform/PasswordStore.h"
@@ -128,9 +128,7 @@ void TfrmlogIn::LoadYearList()
     // The system database may have failed to open at start; try again, so its error is the one shown.
     if (!frmDM->ADOConSYS.isOpen())
         frmDM->ADOConSYS.open(ProgramFolder::systemDatabase());
-    Query q(frmDM->ADOConSYS, QStringLiteral("select  nyear from tblYear order by nyear desc "));
-    while (q.next())
-        cbxYear->addItem(q.value(0).toString());
+    cbxYear->addItems(AccountYears(frmDM->ADOConSYS).list());
     if (cbxYear->count() > 0)
         cbxYear->setCurrentIndex(0);
 }

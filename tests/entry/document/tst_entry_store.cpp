@@ -8,6 +8,7 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "core/entry/TableStore.h"
+#include "support/CatalogLookup.h"
 #include "support/EntryTableFixture.h"
 #include "support/QueryRows.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 const ReportTable &tableOf(const char *dbTable)
 {
-    return *ReportCatalog::byDbTable(ReportLayout::Layout2011, QString::fromLatin1(dbTable));
+    return *catalogTableStoredIn(ReportLayout::Layout2011, QString::fromLatin1(dbTable));
 }
 
 // 表十's first figure and its remark, in row 1 of a two-column grid.

@@ -1,6 +1,7 @@
-#include "core/audit/AuditRulesTbl6To8.h"
+#include "core/audit/AuditRulesTable6To8.h"
 
 #include "core/audit/ListRuleSql.h"
+#include "core/data/ColumnList.h"
 
 #include <QStringList>
 
@@ -10,11 +11,9 @@ using S = ListRuleSql;
 
 const QString kTbl10 = QStringLiteral("tbl10");
 const QString kTbl10Columns =
-    QStringLiteral("nLineID,sProjectID,sProjectName,sProjectType,dateBegin,dateEnd,ddateNum,nExpertNumber,"
-                   "nExpertNum,sExpertName,sExpertCountry,dPlanPay,dIntViaticum,dExpertAlimony,dCityTraffic,"
-                   "dOtherOutlay,dTotal");
-// 701-706 and 799 also name two columns no condition reads.
-const QString kTbl10WideColumns = kTbl10Columns + QStringLiteral(",dExpertPay,dOfferupEnc");
+    ColumnList::except(kTbl10, {QStringLiteral("dExpertPay"), QStringLiteral("dOfferupEnc")});
+// 701-706 and 799 also name the two columns no condition reads.
+const QString kTbl10WideColumns = ColumnList::of(kTbl10);
 
 const QString kRule710Text = QStringLiteral("【表7】专家来华天数小于30天或千人计划<180天");
 
@@ -25,16 +24,16 @@ QString anyOf(const QStringList &terms)
 
 } // namespace
 
-std::vector<AuditStep> AuditRulesTbl6To8::tbl6(AuditRuleSet set, const QString &yearText)
+std::vector<AuditStep> AuditRulesTable6To8::table6(const AuditRunContext &context)
 {
     const QString table = QStringLiteral("tbl6");
-    const QString columns = QStringLiteral(
-        "nLineID,sProjectID,sProjectName,dateActualizeBegin,dateActualizeEnd,sProjectContent,dPlanMoney,dPracticeMoney");
+    const QString columns = ColumnList::of(table);
     std::vector<AuditStep> steps{
         S::everyLine(601, table, columns, S::money("dPlanMoney") + " < " + S::money("dPracticeMoney")),
     };
-    if (set != AuditRuleSet::AuditRules2011)
-        steps.push_back(S::lines(602, table, columns, S::notLike("sProjectID"), {S::prefixPattern("Y" + yearText)}));
+    if (context.traits.auditRules != AuditRuleSet::AuditRules2011)
+        steps.push_back(
+            S::lines(602, table, columns, S::notLike("sProjectID"), {S::prefixPattern("Y" + context.yearText)}));
     steps.push_back(S::lines(699, table, columns,
                              anyOf({S::emptyText("sProjectID"), S::emptyText("sProjectName"),
                                     S::emptyDate("dateActualizeBegin"), S::emptyDate("dateActualizeEnd"),
@@ -42,7 +41,7 @@ std::vector<AuditStep> AuditRulesTbl6To8::tbl6(AuditRuleSet set, const QString &
     return steps;
 }
 
-std::vector<AuditStep> AuditRulesTbl6To8::tbl10(AuditRuleSet set, const QString &yearText)
+std::vector<AuditStep> AuditRulesTable6To8::table7(const AuditRunContext &context)
 {
     const auto wide = [](int rule, const QString &condition) {
         return S::lines(rule, kTbl10, kTbl10WideColumns, condition);
@@ -59,7 +58,7 @@ std::vector<AuditStep> AuditRulesTbl6To8::tbl10(AuditRuleSet set, const QString 
         S::expertCount(702, kTbl10, kTbl10WideColumns, QStringLiteral("E7"), 2),
         wide(703, S::money("dOtherOutlay") + " <> 0"),
     };
-    if (set == AuditRuleSet::AuditRules2011) {
+    if (context.traits.auditRules == AuditRuleSet::AuditRules2011) {
         steps.push_back(required);
         return steps;
     }
@@ -75,7 +74,7 @@ std::vector<AuditStep> AuditRulesTbl6To8::tbl10(AuditRuleSet set, const QString 
     steps.push_back(narrow(707,
                            QStringLiteral("(%1 = '高端文教项目' and %2) or (%1 = '高端经技项目' and %2)")
                                .arg(type, S::notLike("sProjectID")),
-                           {S::prefixPattern("GDW" + yearText), S::prefixPattern("GDJ" + yearText)}));
+                           {S::prefixPattern("GDW" + context.yearText), S::prefixPattern("GDJ" + context.yearText)}));
     steps.push_back(narrow(708, S::stay() + " < " + S::daysPerExpert()));
     steps.push_back(narrow(709, names + " > 3"));
     // "XK" opens the IDs of the thousand-talents projects, whatever the line's type says.
@@ -90,9 +89,9 @@ std::vector<AuditStep> AuditRulesTbl6To8::tbl10(AuditRuleSet set, const QString 
     return probed;
 }
 
-std::vector<AuditStep> AuditRulesTbl6To8::tbl7()
+std::vector<AuditStep> AuditRulesTable6To8::table8(const AuditRunContext &)
 {
-    return {S::lines(899, QStringLiteral("tbl7"),
-                     QStringLiteral("nLineID,sProjectID,sProjectName,sUnitName,dYearBeginMoney,dYearEndMoney"),
+    const QString table = QStringLiteral("tbl7");
+    return {S::lines(899, table, ColumnList::of(table),
                      anyOf({S::emptyText("sProjectID"), S::emptyText("sProjectName"), S::emptyText("sUnitName")}))};
 }

@@ -1,6 +1,7 @@
-#include "core/audit/AuditRulesTbl4Tbl5.h"
+#include "core/audit/AuditRulesTable4And5.h"
 
 #include "core/audit/ListRuleSql.h"
+#include "core/data/ColumnList.h"
 
 #include <QStringList>
 
@@ -8,17 +9,22 @@ namespace {
 
 using S = ListRuleSql;
 
-const QString kLineColumns =
-    QStringLiteral("nLineID,sProjectID,sProjectName,dateBegin,dateEnd,ddateNum,nExpertNumber,sExpertName,"
-                   "sExpertCountry,dPlanPay,dExpertPay,dIntViaticum,dExpertAlimony,dCityTraffic,dExpertPocketMoney,"
-                   "dOtherOutlay,dTotal");
-
 } // namespace
 
-std::vector<AuditStep> AuditRulesTbl4Tbl5::steps(const ProgrammeTable &programme, AuditRuleSet set,
-                                                  const QString &yearText)
+std::vector<AuditStep> AuditRulesTable4And5::table4(const AuditRunContext &context)
 {
-    const QString columns = kLineColumns + QLatin1Char(',') + programme.planColumn;
+    return steps(ProgrammeTable::tbl4(), context.traits.auditRules, context.yearText);
+}
+
+std::vector<AuditStep> AuditRulesTable4And5::table5(const AuditRunContext &context)
+{
+    return steps(ProgrammeTable::tbl5(), context.traits.auditRules, context.yearText);
+}
+
+std::vector<AuditStep> AuditRulesTable4And5::steps(const ProgrammeTable &programme, AuditRuleSet set,
+                                                   const QString &yearText)
+{
+    const QString columns = ColumnList::of(programme.table);
     const int base = programme.base;
     const auto rule = [&](int number, const QString &condition, const QVariantList &params = {}) {
         return S::lines(base + number, programme.table, columns, condition, params);

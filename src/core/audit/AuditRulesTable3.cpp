@@ -1,16 +1,16 @@
-#include "core/audit/AuditRulesTbl3.h"
+#include "core/audit/AuditRulesTable3.h"
 
 #include "core/audit/ListRuleSql.h"
+#include "core/data/ColumnList.h"
 
 namespace {
 
 using S = ListRuleSql;
 
 const QString kTable = QStringLiteral("tbl3");
-const QString kColumns =
-    QStringLiteral("nLineID,sProjectID,sProjectName,sProjectType,sDLTExpert,dateBegin,dateEnd,nExpertNumber,"
-                   "sExpertName,sExpertCountry,dExpertPay,dIntViaticum,dExpertPocketMoney,dRBTraffic,dCityTraffic,"
-                   "dOtherOutlay,dTotal");
+// The rules select every column but the old-version data's organiser and reward and the days of 2014 on.
+const QString kColumns = ColumnList::except(kTable, {QStringLiteral("sOrganizeExpert"), QStringLiteral("ddateNum"),
+                                                     QStringLiteral("dOfferupEnc")});
 const QString kType = S::text(QStringLiteral("sProjectType"));
 const QString kPocket = QStringLiteral("dExpertPocketMoney");
 const QString kLiving = QStringLiteral("dRBTraffic");
@@ -93,8 +93,9 @@ AuditStep rule311(const QString &year)
 
 } // namespace
 
-std::vector<AuditStep> AuditRulesTbl3::steps(AuditRuleSet set, const QString &yearText)
+std::vector<AuditStep> AuditRulesTable3::steps(const AuditRunContext &context)
 {
+    const AuditRuleSet set = context.traits.auditRules;
     const bool to2013 = set == AuditRuleSet::AuditRules2011;
     std::vector<AuditStep> costs{
         rule(301, S::perExpert("dIntViaticum") + " > 15000"),
@@ -106,13 +107,13 @@ std::vector<AuditStep> AuditRulesTbl3::steps(AuditRuleSet set, const QString &ye
         rule(308, S::money("dOtherOutlay") + " <> 0"),
     };
     std::vector<AuditStep> rest{
-        S::expertCount(306, kTable, kColumns + ",sOrganizeExpert,dOfferupEnc", "E1", 0),
+        S::expertCount(306, kTable, ColumnList::except(kTable, {QStringLiteral("ddateNum")}), "E1", 0),
         rule(309, S::money("dExpertPay") + " <> 0 and " + neitherKeyNorSpecial()),
         rule(310, isNotType("特殊项目") + " and " + S::text("sProjectName") + " like '%*%' and " +
                       S::text("sExpertName") + " like '%*%'"),
     };
     if (!to2013) {
-        rest.push_back(rule311(yearText));
+        rest.push_back(rule311(context.yearText));
         rest.push_back(S::lines(312, kTable, QStringLiteral("nLineID"), S::stay() + " < " + S::daysPerExpert()));
     }
     rest.push_back(rule(399, QStringList{S::emptyText("sProjectID"), S::emptyText("sProjectName"),

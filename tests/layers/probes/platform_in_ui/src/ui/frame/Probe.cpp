@@ -1,0 +1,2 @@
+#include "ui/frame/TfrmMain.h"
+#include "platform/shell/DesktopShell.h"
