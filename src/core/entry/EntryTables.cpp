@@ -118,6 +118,10 @@ EntryOutcome EntryTables::saveAll(const Step &step)
         transaction.commit();
     } catch (const TableSaveError &e) {
         return EntryOutcome::failure(e.text(), e.cell());
+    } catch (const DbFileError &e) {
+        if (layout() == ReportLayout::Layout2010)
+            return EntryOutcome::failure(QStringLiteral("保存数据失败！\n") + e.text());
+        return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
     } catch (const QzError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text());

@@ -45,6 +45,14 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
     return values;
 }
 
+// The table's own message; a database file that could not be written says why as well.
+[[noreturn]] void saveFailed(const QString &failure, const DbError &e)
+{
+    if (dynamic_cast<const DbFileError *>(&e))
+        throw TableSaveError(failure + u'\n' + e.text());
+    throw TableSaveError(failure);
+}
+
 QString insertStatement(const QString &table, const QList<StoredField> &fields)
 {
     QStringList marks(fields.size() + 1, QStringLiteral("?"));
@@ -57,8 +65,8 @@ void insertRecord(const DbConnection &db, const QString &table, const QList<Stor
 {
     try {
         Query::exec(db, insertStatement(table, fields), QVariantList{lineId} + values);
-    } catch (const DbError &) {
-        throw TableSaveError(failure);
+    } catch (const DbError &e) {
+        saveFailed(failure, e);
     }
 }
 
@@ -125,8 +133,8 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     try {
         OneRecordTable::keepAlone(db, name);
         Query::exec(db, QStringLiteral("update %1 set %2 where nLineID=1").arg(name, sets.join(',')), values);
-    } catch (const DbError &) {
-        throw TableSaveError(updateFailure(table));
+    } catch (const DbError &e) {
+        saveFailed(updateFailure(table), e);
     }
 }
 
@@ -195,8 +203,8 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
                 insert->execAgain(values);
             else
                 insert.emplace(db, sql, values);
-        } catch (const DbError &) {
-            throw TableSaveError(failure);
+        } catch (const DbError &e) {
+            saveFailed(failure, e);
         }
     }
 }

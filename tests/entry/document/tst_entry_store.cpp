@@ -10,6 +10,7 @@
 #include "core/entry/TableStore.h"
 #include "support/EntryTableFixture.h"
 #include "support/QueryRows.h"
+#include "support/SmallDisk.h"
 
 #include <QSqlRecord>
 #include <QtTest>
@@ -229,6 +230,38 @@ private slots:
         grid.setCellText(2, 3, date);
         QCOMPARE(saveError([&] { TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, 2, grid); }),
                  "保存表6数据失败！");
+    }
+
+    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored.
+    void saveThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << true << "磁盘已满";
+        QTest::newRow("read-only disk") << false << "没有写入权限";
+    }
+    void saveThatCannotBeWritten()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, reason);
+        EntryTableFixture f;
+        f.dm->ADOConYear.close();
+        SmallDisk disk(ProgramFolder::yearFolder(f.yearText), 512);
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs the right to mount");
+        if (!full)
+            disk.makeReadOnly();
+        f.dm->ADOConYear.open(f.yearDatabase());
+        QVERIFY(f.tables->loadAll({}).ok);
+        const QStringList before = f.rows("select * from tbl1");
+        f.grid(0).setCellText(2, 3, "1,234.00");
+        if (full)
+            disk.fill();
+        const EntryOutcome saved = f.tables->saveAll({});
+        QVERIFY(!saved.ok);
+        const QString why = QStringLiteral("\n无法写入数据库“%1”：%2").arg(f.yearDatabase(), reason);
+        QVERIFY2(saved.message.endsWith(why) && saved.message.count('\n') == 1, qPrintable(saved.message));
+        QCOMPARE(f.rows("select * from tbl1"), before);
     }
 
     void columnWidths()
