@@ -78,14 +78,36 @@ void EntryTables::addColumnsAndLayOut()
         routines(tab).layout(grid(tab));
 }
 
+namespace {
+// Lists the cells whose stored values show otherwise: "表三 第5行第4列：存储的值“1e+20”显示为“…”".
+EntryOutcome loadedWithNotes(const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return EntryOutcome::success();
+    constexpr int shownLines = 12;
+    QString text = QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n");
+    text += QStringList(lines.mid(0, shownLines)).join(QLatin1Char('\n'));
+    if (lines.size() > shownLines)
+        text += QStringLiteral("\n……共%1处").arg(lines.size());
+    return EntryOutcome::success(text, lines.size() > shownLines ? lines.join(QLatin1Char('\n')) : QString());
+}
+} // namespace
+
 EntryOutcome EntryTables::loadAll(const Step &step)
 {
     m_loaded = false;
+    QStringList noted;
     for (int tab : workOrder()) {
         if (!isStored(tab))
             continue;
         try {
-            routines(tab).load(grid(tab));
+            const QString caption = table(tab).tabCaption.trimmed();
+            for (const LoadNote &n : routines(tab).load(grid(tab)))
+                noted << QStringLiteral("%1 第%2行第%3列：存储的值“%4”显示为%5")
+                             .arg(caption)
+                             .arg(n.row)
+                             .arg(n.column)
+                             .arg(n.stored, n.shown.isEmpty() ? QStringLiteral("空白") : u'“' + n.shown + u'”');
         } catch (const QzError &e) {
             if (!loadShowsProgress())
                 return EntryOutcome::failure(e.text());
@@ -96,7 +118,7 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             step();
     }
     m_loaded = true;
-    return EntryOutcome::success();
+    return loadedWithNotes(noted);
 }
 
 EntryOutcome EntryTables::saveAll(const Step &step)
