@@ -31,7 +31,7 @@ QString FileFailure::reason(int error, Access access, const QString &path)
     case ENOTDIR:
         return QStringLiteral("文件夹不存在（路径中有同名的文件）");
     case EISDIR:
-        return QStringLiteral("同名的文件夹已存在");
+        return QStringLiteral("已有同名的文件夹");
     case EEXIST:
         return QStringLiteral("同名的文件已存在");
     case EBUSY:
