@@ -14,7 +14,10 @@
 class SmallDisk
 {
 public:
-    explicit SmallDisk(const QString &folder, int kib = 256) : m_folder(QDir(folder).absolutePath())
+    enum class Left { Room, NoByte, ReadOnly }; // what the disk is left as once mounted
+
+    explicit SmallDisk(const QString &folder, int kib = 256, Left left = Left::Room)
+        : m_folder(QDir(folder).absolutePath())
     {
         QDir().mkpath(m_folder);
         QHash<QString, QByteArray> files;
@@ -36,6 +39,10 @@ public:
         }
         for (const QString &name : folders)
             dir.mkdir(name);
+        if (left == Left::NoByte)
+            fill();
+        else if (left == Left::ReadOnly)
+            makeReadOnly();
     }
     ~SmallDisk()
     {

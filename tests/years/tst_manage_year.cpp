@@ -518,13 +518,10 @@ private slots:
         if (obstacle == "file") {
             writeFile(folder, "a file");
         } else if (obstacle == "full" || obstacle == "read-only") {
-            disk = std::make_unique<SmallDisk>(folder, 64);
+            disk = std::make_unique<SmallDisk>(folder, 64,
+                                               obstacle == "full" ? SmallDisk::Left::NoByte : SmallDisk::Left::ReadOnly);
             if (!disk->mounted())
                 QSKIP("mounting a small file system needs the right to mount");
-            if (obstacle == "full")
-                disk->fill();
-            else
-                disk->makeReadOnly();
         }
         QTemporaryDir picked;
         const QString source = picked.filePath("QZ2012.mdb");

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 // The reason for a failure of a file call just made: the system's error where it left one, else what can be seen
@@ -73,4 +74,14 @@ void FileCopy::copyDeviceToFile(QIODevice &source, const QString &targetPath)
     errno = 0;
     if (!out.commit())
         throw QzError(FileFailure::message(writeFailed, targetPath, reasonFor(targetPath, FileFailure::Access::Write)));
+}
+
+void FileCopy::removeFile(const QString &path)
+{
+    // A read-only disk refuses even the unlink of a file that is not there.
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return;
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), path, FileFailure::reason(errno)));
 }

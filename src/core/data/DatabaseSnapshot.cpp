@@ -1,5 +1,6 @@
 #include "core/data/DatabaseSnapshot.h"
 
+#include "core/common/FileCopy.h"
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
@@ -161,12 +162,6 @@ void removeStaleTemporaries(const QDir &folder)
     }
 }
 
-void removeFile(const QString &path)
-{
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), path, FileFailure::reason(errno)));
-}
-
 bool journalBeside(const QString &databasePath)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
@@ -179,7 +174,7 @@ bool journalBeside(const QString &databasePath)
 void DatabaseSnapshot::removeJournals(const QString &databasePath)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
-        removeFile(databasePath + QLatin1String(suffix));
+        FileCopy::removeFile(databasePath + QLatin1String(suffix));
 }
 
 void DatabaseSnapshot::settleJournals(const QString &databasePath)

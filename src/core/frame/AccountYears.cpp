@@ -36,16 +36,6 @@ void makeFolder(const QString &folder)
     throw QzError(FileFailure::message(QStringLiteral("无法创建文件夹"), folder, seen));
 }
 
-// Removes a file; one that is not there counts as removed (a read-only disk refuses even that unlink).
-void removeFile(const QString &path)
-{
-    const QFileInfo file(path);
-    if (!file.exists() && !file.isSymLink())
-        return;
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), path, FileFailure::reason(errno)));
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo fa(a), fb(b);
@@ -63,7 +53,7 @@ QString moveAside(const QString &database)
     if (!info.isFile())
         throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), database, QStringLiteral("它不是一个文件")));
     const QString aside = database + QStringLiteral(".deleted");
-    removeFile(aside);
+    FileCopy::removeFile(aside);
     if (std::rename(QFile::encodeName(database).constData(), QFile::encodeName(aside).constData()) != 0)
         throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), database, FileFailure::reason(errno)));
     return aside;
@@ -142,7 +132,7 @@ QString AccountYears::deleteYear(const QString &year) const
     }
     try {
         if (!aside.isEmpty())
-            removeFile(aside);
+            FileCopy::removeFile(aside);
         DatabaseSnapshot::removeJournals(database);
     } catch (const QzError &e) {
         return QStringLiteral("年度 %1 已从年度列表中删除，但%2").arg(year, e.text());
@@ -164,7 +154,7 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
     const bool stagedHere = !sameFile(sourcePath, staged);
     if (stagedHere) {
         // Whatever an earlier import left there must never pass for this import's data.
-        removeFile(staged);
+        FileCopy::removeFile(staged);
         if (QFileInfo(sourcePath).fileName().endsWith(QStringLiteral(".mdb"))) {
             CopyFileByStream(sourcePath, staged);
         } else {
