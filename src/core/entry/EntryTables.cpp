@@ -80,12 +80,14 @@ void EntryTables::addColumnsAndLayOut()
 
 namespace {
 // Lists the cells whose stored values show otherwise: "表三 第5行第4列：存储的值“1e+20”显示为“…”".
-EntryOutcome loadedWithNotes(const QStringList &lines)
+// Old-version data is only shown, never stored again.
+EntryOutcome loadedWithNotes(const QStringList &lines, bool stored)
 {
     if (lines.isEmpty())
         return EntryOutcome::success();
     constexpr int shownLines = 12;
-    QString text = QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n");
+    QString text = stored ? QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n")
+                          : QStringLiteral("以下单元格存储的值无法按原样显示：\n");
     text += QStringList(lines.mid(0, shownLines)).join(QLatin1Char('\n'));
     if (lines.size() > shownLines)
         text += QStringLiteral("\n……共%1处").arg(lines.size());
@@ -118,7 +120,7 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             step();
     }
     m_loaded = true;
-    return loadedWithNotes(noted);
+    return loadedWithNotes(noted, !isOldVersionData());
 }
 
 EntryOutcome EntryTables::saveAll(const Step &step)
