@@ -53,11 +53,20 @@ bool isControl(QChar c)
     return c.category() == QChar::Other_Control && c != u'\t';
 }
 
+// The value of hex digits, -1 when any is none (no sign, no blank).
 int hexValue(QStringView digits)
 {
-    bool ok = false;
-    const int value = digits.toString().toInt(&ok, 16);
-    return ok ? value : -1;
+    int value = 0;
+    for (const QChar c : digits) {
+        const int digit = c.isDigit() && c.unicode() < 0x80 ? c.unicode() - '0'
+                          : c.unicode() >= 'a' && c.unicode() <= 'f' ? c.unicode() - 'a' + 10
+                          : c.unicode() >= 'A' && c.unicode() <= 'F' ? c.unicode() - 'A' + 10
+                                                                     : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
 }
 
 // A group or key name as QSettings reads it: "%XX" and "%UXXXX" stand for a character, a backslash for "/".
