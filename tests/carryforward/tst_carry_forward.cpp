@@ -1,3 +1,4 @@
+#include "support/SmallDisk.h"
 #include "frame/YearFixture.h"
 #include "ui/frame/TfrmTransYearData.h"
 
@@ -174,6 +175,24 @@ private slots:
     }
 
     // tbl1, tbl2 and tbl7 are written before tbl8 fails: all of it is rolled back.
+    // This year's database on a full disk: the box names it and says why; the tables are as they were.
+    void thisYearOnAFullDisk()
+    {
+        CarryFixture f;
+        f.lastYearSql(kLastYearSql);
+        f.currentYearSql(kCurrentYearSql);
+        f.dm->ADOConYear.close();
+        SmallDisk disk(ProgramFolder::yearFolder("2011"), 512);
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs the right to mount");
+        f.dm->ADOConYear.open(f.yearDatabase());
+        const QStringList before = f.everything();
+        disk.fill();
+        QCOMPARE(f.transfer(),
+                 (QStringList{kQuestion, kFailed + QStringLiteral("\n无法写入数据库“%1”：磁盘已满").arg(f.yearDatabase())}));
+        QCOMPARE(f.everything(), before);
+    }
+
     void failureMidwayRollsBack_data()
     {
         QTest::addColumn<QString>("lastYearChange");

@@ -3,6 +3,7 @@
 #include "core/common/AppTexts.h"
 #include "core/frame/DataDisk.h"
 #include "support/DatabaseRows.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 #include "ui/frame/DataDiskCommand.h"
 
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 namespace {
 QStringList entries(const QString &folder)
@@ -172,6 +174,49 @@ private slots:
                  (QStringList{".qz-copy-00000000000000aa.tmp", ".qz-copy-0123456789abcdef.tmp.bak",
                               ".qz-copy-fedcba9876543210.tmp", ".qz-copy-notours.tmp", "QZ2014001青禾.mdb",
                               QFileInfo(target).fileName()}));
+    }
+
+    // A copy that cannot be written names the file in the user's folder and says why in Chinese; the folder is
+    // left as it was, with no temporary of the copy.
+    void failedCopyNamesTheFileAndWhy_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder that takes no new file") << "/proc/sys" << "没有写入权限";
+        QTest::newRow("a file where the folder should be") << "file" << "文件夹不存在（路径中有同名的文件）";
+        QTest::newRow("a folder that is gone") << "gone" << "文件夹不存在";
+        QTest::newRow("a full disk") << "full" << "磁盘已满";
+        QTest::newRow("a read-only disk") << "read-only" << "没有写入权限（磁盘是只读的）";
+    }
+    void failedCopyNamesTheFileAndWhy()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        YearFixture f;
+        f.sql("insert into tblUnitInfo (ID, sUnitID, sUnitName) values (2, '001', '青禾分部')");
+        gsUnitID = "001";
+        gsUnitName = "青禾分部";
+        QTemporaryDir place;
+        const QString folder = obstacle.startsWith('/') ? obstacle : place.filePath("disk");
+        std::unique_ptr<SmallDisk> disk;
+        if (obstacle == "file")
+            writeFile(folder, "a file");
+        if (obstacle == "full" || obstacle == "read-only") {
+            disk = std::make_unique<SmallDisk>(folder, 64,
+                                               obstacle == "full" ? SmallDisk::Left::NoByte : SmallDisk::Left::ReadOnly);
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs the right to mount");
+        }
+        const auto everything = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = everything();
+
+        UiSeams::instance().queueFolder(folder);
+        miOutputDataClick(nullptr);
+        const QString target = QDir(folder).filePath("QZ2015001青禾分部.mdb");
+        QCOMPARE(f.shown(), QStringList{QStringLiteral("无法写入文件“%1”：%2").arg(target, reason)});
+        QCOMPARE(everything(), before);
     }
 
     void refusesTheYearDatabaseAsTarget()

@@ -106,6 +106,20 @@ private slots:
                                                       << false << QVariant();
         QTest::newRow("same key in another group") << QByteArray("[Login]\nPASSWORD=a\n[Other]\nPASSWORD=b\n") << true
                                                    << QVariant("a");
+        QTest::newRow("C1 control characters with =") << QByteArray("\xc2\x80\xc2\x81=\xc2\x9f\n") << false << QVariant();
+        QTest::newRow("C1 control character in the value") << QByteArray("[Login]\nPASSWORD=a\xc2\x85\n") << false
+                                                           << QVariant();
+        QTest::newRow("key repeated through an escape") << QByteArray("[Login]\nPASSWORD=ABC\nPASSWOR%44=\n") << false
+                                                        << QVariant();
+        QTest::newRow("key repeated through a wide escape")
+            << QByteArray("[Login]\nPASSWORD=ABC\nPASSWOR%U0044=\n") << false << QVariant();
+        QTest::newRow("group repeated through an escape")
+            << QByteArray("[Login]\nPASSWORD=ABC\n[%4Cogin]\nPASSWORD=\n") << false << QVariant();
+        QTest::newRow("key repeated through the general group")
+            << QByteArray("[Login]\nPASSWORD=ABC\n[general]\nLogin\\PASSWORD=\n") << false << QVariant();
+        QTest::newRow("escaped once") << QByteArray("[%4Cogin]\n PASSWOR%44 =abc\n") << true << QVariant("abc");
+        QTest::newRow("escaped general is a group") << QByteArray("[Login]\nPASSWORD=a\n[%General]\nLogin\\PASSWORD=\n")
+                                                    << true << QVariant("a");
         QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
                                       << false << QVariant();
     }

@@ -9,6 +9,7 @@
 #include "core/data/TfrmDM.h"
 #include "core/frame/ProgramValues.h"
 #include "platform/archive/LibArchiveReader.h"
+#include "support/SmallDisk.h"
 #include "support/TestInstallation.h"
 #include "ui/common/UiSeams.h"
 #include "ui/frame/TfrmManageYear.h"
@@ -479,6 +480,66 @@ private slots:
         DbConnection peek(QStringLiteral("peekMode"));
         peek.open(ProgramFolder::yearDatabase("2012"));
         QCOMPARE(Query::scalar(peek, "pragma journal_mode").toString(), QStringLiteral("delete"));
+    }
+
+    // A year's file that cannot be written: the box names the file or folder and says why in Chinese, and the
+    // year stays as it was (not listed, its database untouched).
+    void yearFileFailures_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message"); // %1: the installation's folder
+        QTest::newRow("new year, a file where its folder should be")
+            << "new" << "file" << "创建年度帐套失败\n无法创建文件夹“%1/data/2013”：同名的文件已存在";
+        QTest::newRow("new year on a full disk")
+            << "new" << "full" << "创建年度帐套失败\n无法写入文件“%1/data/2013/QZ2013.mdb”：磁盘已满";
+        QTest::newRow("import on a full disk")
+            << "import" << "full" << "引入 2012 年度帐套失败\n无法写入文件“%1/data/2012/Receive/QZ2012.mdb”：磁盘已满";
+        QTest::newRow("import on a read-only disk")
+            << "import" << "read-only"
+            << "引入 2012 年度帐套失败\n无法写入文件“%1/data/2012/Receive/QZ2012.mdb”：没有写入权限（磁盘是只读的）";
+        QTest::newRow("export into a folder that takes no file")
+            << "export" << "/proc/sys" << "输出 2012 年度帐套失败\n无法写入文件“/proc/sys/QZ2012.mdb”：没有写入权限";
+        QTest::newRow("export onto a full disk")
+            << "export" << "full" << "输出 2012 年度帐套失败\n无法写入文件“%2/QZ2012.mdb”：磁盘已满";
+    }
+    void yearFileFailures()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
+        m_inst->addYear("2012");
+        const QByteArray before = readFile(ProgramFolder::yearDatabase("2012"));
+        QTemporaryDir elsewhere;
+        const QString folder = command == "new"      ? ProgramFolder::yearFolder("2013")
+                               : command == "import" ? ProgramFolder::receiveFolder("2012")
+                                                     : elsewhere.filePath("disk");
+        std::unique_ptr<SmallDisk> disk;
+        if (obstacle == "file") {
+            writeFile(folder, "a file");
+        } else if (obstacle == "full" || obstacle == "read-only") {
+            disk = std::make_unique<SmallDisk>(folder, 64,
+                                               obstacle == "full" ? SmallDisk::Left::NoByte : SmallDisk::Left::ReadOnly);
+            if (!disk->mounted())
+                QSKIP("mounting a small file system needs the right to mount");
+        }
+        QTemporaryDir picked;
+        const QString source = picked.filePath("QZ2012.mdb");
+        writeFile(source, yearDatabaseBytes("imported"));
+
+        TfrmManageYear dlg;
+        if (command == "new") {
+            answerInputDialog("2013");
+            click(dlg, "AdvGlowButton1");
+        } else {
+            select(dlg, "2012");
+            seams().queueFileName(command == "import" ? source
+                                                      : QDir(obstacle.startsWith('/') ? obstacle : folder).filePath("x.mdb"));
+            click(dlg, command == "import" ? "AdvGlowButton3" : "AdvGlowButton2");
+        }
+        QCOMPARE(seams().shownTexts(), QStringList{message.replace("%1", m_inst->root()).replace("%2", folder)});
+        QCOMPARE(listed(), QStringList{"2012"});
+        QCOMPARE(readFile(ProgramFolder::yearDatabase("2012")), before);
     }
 
     void exportTwiceAndAnotherYear()

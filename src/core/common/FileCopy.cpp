@@ -1,11 +1,28 @@
 #include "core/common/FileCopy.h"
 
+#include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+// The reason for a failure of a file call just made: the system's error where it left one, else what can be seen
+// of the path.
+QString reasonFor(const QString &path, FileFailure::Access access)
+{
+    const int error = errno;
+    if (error != 0)
+        return FileFailure::reason(error, access, path);
+    const QString seen = FileFailure::probe(path, access);
+    return seen.isEmpty() ? FileFailure::reason(EIO, access) : seen;
+}
+} // namespace
 
 void FileCopy::CopyFileByStream(const QString &sourcePath, const QString &targetPath)
 {
@@ -14,33 +31,57 @@ void FileCopy::CopyFileByStream(const QString &sourcePath, const QString &target
     if (target.exists() && source.exists() && source.canonicalFilePath() == target.canonicalFilePath())
         throw QzError(QStringLiteral("不能把文件复制到它自身：%1").arg(QDir::toNativeSeparators(targetPath)));
     QFile in(sourcePath);
-    if (!source.isFile() || !in.open(QIODevice::ReadOnly))
-        throw QzError(QStringLiteral("无法打开文件 %1：%2").arg(QDir::toNativeSeparators(sourcePath), in.errorString()));
+    errno = 0;
+    if (!source.isFile() || !in.open(QIODevice::ReadOnly)) {
+        const QString why = source.isDir() ? QStringLiteral("它是一个文件夹") : reasonFor(sourcePath, FileFailure::Access::Read);
+        throw QzError(FileFailure::message(QStringLiteral("无法读取文件"), sourcePath, why));
+    }
     copyDeviceToFile(in, targetPath);
 }
 
 void FileCopy::copyDeviceToFile(QIODevice &source, const QString &targetPath)
 {
+    const QString writeFailed = QStringLiteral("无法写入文件");
+    if (QFileInfo(targetPath).isDir())
+        throw QzError(FileFailure::message(writeFailed, targetPath, FileFailure::reason(EISDIR)));
     QSaveFile out(targetPath);
     out.setDirectWriteFallback(false);
+    errno = 0;
     if (!out.open(QIODevice::WriteOnly))
-        throw QzError(QStringLiteral("无法创建文件 %1：%2").arg(QDir::toNativeSeparators(targetPath), out.errorString()));
+        throw QzError(FileFailure::message(writeFailed, targetPath, reasonFor(targetPath, FileFailure::Access::Write)));
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = source.read(buffer.data(), buffer.size());
         if (n < 0) {
-            const QString why = source.errorString();
+            // The source's own text: a file's system error, or an archive entry's reason in Chinese.
+            const int error = errno;
+            const QFile *file = qobject_cast<const QFile *>(&source);
+            const QString why = file ? FileFailure::message(QStringLiteral("无法读取文件"), file->fileName(),
+                                                            FileFailure::reason(error ? error : EIO, FileFailure::Access::Read))
+                                     : source.errorString();
             out.cancelWriting();
-            throw QzError(QStringLiteral("读取文件失败：%1").arg(why));
+            throw QzError(why);
         }
         if (n == 0)
             break;
-        if (n > 0 && out.write(buffer.constData(), n) != n) {
-            const QString why = out.errorString();
+        errno = 0;
+        if (out.write(buffer.constData(), n) != n) {
+            const QString why = reasonFor(targetPath, FileFailure::Access::Write);
             out.cancelWriting();
-            throw QzError(QStringLiteral("写入文件 %1 失败：%2").arg(QDir::toNativeSeparators(targetPath), why));
+            throw QzError(FileFailure::message(writeFailed, targetPath, why));
         }
     }
+    errno = 0;
     if (!out.commit())
-        throw QzError(QStringLiteral("写入文件 %1 失败：%2").arg(QDir::toNativeSeparators(targetPath), out.errorString()));
+        throw QzError(FileFailure::message(writeFailed, targetPath, reasonFor(targetPath, FileFailure::Access::Write)));
+}
+
+void FileCopy::removeFile(const QString &path)
+{
+    // A read-only disk refuses even the unlink of a file that is not there.
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return;
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), path, FileFailure::reason(errno)));
 }

@@ -10,5 +10,7 @@ namespace FileCopy {
 void CopyFileByStream(const QString &sourcePath, const QString &targetPath);
 // The same from an open device (the seam tests use to fail a copy mid-way).
 void copyDeviceToFile(QIODevice &source, const QString &targetPath);
+// Removes a file; one that is not there counts as removed. Throws QzError naming the file and why.
+void removeFile(const QString &path);
 }
 using FileCopy::CopyFileByStream;

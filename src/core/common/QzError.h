@@ -23,6 +23,19 @@ public:
     using QzError::QzError;
 };
 
+// A database file that could not be read or written (a full disk, no write permission, in use by another
+// program, damaged); the text names the file and says why.
+class DbFileError : public DbError
+{
+public:
+    DbFileError(QString text, QString reason) : DbError(std::move(text)), m_reason(std::move(reason)) {}
+    // Why, without the file: "磁盘已满".
+    const QString &reason() const noexcept { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
 // Ends the current command without a further message (the box, if any, was shown before).
 class SilentAbort : public std::exception
 {

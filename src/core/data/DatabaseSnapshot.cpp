@@ -1,5 +1,7 @@
 #include "core/data/DatabaseSnapshot.h"
 
+#include "core/common/FileCopy.h"
+#include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
 #include <QDateTime>
@@ -35,27 +37,48 @@ using Handle = std::unique_ptr<sqlite3, Closer>;
 
 QString errorOf(sqlite3 *db)
 {
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("内存不足");
+    return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-Handle openFile(const QString &path, int flags)
+// Why SQLite failed on a connection, in the user's words.
+QString reasonOf(sqlite3 *db, int rc, FileFailure::Access access)
+{
+    if (!db)
+        return FileFailure::reason(ENOMEM);
+    const QString why = FileFailure::sqliteReason(rc, sqlite3_system_errno(db), access);
+    return why.isEmpty() ? QStringLiteral("数据库出错") : why;
+}
+
+// Opens a database file; a failure throws with the lead, the path the user knows and the reason.
+Handle openFile(const QString &path, int flags, const QString &lead, const QString &shownPath)
 {
     const QByteArray uri =
         QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8();
     sqlite3 *raw = nullptr;
     const int rc = sqlite3_open_v2(uri.constData(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     Handle db(raw);
-    if (rc != SQLITE_OK)
-        throw QzError(QStringLiteral("打开数据库 %1 失败：%2").arg(shown(path), errorOf(raw)));
+    if (rc != SQLITE_OK) {
+        const auto access = flags & SQLITE_OPEN_CREATE ? FileFailure::Access::Write : FileFailure::Access::Read;
+        QString why = reasonOf(raw, rc, access);
+        // A create refused ends in SQLite's try at a read-only open, which finds no file: what the folder shows
+        // says why.
+        if (rc == SQLITE_CANTOPEN && sqlite3_system_errno(raw) == ENOENT && access == FileFailure::Access::Write) {
+            const QString seen = FileFailure::probe(shownPath);
+            why = seen.isEmpty() ? FileFailure::reason(ENOENT, access, shownPath) : seen;
+        }
+        throw QzError(FileFailure::message(lead, shownPath, why));
+    }
     sqlite3_busy_timeout(raw, busyTimeoutMs);
     return db;
 }
 
-void backup(sqlite3 *source, sqlite3 *target, const QString &sourcePath)
+// A refusal to go on while another program holds the source is the source's; anything else, the target's.
+void backup(sqlite3 *source, sqlite3 *target, const QString &sourcePath, const QString &targetPath)
 {
     sqlite3_backup *b = sqlite3_backup_init(target, "main", source, "main");
     if (!b)
-        throw QzError(QStringLiteral("复制数据库 %1 失败：%2").arg(shown(sourcePath), errorOf(target)));
+        throw QzError(FileFailure::message(QStringLiteral("无法写入文件"), targetPath,
+                                           reasonOf(target, sqlite3_errcode(target), FileFailure::Access::Write)));
     int rc = SQLITE_OK;
     // The busy handler waits for a writer's lock; a lock held by this process's own connection comes back at once.
     for (int retry = 0; retry < lockedRetries; ++retry) {
@@ -65,11 +88,20 @@ void backup(sqlite3 *source, sqlite3 *target, const QString &sourcePath)
         QThread::msleep(50);
     }
     sqlite3_backup_finish(b);
-    if (rc != SQLITE_DONE)
-        throw QzError(QStringLiteral("复制数据库 %1 失败：%2").arg(shown(sourcePath), QString::fromUtf8(sqlite3_errstr(rc))));
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        throw QzError(FileFailure::message(QStringLiteral("无法读取数据库"), sourcePath,
+                                           FileFailure::sqliteReason(rc, 0)));
+    if (rc != SQLITE_DONE) {
+        const int sourceError = sqlite3_errcode(source);
+        if (sourceError == SQLITE_CORRUPT || sourceError == SQLITE_NOTADB || sourceError == SQLITE_IOERR)
+            throw QzError(FileFailure::message(QStringLiteral("无法读取数据库"), sourcePath,
+                                               reasonOf(source, sourceError, FileFailure::Access::Read)));
+        throw QzError(FileFailure::message(QStringLiteral("无法写入文件"), targetPath,
+                                           reasonOf(target, rc, FileFailure::Access::Write)));
+    }
 }
 
-void quickCheck(sqlite3 *db, const QString &shownPath)
+void quickCheck(sqlite3 *db, const QString &sourcePath)
 {
     sqlite3_stmt *stmt = nullptr;
     QStringList problems;
@@ -80,7 +112,8 @@ void quickCheck(sqlite3 *db, const QString &shownPath)
     if (stmt && sqlite3_finalize(stmt) != SQLITE_OK)
         problems << errorOf(db);
     if (problems != QStringList{QStringLiteral("ok")})
-        throw QzError(QStringLiteral("数据库 %1 的副本未通过检查：%2").arg(shownPath, problems.join(QLatin1Char(' '))));
+        throw QzError(FileFailure::message(QStringLiteral("无法复制数据库"), sourcePath,
+                                           QStringLiteral("复制出的数据库未通过检查，数据库文件可能已损坏")));
 }
 
 const QString temporaryPrefix = QStringLiteral(".qz-copy-");
@@ -129,18 +162,35 @@ void removeStaleTemporaries(const QDir &folder)
     }
 }
 
-void removeFile(const QString &path)
+bool journalBeside(const QString &databasePath)
 {
-    QFile file(path);
-    if (!file.remove() && QFileInfo::exists(path))
-        throw QzError(QStringLiteral("无法删除文件 %1：%2").arg(shown(path), file.errorString()));
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        if (QFileInfo::exists(databasePath + QLatin1String(suffix)))
+            return true;
+    return false;
 }
 } // namespace
 
 void DatabaseSnapshot::removeJournals(const QString &databasePath)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
-        removeFile(databasePath + QLatin1String(suffix));
+        FileCopy::removeFile(databasePath + QLatin1String(suffix));
+}
+
+void DatabaseSnapshot::settleJournals(const QString &databasePath)
+{
+    if (!journalBeside(databasePath))
+        return;
+    if (QFileInfo(databasePath).isFile()) {
+        // The first lock taken on the file rolls a hot journal back into it; SQLite does that crash-safely.
+        Handle db = openFile(databasePath, SQLITE_OPEN_READWRITE, QStringLiteral("无法打开数据库"), databasePath);
+        const int rc = sqlite3_exec(db.get(), "begin immediate; rollback;", nullptr, nullptr, nullptr);
+        // A file that cannot take its journal back is beyond saving; one in use is not ours to replace.
+        if (rc != SQLITE_OK && rc != SQLITE_CORRUPT && rc != SQLITE_NOTADB)
+            throw QzError(FileFailure::message(QStringLiteral("无法替换数据库"), databasePath,
+                                               reasonOf(db.get(), rc, FileFailure::Access::Write)));
+    }
+    removeJournals(databasePath);
 }
 
 void DatabaseSnapshot::copy(const QString &sourcePath, const QString &targetPath)
@@ -152,30 +202,36 @@ void DatabaseSnapshot::copy(const QString &sourcePath, const QString &targetPath
     if (!source.isFile())
         throw QzError(QStringLiteral("数据库文件不存在：%1").arg(shown(sourcePath)));
     if (target.isDir())
-        throw QzError(QStringLiteral("无法创建文件 %1：同名的文件夹已存在").arg(shown(targetPath)));
+        throw QzError(FileFailure::message(QStringLiteral("无法写入文件"), targetPath, FileFailure::reason(EISDIR)));
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir())
+        throw QzError(FileFailure::message(QStringLiteral("无法写入文件"), targetPath, FileFailure::probe(targetPath)));
 
     removeStaleTemporaries(QDir(target.absolutePath()));
-    // A short name of its own: the target's name may already take all 255 bytes a name can have.
+    // A short name of its own: the target's name may already take all 255 bytes a name can have. Failures on it
+    // are told by the target's name, the one the user knows.
     const QString temporaryPath = QDir(target.absolutePath())
                                       .filePath(QString(temporaryPrefix + QStringLiteral("%1.tmp"))
                                                     .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    const QString writeFailed = QStringLiteral("无法写入文件");
     try {
         {
-            Handle from = openFile(sourcePath, SQLITE_OPEN_READWRITE);
-            Handle to = openFile(temporaryPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-            backup(from.get(), to.get(), sourcePath);
+            Handle from = openFile(sourcePath, SQLITE_OPEN_READWRITE, QStringLiteral("无法读取数据库"), sourcePath);
+            Handle to = openFile(temporaryPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, writeFailed, targetPath);
+            backup(from.get(), to.get(), sourcePath, targetPath);
             from.reset();
-            quickCheck(to.get(), shown(sourcePath));
-            if (sqlite3_close(to.release()) != SQLITE_OK)
-                throw QzError(QStringLiteral("写入文件 %1 失败").arg(shown(targetPath)));
+            quickCheck(to.get(), sourcePath);
+            if (const int rc = sqlite3_close(to.get()); rc != SQLITE_OK)
+                throw QzError(FileFailure::message(writeFailed, targetPath, reasonOf(to.get(), rc, FileFailure::Access::Write)));
+            to.release();
         }
+        // An old copy's journal must not meet the new file.
+        settleJournals(targetPath);
         if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(targetPath).constData()) != 0)
-            throw QzError(QStringLiteral("写入文件 %1 失败：%2")
-                              .arg(shown(targetPath), QString::fromLocal8Bit(std::strerror(errno))));
+            throw QzError(FileFailure::message(writeFailed, targetPath, FileFailure::reason(errno, FileFailure::Access::Write, targetPath)));
     } catch (...) {
         QFile::remove(temporaryPath);
         QFile::remove(temporaryPath + QStringLiteral("-journal"));
         throw;
     }
-    removeJournals(targetPath);
 }

@@ -11,4 +11,8 @@ void copy(const QString &sourcePath, const QString &targetPath);
 // Removes the journal, -wal and -shm files beside a database: left over from another file of that name, SQLite
 // would play them back into the new one.
 void removeJournals(const QString &databasePath);
+// Before another file takes a database's name: a hot journal left by a crash goes back into the file it belongs
+// to (or, when that file is beyond saving or gone, is removed), so that it can never meet the new file. Throws
+// QzError when the file is in use or cannot be written.
+void settleJournals(const QString &databasePath);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // One named connection to an SQLite file. It opens only a file that exists (never created), read-write or
-// read-only, and throws DbError when it cannot.
+// read-only, and throws DbError (DbFileError when the file is the trouble) when it cannot.
 class DbConnection
 {
 public:
@@ -23,6 +24,10 @@ public:
     const QString &path() const { return m_path; }
     const QString &name() const { return m_name; }
     QSqlDatabase database() const;
+
+    // Throws for a failed call on this connection: DbFileError naming the file and the reason when the file was
+    // the trouble, else DbError with the lead, the driver's text and the statement.
+    [[noreturn]] void fail(const QString &lead, const QSqlError &error, const QString &statement = {}) const;
 
 private:
     QString m_name;

@@ -6,26 +6,18 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-namespace {
-[[noreturn]] void fail(const QString &what, const QSqlError &error, const QString &sql)
-{
-    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw DbError(QStringLiteral("%1：%2\n%3").arg(what, text, sql.simplified()));
-}
-} // namespace
-
 Query::Query(const DbConnection &connection, const QString &sql, const QVariantList &params)
-    : m_query(connection.database())
+    : m_connection(&connection), m_query(connection.database())
 {
     if (!connection.isOpen())
         throw DbError(QStringLiteral("数据库连接 %1 没有打开\n%2").arg(connection.name(), sql.simplified()));
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql))
-        fail(QStringLiteral("SQL语句错误"), m_query.lastError(), sql);
+        connection.fail(QStringLiteral("SQL语句错误"), m_query.lastError(), sql);
     for (const QVariant &p : params)
         m_query.addBindValue(p);
     if (!m_query.exec())
-        fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), sql);
+        connection.fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), sql);
 }
 
 void Query::execAgain(const QVariantList &params)
@@ -33,7 +25,7 @@ void Query::execAgain(const QVariantList &params)
     for (int i = 0; i < params.size(); ++i)
         m_query.bindValue(i, params[i]);
     if (!m_query.exec())
-        fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), m_query.lastQuery());
+        m_connection->fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), m_query.lastQuery());
 }
 
 int Query::exec(const DbConnection &connection, const QString &sql, const QVariantList &params)

@@ -31,5 +31,6 @@ public:
     QSqlQuery &raw() { return m_query; }
 
 private:
+    const DbConnection *m_connection;
     QSqlQuery m_query;
 };

@@ -14,13 +14,13 @@ Transaction::Transaction(const DbConnection &connection, Start start) : m_connec
         throw DbError(QStringLiteral("开始事务失败：数据库没有打开"));
     if (start == Start::Deferred) {
         if (!db.transaction())
-            throw DbError(QStringLiteral("开始事务失败：%1").arg(db.lastError().text()));
+            connection.fail(QStringLiteral("开始事务失败"), db.lastError());
         return;
     }
     // The driver knows only a deferred begin; its commit and rollback end this one as well.
     QSqlQuery begin(db);
     if (!begin.exec(QStringLiteral("begin immediate")))
-        throw DbError(QStringLiteral("开始事务失败：%1").arg(begin.lastError().text()));
+        connection.fail(QStringLiteral("开始事务失败"), begin.lastError());
 }
 
 Transaction::~Transaction()
@@ -33,10 +33,14 @@ void Transaction::commit()
 {
     QSqlDatabase db = m_connection.database();
     if (!db.commit()) {
-        const QString why = db.lastError().text();
-        db.rollback();
         m_open = false;
-        throw DbError(QStringLiteral("提交事务失败：%1").arg(why));
+        // The reason is read off the connection before the rollback clears it.
+        try {
+            m_connection.fail(QStringLiteral("提交事务失败"), db.lastError());
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
     }
     m_open = false;
 }

@@ -81,14 +81,38 @@ void EntryTables::addColumnsAndLayOut()
         routines(tab).layout(grid(tab));
 }
 
+namespace {
+// Lists the cells whose stored values show otherwise: "表三 第5行第4列：存储的值“1e+20”显示为“…”".
+// Old-version data is only shown, never stored again.
+EntryOutcome loadedWithNotes(const QStringList &lines, bool stored)
+{
+    if (lines.isEmpty())
+        return EntryOutcome::success();
+    constexpr int shownLines = 12;
+    QString text = stored ? QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n")
+                          : QStringLiteral("以下单元格存储的值无法按原样显示：\n");
+    text += QStringList(lines.mid(0, shownLines)).join(QLatin1Char('\n'));
+    if (lines.size() > shownLines)
+        text += QStringLiteral("\n……共%1处").arg(lines.size());
+    return EntryOutcome::success(text, lines.size() > shownLines ? lines.join(QLatin1Char('\n')) : QString());
+}
+} // namespace
+
 EntryOutcome EntryTables::loadAll(const Step &step)
 {
     m_loaded = false;
+    QStringList noted;
     for (int tab : workOrder()) {
         if (!isStored(tab))
             continue;
         try {
-            routines(tab).load(grid(tab));
+            const QString caption = table(tab).tabCaption.trimmed();
+            for (const LoadNote &n : routines(tab).load(grid(tab)))
+                noted << QStringLiteral("%1 第%2行第%3列：存储的值“%4”显示为%5")
+                             .arg(caption)
+                             .arg(n.row)
+                             .arg(n.column)
+                             .arg(n.stored, n.shown.isEmpty() ? QStringLiteral("空白") : u'“' + n.shown + u'”');
         } catch (const QzError &e) {
             if (!loadShowsProgress())
                 return EntryOutcome::failure(e.text());
@@ -99,7 +123,7 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             step();
     }
     m_loaded = true;
-    return EntryOutcome::success();
+    return loadedWithNotes(noted, !isOldVersionData());
 }
 
 EntryOutcome EntryTables::saveAll(const Step &step)
@@ -121,6 +145,10 @@ EntryOutcome EntryTables::saveAll(const Step &step)
         transaction.commit();
     } catch (const TableSaveError &e) {
         return EntryOutcome::failure(e.text(), e.cell());
+    } catch (const DbFileError &e) {
+        if (layout() == ReportLayout::Layout2010)
+            return EntryOutcome::failure(QStringLiteral("保存数据失败！\n") + e.text());
+        return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
     } catch (const QzError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text());

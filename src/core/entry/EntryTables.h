@@ -53,7 +53,8 @@ public:
 
     // Creation: the year database's later columns, then every layout. A failure throws and leaves storing refused.
     void addColumnsAndLayOut();
-    // Loads every stored table; step runs after each. A failure ends the load at that table.
+    // Loads every stored table; step runs after each. A failure ends the load at that table. A load that went
+    // well names in its message the stored values that the cells show otherwise (the next save stores those).
     EntryOutcome loadAll(const Step &step);
     bool canStore() const { return m_loaded && !isOldVersionData(); }
     // Stores every table in one transaction; step runs after each table. Any failure rolls everything back: a

@@ -53,9 +53,9 @@ void FixedFormRoutines::layout(ReportGridModel &grid)
         grid.mergeCells(m.x(), m.y(), m.width(), m.height());
 }
 
-void FixedFormRoutines::load(ReportGridModel &grid)
+LoadNotes FixedFormRoutines::load(ReportGridModel &grid)
 {
-    TableStore::loadFixedForm(db(), table().dbTable(), m_loaded, grid);
+    return TableStore::loadFixedForm(db(), table().dbTable(), m_loaded, grid);
 }
 
 void FixedFormRoutines::recompute(ReportGridModel &grid)

@@ -12,7 +12,7 @@ public:
     FixedFormRoutines(const EntryTableContext &context, FixedFormDescription desc);
 
     void layout(ReportGridModel &grid) override;
-    void load(ReportGridModel &grid) override;
+    LoadNotes load(ReportGridModel &grid) override;
     void recompute(ReportGridModel &grid) override;
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;

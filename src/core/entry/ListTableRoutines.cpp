@@ -77,7 +77,7 @@ void ListTableRoutines::layout(ReportGridModel &grid)
         grid.mergeCells(m.x(), m.y(), m.width(), m.height());
 }
 
-void ListTableRoutines::load(ReportGridModel &grid)
+LoadNotes ListTableRoutines::load(ReportGridModel &grid)
 {
     // The line-number columns show the stored nLineID, so a row that no record holds stays empty.
     QList<StoredField> fields;
@@ -85,15 +85,16 @@ void ListTableRoutines::load(ReportGridModel &grid)
         if (m_desc.columns[c].role == Role::LineNumber)
             fields << StoredField{QStringLiteral("nLineID"), ColumnKind::Integer, c};
     if (!isOldVersionData()) {
-        TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
-        return;
+        return TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
     }
     // Old-version data numbers its lines by row and its first record is the total line, whatever it stores as
     // its project number.
-    TableStore::loadCountedListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+    LoadNotes notes =
+        TableStore::loadCountedListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
             grid.setCellText(c, m_desc.totalRow, m_desc.columns[c].totalText);
+    return notes;
 }
 
 bool ListTableRoutines::isOldVersionData() const

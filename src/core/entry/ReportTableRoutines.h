@@ -4,6 +4,7 @@
 #include "core/grid/CellStyle.h"
 #include "core/entry/EntryTableContext.h"
 #include "core/entry/GridOptions.h"
+#include "core/entry/TableStore.h"
 
 class ReportGridModel;
 struct ListTableDescription;
@@ -27,7 +28,8 @@ public:
 
     // Columns, rows, fixed texts, merges and frozen parts for the year; default widths, then the stored ones.
     virtual void layout(ReportGridModel &grid) = 0;
-    virtual void load(ReportGridModel &grid) = 0;
+    // Returns a note for each stored value the grid does not show as it stands.
+    virtual LoadNotes load(ReportGridModel &grid) = 0;
     virtual void recompute(ReportGridModel &grid) = 0;
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.

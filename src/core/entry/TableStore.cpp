@@ -9,8 +9,11 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QStringList>
+
+#include <cmath>
 
 namespace {
 
@@ -22,6 +25,57 @@ QString columnList(const QList<StoredField> &fields)
     return names.join(QLatin1Char(','));
 }
 
+// What the next save stores from a cell text.
+std::optional<QVariant> storedAgain(const StoredField &f, const QString &text)
+{
+    if (f.storedAs)
+        return f.storedAs(text);
+    return CellValues::stored(f.kind, text, f.countDecimals);
+}
+
+// A stored number as the save would compare it; none for a text that is no number, NaN and Inf.
+std::optional<double> storedNumber(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const std::optional<Currency> amount = Currency::parse(value.toString());
+        return amount ? std::optional<double>(amount->toDouble()) : std::nullopt;
+    }
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// Whether the next save stores the value as it was loaded. A text the save refuses (a date that is none) shows
+// as it stands, so it cannot change unseen either.
+bool showsAsStored(const StoredField &f, const QVariant &stored, const QString &shown)
+{
+    if (f.kind == ColumnKind::Text || stored.isNull() || f.column == QLatin1String("nLineID"))
+        return true;
+    const std::optional<QVariant> again = storedAgain(f, shown);
+    if (!again)
+        return shown == stored.toString();
+    if (f.kind == ColumnKind::Date)
+        return stored.typeId() == QMetaType::QString;
+    // Amounts are read to four decimals: what lies below them (a sum's rounding noise) is no change.
+    const std::optional<double> before = storedNumber(stored);
+    return before && std::fabs(again->toDouble() - *before) <= 0.00005;
+}
+
+QString storedText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &stored, const QString &shown, int row)
+{
+    if (!showsAsStored(f, stored, shown))
+        notes.push_back({row, f.gridColumn, storedText(stored), shown});
+}
+
 QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields, const ReportGridModel &grid, int row,
                       const QString &failure)
 {
@@ -29,11 +83,7 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
     for (const StoredField &f : fields) {
         const int cellRow = row < 0 ? f.gridRow : row;
         const QString text = f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, cellRow);
-        if (f.storedAs) {
-            values << f.storedAs(text);
-            continue;
-        }
-        const std::optional<QVariant> value = CellValues::stored(f.kind, text, f.countDecimals);
+        const std::optional<QVariant> value = storedAgain(f, text);
         if (!value)
             throw TableSaveError(failure, QStringLiteral("%1 第%2行第%3列：“%4”")
                                               .arg(table.tabCaption.trimmed())
@@ -43,6 +93,14 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
         values << *value;
     }
     return values;
+}
+
+// The table's own message; a database file that could not be written says why as well.
+[[noreturn]] void saveFailed(const QString &failure, const DbError &e)
+{
+    if (dynamic_cast<const DbFileError *>(&e))
+        throw TableSaveError(failure + u'\n' + e.text());
+    throw TableSaveError(failure);
 }
 
 QString insertStatement(const QString &table, const QList<StoredField> &fields)
@@ -57,8 +115,8 @@ void insertRecord(const DbConnection &db, const QString &table, const QList<Stor
 {
     try {
         Query::exec(db, insertStatement(table, fields), QVariantList{lineId} + values);
-    } catch (const DbError &) {
-        throw TableSaveError(failure);
+    } catch (const DbError &e) {
+        saveFailed(failure, e);
     }
 }
 
@@ -74,24 +132,27 @@ QString shownText(const StoredField &field, const QVariant &value)
 
 // Writes one record into a grid row; a shown line number is the row's own.
 void putLine(const QList<StoredField> &fields, const QVariantList &values, int row, int rowOffset,
-             ReportGridModel &grid)
+             ReportGridModel &grid, LoadNotes &notes)
 {
     for (int i = 0; i < fields.size(); ++i) {
         if (fields[i].gridColumn == StoredField::NoCell)
             continue;
         const QVariant value = fields[i].column == QLatin1String("nLineID") ? QVariant(row - rowOffset) : values[i];
-        grid.setCellText(fields[i].gridColumn, row, shownText(fields[i], value));
+        const QString text = shownText(fields[i], value);
+        noteIfChanged(notes, fields[i], value, text, row);
+        grid.setCellText(fields[i].gridColumn, row, text);
     }
 }
 
 } // namespace
 
-void TableStore::loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
-                               ReportGridModel &grid)
+LoadNotes TableStore::loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                                    ReportGridModel &grid)
 {
+    LoadNotes notes;
     Query q(db, OneRecordTable::select(columnList(fields), table));
     if (!q.next())
-        return;
+        return notes;
     for (int i = 0; i < fields.size(); ++i) {
         const StoredField &f = fields[i];
         if (f.gridColumn == StoredField::NoCell)
@@ -103,8 +164,10 @@ void TableStore::loadFixedForm(const DbConnection &db, const QString &table, con
         } else {
             text = CellValues::shown(f.kind, q.value(i));
         }
+        noteIfChanged(notes, f, q.value(i), text, f.gridRow);
         grid.setCellText(f.gridColumn, f.gridRow, text);
     }
+    return notes;
 }
 
 void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
@@ -125,14 +188,15 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     try {
         OneRecordTable::keepAlone(db, name);
         Query::exec(db, QStringLiteral("update %1 set %2 where nLineID=1").arg(name, sets.join(',')), values);
-    } catch (const DbError &) {
-        throw TableSaveError(updateFailure(table));
+    } catch (const DbError &e) {
+        saveFailed(updateFailure(table), e);
     }
 }
 
-void TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
-                               int rowOffset, ReportGridModel &grid)
+LoadNotes TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+                                    int rowOffset, ReportGridModel &grid)
 {
+    LoadNotes notes;
     Query q(db, QStringLiteral("select nLineID,%1 from %2 order by nLineID").arg(columnList(fields), table));
     const int totalRow = rowOffset + 2;
     QSet<int> taken;
@@ -140,7 +204,7 @@ void TableStore::loadListTable(const DbConnection &db, const QString &table, con
     int lastRow = -1;
     // An extra line shows the number the next save gives it.
     const auto put = [&](int row, const QVariantList &values) {
-        putLine(fields, values, row, rowOffset, grid);
+        putLine(fields, values, row, rowOffset, grid, notes);
         lastRow = std::max(lastRow, row);
     };
     while (q.next()) {
@@ -161,21 +225,24 @@ void TableStore::loadListTable(const DbConnection &db, const QString &table, con
         put(std::max(lastRow, totalRow) + 1, values);
     if (lastRow >= 0)
         grid.setRowCount(lastRow + 1);
+    return notes;
 }
 
-void TableStore::loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
-                                      int rowOffset, ReportGridModel &grid)
+LoadNotes TableStore::loadCountedListTable(const DbConnection &db, const QString &table,
+                                           const QList<StoredField> &fields, int rowOffset, ReportGridModel &grid)
 {
+    LoadNotes notes;
     Query q(db, QStringLiteral("select %1 from %2 order by nLineID").arg(columnList(fields), table));
     int row = rowOffset + 2;
     while (q.next()) {
         QVariantList values;
         for (int i = 0; i < fields.size(); ++i)
             values << q.value(i);
-        putLine(fields, values, row++, rowOffset, grid);
+        putLine(fields, values, row++, rowOffset, grid, notes);
     }
     if (row > rowOffset + 2)
         grid.setRowCount(row);
+    return notes;
 }
 
 void TableStore::replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
@@ -195,8 +262,8 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
                 insert->execAgain(values);
             else
                 insert.emplace(db, sql, values);
-        } catch (const DbError &) {
-            throw TableSaveError(failure);
+        } catch (const DbError &e) {
+            saveFailed(failure, e);
         }
     }
 }

@@ -35,6 +35,18 @@ struct StoredField
     bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
 };
 
+// A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text, NaN or Inf in a
+// money column, more decimals than the cell shows): where it is and what the cell shows instead, which the next
+// save stores.
+struct LoadNote
+{
+    int row;
+    int column;
+    QString stored;
+    QString shown;
+};
+using LoadNotes = QList<LoadNote>;
+
 // How report tables go between the year database and their grids.
 //
 // A one-record table lives in its one record (OneRecordTable), numbered 1. A list table keeps one record per grid
@@ -46,8 +58,10 @@ struct StoredField
 class TableStore
 {
 public:
+    // The loads return a note for each stored value that the cell does not show as it stands.
+    //
     // The table's one record fills the cells; without a record they stay as laid out.
-    static void loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+    static LoadNotes loadFixedForm(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               ReportGridModel &grid);
     // Updates the table's one record, numbered 1 from then on, and deletes any other; inserts record 1 into an
     // empty table. Meant for the save's transaction.
@@ -57,11 +71,11 @@ public:
     // In nLineID order, each record goes into the row of its nLineID (plus the offset), the total line (2) into the
     // total row; a record numbered below the total line or repeating a number goes in as an extra data line after
     // the last one. A field of the nLineID column shows the row's line number. The grid ends at the last record.
-    static void loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+    static LoadNotes loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
     // Old-version data: the records fill consecutive rows from the total row down in nLineID order, whatever their
     // numbers; a field of the nLineID column shows the row's line number. The grid ends at the last record.
-    static void loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
+    static LoadNotes loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                      int rowOffset, ReportGridModel &grid);
     // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.
     static void replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,

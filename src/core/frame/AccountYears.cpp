@@ -1,6 +1,7 @@
 #include "core/frame/AccountYears.h"
 
 #include "core/common/FileCopy.h"
+#include "core/common/FileFailure.h"
 #include "core/common/FileNames.h"
 #include "core/common/QzError.h"
 #include "core/data/DatabaseSnapshot.h"
@@ -17,6 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 QString shown(const QString &path)
 {
@@ -25,16 +30,10 @@ QString shown(const QString &path)
 
 void makeFolder(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        throw QzError(QStringLiteral("无法创建文件夹 %1").arg(shown(folder)));
-}
-
-// Removes a file; one that is not there counts as removed.
-void removeFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.remove() && QFileInfo(path).exists())
-        throw QzError(QStringLiteral("无法删除文件 %1：%2").arg(shown(path), file.errorString()));
+    if (QDir().mkpath(folder))
+        return;
+    const QString seen = QFileInfo(folder).exists() ? FileFailure::reason(EEXIST) : FileFailure::probe(folder);
+    throw QzError(FileFailure::message(QStringLiteral("无法创建文件夹"), folder, seen));
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -43,13 +42,6 @@ bool sameFile(const QString &a, const QString &b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-// Puts a new file in place of a year's database. A journal left beside the old file by a crash belongs to that
-// file: SQLite would play it back into the new one, so it goes too.
-void replaceYearDatabase(const QString &source, const QString &target)
-{
-    CopyFileByStream(source, target);
-    DatabaseSnapshot::removeJournals(target);
-}
 
 // Moves a year's database out of its name, so that taking it back stays possible until the row's deletion is
 // committed. Returns the new path; empty when there was no file.
@@ -59,15 +51,28 @@ QString moveAside(const QString &database)
     if (!info.exists())
         return {};
     if (!info.isFile())
-        throw QzError(QStringLiteral("无法删除文件 %1：它不是一个文件").arg(shown(database)));
+        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), database, QStringLiteral("它不是一个文件")));
     const QString aside = database + QStringLiteral(".deleted");
-    removeFile(aside);
-    QFile file(database);
-    if (!file.rename(aside))
-        throw QzError(QStringLiteral("无法删除文件 %1：%2").arg(shown(database), file.errorString()));
+    FileCopy::removeFile(aside);
+    if (std::rename(QFile::encodeName(database).constData(), QFile::encodeName(aside).constData()) != 0)
+        throw QzError(FileFailure::message(QStringLiteral("无法删除文件"), database, FileFailure::reason(errno)));
     return aside;
 }
 } // namespace
+
+void AccountYears::replaceYearDatabase(const QString &source, const QString &target, const std::function<void()> &stepDone)
+{
+    const auto done = [&] {
+        if (stepDone)
+            stepDone();
+    };
+    // The old file takes its journal back (or, gone or beyond saving, loses it) before the new file has the name;
+    // the copy then goes in by a rename, whole or not at all.
+    DatabaseSnapshot::settleJournals(target);
+    done();
+    CopyFileByStream(source, target);
+    done();
+}
 
 QStringList AccountYears::list() const
 {
@@ -127,7 +132,7 @@ QString AccountYears::deleteYear(const QString &year) const
     }
     try {
         if (!aside.isEmpty())
-            removeFile(aside);
+            FileCopy::removeFile(aside);
         DatabaseSnapshot::removeJournals(database);
     } catch (const QzError &e) {
         return QStringLiteral("年度 %1 已从年度列表中删除，但%2").arg(year, e.text());
@@ -149,7 +154,7 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
     const bool stagedHere = !sameFile(sourcePath, staged);
     if (stagedHere) {
         // Whatever an earlier import left there must never pass for this import's data.
-        removeFile(staged);
+        FileCopy::removeFile(staged);
         if (QFileInfo(sourcePath).fileName().endsWith(QStringLiteral(".mdb"))) {
             CopyFileByStream(sourcePath, staged);
         } else {

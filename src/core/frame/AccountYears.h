@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Archive;
 class DbConnection;
 
@@ -48,6 +50,12 @@ public:
     // (DatabaseSnapshot); returns the copy's path. A copy onto the year's own database is refused.
     static QString exportYear(const QString &year, const QString &chosenPath, const QString &unitId,
                               const QString &unitName);
+
+    // Puts a file in place of a year's database (the import and a new year go through it). A journal left beside
+    // the old file by a crash belongs to that file and never meets the new one. stepDone is called after each
+    // step; a test throws from it to stand for the program killed there.
+    static void replaceYearDatabase(const QString &source, const QString &target,
+                                    const std::function<void()> &stepDone = {});
 
 private:
     const DbConnection &m_system;

@@ -1,5 +1,6 @@
 #include "core/frame/DataDisk.h"
 
+#include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 #include "core/data/DatabaseSnapshot.h"
 #include "core/frame/AccountYears.h"
@@ -7,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <unistd.h>
 
 // The data disk carries the same name as an exported year.
 QString DataDisk::targetPath(const QString &folder, const QString &year, const QString &unitId,
@@ -30,7 +34,8 @@ QString DataDisk::write(const QString &yearDatabase, const QString &folder, cons
     // The copy goes first: a refused or failed copy leaves the folder as it was.
     DatabaseSnapshot::copy(yearDatabase, target);
     const QString archive = oldArchivePath(folder, year, unitId, unitName);
-    if (QFileInfo::exists(archive) && !QFile::remove(archive))
-        throw QzError(QStringLiteral("报盘文件已写入，但无法删除旧的压缩文件 %1").arg(QDir::toNativeSeparators(archive)));
+    if (::unlink(QFile::encodeName(archive).constData()) != 0 && errno != ENOENT)
+        throw QzError(FileFailure::message(QStringLiteral("报盘文件已写入，但无法删除旧的压缩文件"), archive,
+                                           FileFailure::reason(errno)));
     return target;
 }

@@ -61,17 +61,20 @@ void YearImportCheck::prove(const QString &path, const QString &shownAs)
     try {
         db.open(path);
         Query::exec(db, QStringLiteral("pragma journal_mode=delete"));
-    } catch (const DbError &e) {
-        throw QzError(QStringLiteral("文件 %1 不是年度数据库：%2").arg(shown, e.text()));
+    } catch (const DbFileError &e) {
+        throw QzError(QStringLiteral("文件 %1 不是年度数据库：%2").arg(shown, e.reason()));
+    } catch (const DbError &) {
+        throw QzError(QStringLiteral("文件 %1 不是年度数据库").arg(shown));
     }
+    // The check's own findings are SQLite's English: the user is told how many there are.
     QStringList problems;
     try {
         problems = column0(db, QStringLiteral("pragma integrity_check"));
-    } catch (const DbError &e) {
-        problems << e.text();
+    } catch (const DbError &) {
+        problems << QString();
     }
     if (problems != QStringList{QStringLiteral("ok")})
-        throw QzError(QStringLiteral("文件 %1 已损坏：%2").arg(shown, listed(problems)));
+        throw QzError(QStringLiteral("文件 %1 已损坏：完整性检查发现 %2 处问题").arg(shown).arg(problems.size()));
     const QStringList code = column0(db, QStringLiteral("select type || ' ' || name from sqlite_master "
                                                         "where type in ('trigger', 'view') order by type, name"));
     if (!code.isEmpty())

@@ -14,12 +14,6 @@
 namespace {
 using Reader = std::unique_ptr<struct archive, decltype(&archive_read_free)>;
 
-QString readerError(struct archive *reader)
-{
-    const char *why = archive_error_string(reader);
-    return why ? QString::fromUtf8(why) : QString();
-}
-
 QString entryBaseName(struct archive_entry *entry)
 {
     QString path;
@@ -60,7 +54,7 @@ void LibArchiveReader::extractEntry(const QString &archivePath, const QString &e
     archive_read_support_format_all(reader.get());
     const QByteArray encodedPath = QFile::encodeName(archivePath);
     if (archive_read_open_filename(reader.get(), encodedPath.constData(), 1 << 16) != ARCHIVE_OK)
-        throw QzError(QStringLiteral("无法读取压缩文件 %1：%2").arg(shownArchive, readerError(reader.get())));
+        throw QzError(QStringLiteral("无法读取压缩文件 %1：%2").arg(shownArchive, archiveFailureReason(reader.get())));
 
     for (;;) {
         struct archive_entry *entry = nullptr;
@@ -68,7 +62,7 @@ void LibArchiveReader::extractEntry(const QString &archivePath, const QString &e
         if (r == ARCHIVE_EOF)
             break;
         if (r < ARCHIVE_WARN)
-            throw QzError(QStringLiteral("读取压缩文件 %1 失败：%2").arg(shownArchive, readerError(reader.get())));
+            throw QzError(QStringLiteral("读取压缩文件 %1 失败：%2").arg(shownArchive, archiveFailureReason(reader.get())));
         if (!isPlainFile(entry) || entryBaseName(entry).compare(entryName, Qt::CaseInsensitive) != 0)
             continue;
         if (archive_entry_is_data_encrypted(entry))

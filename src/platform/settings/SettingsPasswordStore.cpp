@@ -47,9 +47,57 @@ QHash<QString, BrokenFile> &brokenFiles()
 
 const QByteArray byteOrderMark("\xef\xbb\xbf");
 
+// C0, DEL and C1 (U+0080 to U+009F): no settings file written by hand or by this program holds them.
 bool isControl(QChar c)
 {
-    return (c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7f;
+    return c.category() == QChar::Other_Control && c != u'\t';
+}
+
+// The value of hex digits, -1 when any is none (no sign, no blank).
+int hexValue(QStringView digits)
+{
+    int value = 0;
+    for (const QChar c : digits) {
+        const int digit = c.isDigit() && c.unicode() < 0x80 ? c.unicode() - '0'
+                          : c.unicode() >= 'a' && c.unicode() <= 'f' ? c.unicode() - 'a' + 10
+                          : c.unicode() >= 'A' && c.unicode() <= 'F' ? c.unicode() - 'A' + 10
+                                                                     : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+// A group or key name as QSettings reads it: "%XX" and "%UXXXX" stand for a character, a backslash for "/".
+QString decodedName(QStringView name)
+{
+    QString decoded;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c == u'\\') {
+            decoded += u'/';
+            continue;
+        }
+        if (c == u'%') {
+            if (i + 5 < name.size() && name[i + 1] == u'U') {
+                if (const int code = hexValue(name.mid(i + 2, 4)); code >= 0) {
+                    decoded += QChar(char16_t(code));
+                    i += 5;
+                    continue;
+                }
+            }
+            if (i + 2 < name.size()) {
+                if (const int code = hexValue(name.mid(i + 1, 2)); code >= 0) {
+                    decoded += QChar(char16_t(code));
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        decoded += c;
+    }
+    return decoded;
 }
 
 // QSettings reads almost any bytes as an INI file with nothing in it, which would be the empty password. So the
@@ -69,7 +117,7 @@ QString notIniText(QByteArray bytes)
     bool continued = false;
     int number = 0;
     int passwordLines = 0;
-    QStringView group;
+    QString group;
     for (QStringView line : QStringView(text).split(u'\n')) {
         ++number;
         if (line.endsWith(u'\r'))
@@ -82,11 +130,14 @@ QString notIniText(QByteArray bytes)
         if (partOfValue || t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
             continue;
         if (t.startsWith(u'[') && t.endsWith(u']')) {
-            group = t.mid(1, t.size() - 2).trimmed();
+            // [General] holds the keys outside any group; "%General" is a group of that name.
+            const QStringView name = t.mid(1, t.size() - 2).trimmed();
+            group = name.compare(u"general", Qt::CaseInsensitive) == 0 ? QString() : decodedName(name) + u'/';
             continue;
         }
         if (const qsizetype equals = t.indexOf(u'='); equals >= 0) {
-            if (group == u"Login" && t.first(equals).trimmed() == u"PASSWORD" && ++passwordLines > 1)
+            // Compared as QSettings reads them, so that no spelling of the name slips past.
+            if (group + decodedName(t.first(equals).trimmed()) == passwordKey && ++passwordLines > 1)
                 return QStringLiteral("第 %1 行再次给出了口令").arg(number);
             continue;
         }

@@ -1,5 +1,6 @@
 #include "platform/uno/UnoSpreadsheet.h"
 
+#include "core/common/FileFailure.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/PdfPreviewWindow.h"
@@ -16,6 +17,8 @@
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/io/IOException.hpp>
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -34,6 +37,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -593,18 +597,34 @@ SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pic
     const QString lead = QStringLiteral("无法读取文件“%1”").arg(path);
     if (!QFileInfo(path).isFile())
         throw SpreadsheetError(QStringLiteral("找不到文件“%1”。").arg(path));
+    // What keeps the file from being read is told in the user's words before the office could say it its own way.
+    QFile readable(path);
+    errno = 0;
+    if (!readable.open(QIODevice::ReadOnly))
+        throw SpreadsheetError(FileFailure::message(QStringLiteral("无法读取文件"), path,
+                                                    FileFailure::reason(errno ? errno : EIO, FileFailure::Access::Read,
+                                                                        path)));
+    readable.close();
     // The office makes a new workbook of an empty file.
     if (QFileInfo(path).size() == 0)
         throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
     SheetArea area;
     run(lead, [&] {
         const uno::Reference<frame::XComponentLoader> loader(m_office->desktop(), uno::UNO_QUERY_THROW);
-        const uno::Reference<lang::XComponent> component = loader->loadComponentFromURL(
-            fileUrl(path), OUString("_blank"), 0,
-            properties({{"ReadOnly", uno::Any(true)},
-                        {"Hidden", uno::Any(true)},
-                        {"MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)},
-                        {"UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)}}));
+        uno::Reference<lang::XComponent> component;
+        try {
+            component = loader->loadComponentFromURL(
+                fileUrl(path), OUString("_blank"), 0,
+                properties({{"ReadOnly", uno::Any(true)},
+                            {"Hidden", uno::Any(true)},
+                            {"MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)},
+                            {"UpdateDocMode", uno::Any(document::UpdateDocMode::NO_UPDATE)}}));
+        } catch (const io::IOException &) {
+            // The file could be read: the office found no workbook in it.
+            throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
+        } catch (const lang::IllegalArgumentException &) {
+            throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
+        }
         struct Closer {
             uno::Reference<lang::XComponent> component;
             ~Closer()

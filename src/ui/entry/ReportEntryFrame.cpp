@@ -271,8 +271,9 @@ void ReportEntryFrame::LoadAllTables()
     }
     for (ReportTabPage *page : m_pages)
         page->grid()->growRowsToText();
-    if (!outcome.ok)
-        ShowHintBox(outcome.message);
+    // A failure, or the stored values that a cell shows otherwise.
+    if (!outcome.message.isEmpty())
+        ShowHintBox(outcome.message, outcome.details);
 }
 
 bool ReportEntryFrame::SaveAllTables()

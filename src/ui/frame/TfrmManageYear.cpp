@@ -109,8 +109,8 @@ void TfrmManageYear::spnAddYearClick()
         case AccountYears::NewYearCheck::Accepted:
             try {
                 accountYears().createYear(year);
-            } catch (const QzError &) {
-                ShowHintBox(QStringLiteral("创建年度帐套失败"));
+            } catch (const QzError &e) {
+                ShowHintBox(QStringLiteral("创建年度帐套失败\n") + e.text());
             }
             break;
         }

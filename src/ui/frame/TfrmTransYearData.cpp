@@ -80,17 +80,21 @@ void TfrmTransYearData::agbTransClick()
         return;
 
     bool carried = false;
+    QString why;
     {
         ProgressWindow progress(40);
         try {
             CarryForward::run(frmDM->ADOConLyear, frmDM->ADOConYear, [&progress] { progress.step(10); });
             carried = true;
+        } catch (const DbFileError &e) {
+            // A database file that could not be read or written is the user's to mend: it is named, with the reason.
+            why = u'\n' + e.text();
         } catch (const QzError &) {
             // The transaction is rolled back: this year's tables are as they were.
         }
     }
     if (!carried) {
-        ShowHintBox(QStringLiteral("结转数据失败！"));
+        ShowHintBox(QStringLiteral("结转数据失败！") + why);
         return;
     }
     frmDM->ADOConLyear.close();

@@ -11,6 +11,7 @@
 #include "support/CatalogLookup.h"
 #include "support/EntryTableFixture.h"
 #include "support/QueryRows.h"
+#include "support/SmallDisk.h"
 
 #include <QSqlRecord>
 #include <QtTest>
@@ -230,6 +231,94 @@ private slots:
         grid.setCellText(2, 3, date);
         QCOMPARE(saveError([&] { TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, 2, grid); }),
                  "保存表6数据失败！");
+    }
+
+    // A stored value that no cell shows as it stands is named after the load with what its cell shows, which the
+    // next save stores; once saved, the year loads without a word. Values that show as stored pass silently.
+    void storedValuesShownOtherwise_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("value"); // SQL for 表一's first amount or 表三's 其他费用 of a line
+        QTest::addColumn<QString>("noted"); // a part of the note; empty: none
+        QTest::newRow("amount") << "tbl3" << "1234.5" << "";
+        QTest::newRow("amount as text") << "tbl3" << "'1,234.50'" << "";
+        QTest::newRow("rounding noise of a sum") << "tbl3" << "0.1 + 0.2" << "";
+        QTest::newRow("largest amount a cell holds") << "tbl1" << "92233720368547.75" << "";
+        QTest::newRow("beyond what a cell holds") << "tbl1" << "1e20" << "表一 第%1行第%2列：存储的值“1e+20”显示为“";
+        QTest::newRow("list line beyond a cell") << "tbl3" << "-1e16" << "表三 第%1行第%2列：存储的值“-1e+16”显示为“-92,233,720,368,547.76”";
+        QTest::newRow("text in a money column") << "tbl3" << "'abc'" << "表三 第%1行第%2列：存储的值“abc”显示为空白";
+        QTest::newRow("NaN as text") << "tbl3" << "'NaN'" << "：存储的值“NaN”显示为空白";
+        QTest::newRow("infinity") << "tbl1" << "9e999" << "：存储的值“inf”显示为";
+        QTest::newRow("more decimals than shown") << "tbl3" << "1.2345" << "：存储的值“1.2345”显示为“1.23”";
+    }
+    void storedValuesShownOtherwise()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, value);
+        QFETCH(QString, noted);
+        EntryTableFixture f;
+        if (table == "tbl1") {
+            f.sql("delete from tbl1");
+            f.sql("insert into tbl1 (nLineID, E0) values (1, " + value + ")");
+        } else {
+            f.sql("delete from tbl3");
+            f.sql("insert into tbl3 (nLineID, sProjectID) values (2, '合计')");
+            f.sql("insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (3, 'P1', " + value + ")");
+        }
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        if (noted.isEmpty()) {
+            QCOMPARE(loaded.message, QString());
+            return;
+        }
+        // Where the value is: 表一's first amount (row 3, column 2), or 表三's last line under 其他费用.
+        int row = 3, column = 2;
+        if (table == "tbl3") {
+            const ReportGridModel &grid = f.grid(EntryTableFixture::tabOf(table));
+            row = grid.rowCount() - 1;
+            for (int c = 0; c < grid.columnCount(); ++c)
+                for (int r = 0; r < 3; ++r)
+                    if (grid.cellText(c, r) == "其他费用")
+                        column = c;
+        }
+        QVERIFY2(loaded.message.contains(QString(noted).arg(row).arg(column)), qPrintable(loaded.message));
+
+        QVERIFY(f.tables->saveAll({}).ok);
+        EntryTables again(f.year(), f.yearText, {});
+        again.addColumnsAndLayOut();
+        QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored.
+    void saveThatCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << true << "磁盘已满";
+        QTest::newRow("read-only disk") << false << "没有写入权限";
+    }
+    void saveThatCannotBeWritten()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, reason);
+        EntryTableFixture f;
+        f.dm->ADOConYear.close();
+        SmallDisk disk(ProgramFolder::yearFolder(f.yearText), 512);
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs the right to mount");
+        if (!full)
+            disk.makeReadOnly();
+        f.dm->ADOConYear.open(f.yearDatabase());
+        QVERIFY(f.tables->loadAll({}).ok);
+        const QStringList before = f.rows("select * from tbl1");
+        f.grid(0).setCellText(2, 3, "1,234.00");
+        if (full)
+            disk.fill();
+        const EntryOutcome saved = f.tables->saveAll({});
+        QVERIFY(!saved.ok);
+        const QString why = QStringLiteral("\n无法写入数据库“%1”：%2").arg(f.yearDatabase(), reason);
+        QVERIFY2(saved.message.endsWith(why) && saved.message.count('\n') == 1, qPrintable(saved.message));
+        QCOMPARE(f.rows("select * from tbl1"), before);
     }
 
     void columnWidths()

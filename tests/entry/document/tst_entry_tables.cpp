@@ -34,12 +34,13 @@ public:
         grid.setColumnCount(2);
         grid.setRowCount(2);
     }
-    void load(ReportGridModel &grid) override
+    LoadNotes load(ReportGridModel &grid) override
     {
         note("load");
         if (m_journal.failingLoad == table().dbTable())
             Query::exec(db(), QStringLiteral("select nothing from no_such_table"));
         grid.setCellText(1, 1, QStringLiteral("loaded"));
+        return {};
     }
     void recompute(ReportGridModel &) override { note("recompute"); }
     // Column 1 can be typed into, column 0 cannot.
