@@ -33,7 +33,7 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
             values << f.storedAs(text);
             continue;
         }
-        const std::optional<QVariant> value = CellValues::stored(f.kind, text, f.countDecimals);
+        const std::optional<QVariant> value = CellValues::stored(f.kind, text);
         if (!value)
             throw TableSaveError(failure, QStringLiteral("%1 第%2行第%3列：“%4”")
                                               .arg(table.tabCaption.trimmed())
