@@ -91,15 +91,26 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 3), "5.00");
     }
 
-    // Pictures on the toolbar; a unit name of 40 characters next to the date.
+    // The captions of 表十一 wrap in rows that grow to show them whole.
+    void captionsFitTheirRows()
+    {
+        EntryWindow w;
+        w.textsFitTheirRows(10);
+    }
+
+    // Pictures on the toolbar. A unit name of 40 characters runs on below the date and shows whole on a screen
+    // 1366 wide; one of 80 is cut.
     void toolBarAndHeaders()
     {
         EntryWindow w;
         w.everyToolButtonHasItsPicture();
-        w.unitLabelsStayClearOfTheDate(false);
+        w.unitLabelsKeepToTheirRoom(false);
         gsUnitName = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
         w.open();
-        w.unitLabelsStayClearOfTheDate(true);
+        w.unitLabelsKeepToTheirRoom(false);
+        gsUnitName += gsUnitName;
+        w.open();
+        w.unitLabelsKeepToTheirRoom(true);
     }
 
     // An amount with more digits than an amount holds is refused whole, with a word, and the totals keep to what
@@ -498,12 +509,12 @@ private slots:
     }
 
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
-    // 表一 to 表五 and 表十; both scroll bars always on 表三.
+    // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()
     {
         EntryWindow w;
         const QList<int> sized{0, 1, 2, 3, 4, 5, 6, 9, 10};
-        const QList<int> growing{0, 1, 2, 3, 4, 9};
+        const QList<int> growing{0, 1, 2, 3, 4, 9, 10};
         for (int tab = 0; tab < 11; ++tab) {
             ReportGrid *grid = w.window->grid(tab);
             QCOMPARE(grid->rowSizing(), sized.contains(tab));
