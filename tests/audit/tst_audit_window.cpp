@@ -105,13 +105,18 @@ struct AuditWindowFixture
         if (!sql.isEmpty())
             TestInstallation::runSql(ProgramFolder::yearDatabase(last), sql);
     }
-    // 与上年数据比较: the boxes it shows, each with the second panel's text while the box was up.
+    // 与上年数据比较: the boxes it shows, each with the second panel's text while the box was up, marked when the
+    // panel was too narrow to show it whole.
     QStringList compare() const
     {
         QStringList boxes;
         UiSeams::instance().clearShown();
-        UiSeams::instance().setWhileBoxShown(
-            [&](const UiSeams::ShownBox &box) { boxes << box.text + " / " + panel2()->text(); });
+        UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &box) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QLabel *panel = panel2();
+            const bool cut = panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width();
+            boxes << box.text + " / " + panel->text() + (cut ? " (cut)" : "");
+        });
         button("AdvbnChkPre")->click();
         UiSeams::instance().setWhileBoxShown({});
         return boxes;
@@ -190,6 +195,29 @@ private slots:
         QCOMPARE(list.cellStyle(1, 1).align, CellStyle::Align::Left);
         QCOMPARE(w.findChild<QLabel *>("StatusPanel1")->width(), 200);
         QCOMPARE(w.findChild<QLabel *>("StatusPanel2")->width(), 50);
+    }
+
+    // A rule text longer than 审核关系 wraps in a row tall enough for it, the others keep their height, and
+    // 出错位置 reaches the list's right edge while keeping the width it prints with.
+    void longRuleTextsWrap()
+    {
+        const QString rule = QString(QStringLiteral("【表6】专家来华天数乘以每天标准应大于等于专家生活费合计")).repeated(2);
+        AuditWindowFixture a("2015", "update tblAuditing set bError = 1 where nLineID in (101, 601);\n"
+                                     "update tblAuditing set sRelation = '" + rule + "' where nLineID = 601;");
+        a.window->resize(1366, 700);
+        ReportGrid *list = a.window->resultList();
+        QVERIFY(QTest::qWaitForWindowExposed(a.window.get()));
+        QTRY_COMPARE(list->cells().cellText(1, 2), rule);
+        const CellStyle style = list->cells().cellStyle(1, 2);
+        QFont font(style.fontFamily);
+        font.setPixelSize(style.fontPixelSize);
+        const QFontMetrics metrics(font);
+        const int wrapped = metrics.boundingRect(QRect(0, 0, 460 - 2, 1000), int(Qt::TextWordWrap), rule).height();
+        QVERIFY(wrapped > metrics.height());
+        QTRY_VERIFY(list->rowHeight(2) >= wrapped);
+        QCOMPARE(list->rowHeight(1), 25);
+        QCOMPARE(list->columnViewportPosition(2) + list->columnWidth(2), list->viewport()->width());
+        QCOMPARE(list->cells().columnWidth(2), 200);
     }
 
     // The main window's 审核 lists what is stored without running the rules, numbered 1, 2, 3; an empty rule text

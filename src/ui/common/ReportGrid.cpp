@@ -61,7 +61,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     connect(m_cells, &QAbstractItemModel::columnsInserted, this, afterColumns);
     connect(m_cells, &QAbstractItemModel::columnsRemoved, this, afterColumns);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (!m_takingWidths)
+        if (!m_takingWidths && !(m_lastColumnFills && column == m_cells->columnCount() - 1))
             m_cells->setColumnWidth(column, width);
     });
     connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
@@ -226,6 +226,12 @@ void ReportGrid::setRowsGrowWithText(bool on)
         if (auto *delegate = qobject_cast<ReportGridDelegate *>(pane->itemDelegate()))
             delegate->setWrapsText(on);
     setWordWrap(on);
+}
+
+void ReportGrid::setLastColumnFillsView(bool on)
+{
+    m_lastColumnFills = on;
+    horizontalHeader()->setStretchLastSection(on);
 }
 
 void ReportGrid::setScrollBarsAlwaysShown(bool on)
