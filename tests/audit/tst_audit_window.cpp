@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
@@ -407,23 +409,31 @@ private slots:
         QCOMPARE(a.f.shown(), QStringList());
     }
 
-    // 打印 of the through-2010 window numbers the listed rules in tblAuditing and opens the preview.
+    // 打印 of the through-2010 window numbers the listed rules in tblAuditing and opens the preview, as large as
+    // the other previews and at the page's width.
     void printThrough2010()
     {
         AuditWindowFixture a(QStringLiteral("2010"), "update tblAuditing set bError = 1 where nLineID in (101, 903);");
         QString title;
+        QSize size;
+        std::optional<QPrintPreviewWidget::ZoomMode> zoom;
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *preview = qobject_cast<TFormPreview *>(QApplication::activeModalWidget())) {
                 poll.stop();
                 title = preview->windowTitle();
+                size = preview->size();
+                if (const auto *pages = preview->findChild<QPrintPreviewWidget *>())
+                    zoom = pages->zoomMode();
                 preview->reject();
             }
         });
         poll.start();
         a.button("AdvbnPrint")->click();
         QCOMPARE(title, QStringLiteral("报表预览"));
+        QCOMPARE(size, QGuiApplication::primaryScreen()->availableSize() * 0.8);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
         QCOMPARE(queryRows(a.f.year(), "select nLineID, IID from tblAuditing where IID <> 0 order by nLineID"),
                  (QStringList{"101|1", "903|2"}));
         QCOMPARE(a.f.shown(), QStringList());
