@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QPushButton>
@@ -105,13 +107,18 @@ struct AuditWindowFixture
         if (!sql.isEmpty())
             TestInstallation::runSql(ProgramFolder::yearDatabase(last), sql);
     }
-    // 与上年数据比较: the boxes it shows, each with the second panel's text while the box was up.
+    // 与上年数据比较: the boxes it shows, each with the second panel's text while the box was up, marked when the
+    // panel was too narrow to show it whole.
     QStringList compare() const
     {
         QStringList boxes;
         UiSeams::instance().clearShown();
-        UiSeams::instance().setWhileBoxShown(
-            [&](const UiSeams::ShownBox &box) { boxes << box.text + " / " + panel2()->text(); });
+        UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &box) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QLabel *panel = panel2();
+            const bool cut = panel->fontMetrics().horizontalAdvance(panel->text()) > panel->contentsRect().width();
+            boxes << box.text + " / " + panel->text() + (cut ? " (cut)" : "");
+        });
         button("AdvbnChkPre")->click();
         UiSeams::instance().setWhileBoxShown({});
         return boxes;
@@ -190,6 +197,29 @@ private slots:
         QCOMPARE(list.cellStyle(1, 1).align, CellStyle::Align::Left);
         QCOMPARE(w.findChild<QLabel *>("StatusPanel1")->width(), 200);
         QCOMPARE(w.findChild<QLabel *>("StatusPanel2")->width(), 50);
+    }
+
+    // A rule text longer than 审核关系 wraps in a row tall enough for it, the others keep their height, and
+    // 出错位置 reaches the list's right edge while keeping the width it prints with.
+    void longRuleTextsWrap()
+    {
+        const QString rule = QString(QStringLiteral("【表6】专家来华天数乘以每天标准应大于等于专家生活费合计")).repeated(2);
+        AuditWindowFixture a("2015", "update tblAuditing set bError = 1 where nLineID in (101, 601);\n"
+                                     "update tblAuditing set sRelation = '" + rule + "' where nLineID = 601;");
+        a.window->resize(1366, 700);
+        ReportGrid *list = a.window->resultList();
+        QVERIFY(QTest::qWaitForWindowExposed(a.window.get()));
+        QTRY_COMPARE(list->cells().cellText(1, 2), rule);
+        const CellStyle style = list->cells().cellStyle(1, 2);
+        QFont font(style.fontFamily);
+        font.setPixelSize(style.fontPixelSize);
+        const QFontMetrics metrics(font);
+        const int wrapped = metrics.boundingRect(QRect(0, 0, 460 - 2, 1000), int(Qt::TextWordWrap), rule).height();
+        QVERIFY(wrapped > metrics.height());
+        QTRY_VERIFY(list->rowHeight(2) >= wrapped);
+        QCOMPARE(list->rowHeight(1), 25);
+        QCOMPARE(list->columnViewportPosition(2) + list->columnWidth(2), list->viewport()->width());
+        QCOMPARE(list->cells().columnWidth(2), 200);
     }
 
     // The main window's 审核 lists what is stored without running the rules, numbered 1, 2, 3; an empty rule text
@@ -379,23 +409,31 @@ private slots:
         QCOMPARE(a.f.shown(), QStringList());
     }
 
-    // 打印 of the through-2010 window numbers the listed rules in tblAuditing and opens the preview.
+    // 打印 of the through-2010 window numbers the listed rules in tblAuditing and opens the preview, as large as
+    // the other previews and at the page's width.
     void printThrough2010()
     {
         AuditWindowFixture a(QStringLiteral("2010"), "update tblAuditing set bError = 1 where nLineID in (101, 903);");
         QString title;
+        QSize size;
+        std::optional<QPrintPreviewWidget::ZoomMode> zoom;
         QTimer poll;
         poll.setInterval(0);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *preview = qobject_cast<TFormPreview *>(QApplication::activeModalWidget())) {
                 poll.stop();
                 title = preview->windowTitle();
+                size = preview->size();
+                if (const auto *pages = preview->findChild<QPrintPreviewWidget *>())
+                    zoom = pages->zoomMode();
                 preview->reject();
             }
         });
         poll.start();
         a.button("AdvbnPrint")->click();
         QCOMPARE(title, QStringLiteral("报表预览"));
+        QCOMPARE(size, QGuiApplication::primaryScreen()->availableSize() * 0.8);
+        QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
         QCOMPARE(queryRows(a.f.year(), "select nLineID, IID from tblAuditing where IID <> 0 order by nLineID"),
                  (QStringList{"101|1", "903|2"}));
         QCOMPARE(a.f.shown(), QStringList());

@@ -191,7 +191,8 @@ private slots:
     }
 
     // A unit name of 40 characters is cut in its panel, which stops short of the interval's panel, and shows
-    // whole as the panel's tooltip; the other panels keep their texts whole.
+    // whole as the panel's tooltip; the other panels keep their texts whole. So it stays once the unit dialog
+    // has written the panel again.
     void longUnitNameKeepsToItsPanel()
     {
         const QString name = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
@@ -213,6 +214,11 @@ private slots:
             QVERIFY(label(n)->geometry().right() < label(n + 1)->geometry().left());
         }
         QVERIFY(label(5)->geometry().right() <= m_main->statusBar()->width());
+
+        QCOMPARE(requestsOf("miUnitInfo"), QStringList{"TfrmUnitInfo"});
+        QCoreApplication::processEvents();
+        QVERIFY(label(2)->geometry().right() < label(3)->geometry().left());
+        QVERIFY(label(2)->isCut());
     }
 
     void missingYearDatabase()

@@ -85,6 +85,8 @@ private slots:
     void legacyDialogShowsWithItsItemTicked_data();
     void legacyDialogShowsWithItsItemTicked();
     void legacyDialogKeepsTheFocusOnTheListAndIgnoresEnterAndEsc();
+    void bothDialogsCentreOnTheirOwnerAndStayOnEsc_data();
+    void bothDialogsCentreOnTheirOwnerAndStayOnEsc();
     void legacyPreviewWritesTheCoverFileAndTheWorkbookFile();
 };
 
@@ -369,7 +371,6 @@ void TestPrintDialog::legacyDialogShowsWithItsItemTicked()
     dialog.show();
     QCOMPARE(ticked(dialog), QStringList{item});
     QCOMPARE(dialog.size(), QSize(449, 349));
-    QCOMPARE(dialog.pos(), QPoint(290, 201));
     click<QPushButton>(dialog, "AdvbnselAll");
     dialog.hide();
     dialog.nTableIndex = 4;
@@ -395,6 +396,37 @@ void TestPrintDialog::legacyDialogKeepsTheFocusOnTheListAndIgnoresEnterAndEsc()
     QCOMPARE(f.journal->starts, 0);
     QTest::keyClick(list, Qt::Key_X, Qt::AltModifier);
     QTRY_VERIFY(!dialog.isVisible());
+}
+
+void TestPrintDialog::bothDialogsCentreOnTheirOwnerAndStayOnEsc_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::newRow("2011 onward") << "2015";
+    QTest::newRow("through 2010") << "2010";
+}
+
+// Centred on the window that opened it, without a minimise box of its own, and open after Esc.
+void TestPrintDialog::bothDialogsCentreOnTheirOwnerAndStayOnEsc()
+{
+    QFETCH(QString, year);
+    DialogFixture f(year);
+    QWidget owner;
+    owner.setGeometry(100, 80, 1000, 600);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    std::unique_ptr<QDialog> dialog;
+    if (year == "2010")
+        dialog = std::make_unique<TfrmPrintRepO>(&owner);
+    else
+        dialog = std::make_unique<TfrmPrintRep>(&owner);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QPoint off = dialog->frameGeometry().center() - owner.frameGeometry().center();
+    QVERIFY2(off.manhattanLength() <= 30, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
 }
 
 // Items 0, 2 and 9 previewed: sheets 1, 3, 4 and 13, the cover file saved before the workbook file, both right

@@ -30,7 +30,7 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
     return value.format(Currency::Format::Money);
 }
 
-std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text, CountDecimals countDecimals)
+std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
 {
     if (kind == ColumnKind::Text) // a cell never written holds a null text, which would bind as NULL
         return QVariant(text.isNull() ? QStringLiteral("") : text);
@@ -45,13 +45,9 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text,
         return std::nullopt;
     if (isWholeNumber(kind)) {
         const std::int64_t unitsPerWhole = Currency::fromInt(1).units();
-        const std::int64_t whole = value->units() / unitsPerWhole;
-        const std::int64_t rest = value->units() % unitsPerWhole;
-        if (rest == 0)
-            return QVariant(qint64(whole));
-        if (countDecimals == CountDecimals::Refused || (kind != ColumnKind::Count && kind != ColumnKind::Days))
+        if (value->units() % unitsPerWhole != 0)
             return std::nullopt;
-        return QVariant(qint64(value->roundedToWhole().units() / unitsPerWhole));
+        return QVariant(qint64(value->units() / unitsPerWhole));
     }
     return QVariant(value->toDouble());
 }

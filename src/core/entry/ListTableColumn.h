@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/grid/CellStyle.h"
-#include "core/entry/CellValues.h"
 #include "core/grid/EditorKind.h"
 
 #include <QString>
@@ -40,8 +39,6 @@ struct ListTableColumn
     bool inLineTotal = false;
     Sum sum = Sum::None;
     QString totalText = {}; // fixed text of the total line, written again before every save ("合计")
-    // A count whose editor takes decimals stores them rounded; elsewhere they fail the save.
-    CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
     bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
     // A value the table stores in its own form, made from the cell text (loading ignores it).
     std::function<QVariant(const QString &text)> storedAs = {};

@@ -39,7 +39,6 @@ QList<StoredField> ListTableRoutines::columnFields() const
         if (column.stored.isEmpty())
             continue;
         StoredField field{column.stored, schema->column(column.stored)->kind, c, 0, column.storedAs};
-        field.countDecimals = column.countDecimals;
         field.showsEmptyDate = column.showsEmptyDate;
         fields << field;
     }
@@ -182,14 +181,8 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
             amounts.written(target, r, CellAmount::write(grid, target, r, lineTotal));
         }
     };
-    // A count whose decimals the save rounds reads as it is stored, so that the sums agree with the stored lines;
-    // in any other count column decimals are no count and stop the recompute.
-    const auto countOf = [&](int c, int r) {
-        const Currency value = amounts.amount(c, r);
-        if (columns[c].countDecimals == CellValues::CountDecimals::Rounded)
-            return value.roundedToWhole();
-        return CellAmount::asCount(value, c, r);
-    };
+    // Decimals are no count: they stop the recompute, as the grid refuses them when the editor commits.
+    const auto countOf = [&](int c, int r) { return CellAmount::asCount(amounts.amount(c, r), c, r); };
     const auto columnSum = [&](int c) {
         const bool count = columns[c].sum == Sum::Count;
         Currency sum;
@@ -226,7 +219,10 @@ CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, in
         return CellEditor::readOnly();
     if (*c.editor == edComboList)
         return CellEditor::of(edComboList, c.choices);
-    return CellEditor::of(*c.editor);
+    CellEditor chosen = CellEditor::of(*c.editor);
+    if (c.sum == Sum::Count)
+        chosen.countName = c.captions.value(0);
+    return chosen;
 }
 
 void ListTableRoutines::style(const ReportGridModel &, int column, int row, CellStyle &style) const

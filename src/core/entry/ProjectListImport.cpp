@@ -49,10 +49,9 @@ QString kindName(Kind kind)
     return QStringLiteral("文字");
 }
 
-// One cell of a project in the kind of its column; no value when it does not read so. A count with decimals
-// reads only where the save rounds them, and arrives as typed there.
-std::optional<QString> converted(const SheetCell &cell, Kind kind,
-                                 CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused)
+// One cell of a project in the kind of its column; no value when it does not read so. A count with decimals is
+// refused, as the grid refuses it when typed.
+std::optional<QString> converted(const SheetCell &cell, Kind kind)
 {
     if (cell.isEmpty())
         return QString();
@@ -86,11 +85,9 @@ std::optional<QString> converted(const SheetCell &cell, Kind kind,
             return std::nullopt;
         if (value == 0)
             return QString();
-        if (isWhole(value))
-            return QString::number(qint64(value));
-        if (countDecimals == CellValues::CountDecimals::Refused)
+        if (!isWhole(value))
             return std::nullopt;
-        return plainNumber(value);
+        return QString::number(qint64(value));
     }
     case Kind::Money: {
         std::optional<Currency> c;
@@ -149,7 +146,6 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         int gridColumn;
         int sheetColumn;
         Kind kind;
-        CellValues::CountDecimals countDecimals;
         const QString *heading;
     };
     QList<Source> sources;
@@ -164,7 +160,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         // Which of the two the user meant is anybody's guess.
         if (found.size() > 1)
             throw QzError(QStringLiteral("导入的文件中“%1”一列出现了两次").arg(column.importHeading));
-        sources.append({g, found.first(), kindOf(column), column.countDecimals, &column.importHeading});
+        sources.append({g, found.first(), kindOf(column), &column.importHeading});
         if (column.importHeading == QStringLiteral("项目号"))
             numberColumn = g;
         else if (column.importHeading == QStringLiteral("项目名称"))
@@ -185,7 +181,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         QStringList line(desc.columns.size());
         for (const Source &s : sources) {
             const SheetCell &cell = sheet.at(r, s.sheetColumn);
-            const std::optional<QString> value = converted(cell, s.kind, s.countDecimals);
+            const std::optional<QString> value = converted(cell, s.kind);
             if (!value)
                 throw QzError(QStringLiteral("第%1行“%2”的“%3”不是%4")
                                   .arg(sheet.firstRow() + r)

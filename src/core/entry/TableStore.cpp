@@ -30,7 +30,7 @@ std::optional<QVariant> storedAgain(const StoredField &f, const QString &text)
 {
     if (f.storedAs)
         return f.storedAs(text);
-    return CellValues::stored(f.kind, text, f.countDecimals);
+    return CellValues::stored(f.kind, text);
 }
 
 // A stored number as the save would compare it; none for a text that is no number, NaN and Inf.

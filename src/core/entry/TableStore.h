@@ -28,8 +28,6 @@ struct StoredField
     int gridRow = 0; // one-record tables only
     // A value the table stores in its own form, made from the cell text (loading ignores it).
     std::function<QVariant(const QString &text)> storedAs = {};
-    // A count whose editor takes decimals stores them rounded; elsewhere they fail the save.
-    CellValues::CountDecimals countDecimals = CellValues::CountDecimals::Refused;
     // How a loaded amount shows when not as money ("#,##0" for a count kept in an amount column).
     std::optional<Currency::Format> shownAs = {};
     bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell

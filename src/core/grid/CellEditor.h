@@ -10,6 +10,9 @@ struct CellEditor
     bool editable = true;
     EditorKind kind = edNormal;
     QStringList items;
+    // A count takes whole numbers only: a number with decimals is refused when the editor commits, the refusal
+    // naming the cell's column so. Empty for any other cell.
+    QString countName = {};
 
     static CellEditor readOnly() { return {false, edNormal, {}}; }
     static CellEditor of(EditorKind kind, QStringList items = {}) { return {true, kind, std::move(items)}; }

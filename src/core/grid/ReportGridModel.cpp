@@ -422,9 +422,23 @@ QVariant ReportGridModel::data(const QModelIndex &index, int role) const
     }
 }
 
+QString ReportGridModel::commitRefusal(int column, int row, const QString &text) const
+{
+    const QRect merge = mergeAt(column, row);
+    const CellEditor editor = cellEditor(merge.left(), merge.top());
+    if (editor.countName.isEmpty())
+        return {};
+    const std::optional<Currency> value = Currency::parse(text);
+    if (!value || value->units() % Currency::fromInt(1).units() == 0)
+        return {};
+    return QStringLiteral("第%1行“%2”的“%3”不是整数").arg(merge.top()).arg(editor.countName, text.trimmed());
+}
+
 bool ReportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    if (!commitRefusal(index.column(), index.row(), value.toString()).isEmpty())
         return false;
     return userEdit(index.column(), index.row(), value.toString());
 }

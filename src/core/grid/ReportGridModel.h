@@ -46,6 +46,9 @@ public:
     // A write by the user through an editor. Refused (false) on a cell that cannot be edited and, for a pick list,
     // for a text that is not one of its items. Emits cellEdited when the text changed.
     bool userEdit(int column, int row, const QString &text);
+    // Why an editor cannot leave this text in the cell when it commits, or empty when it can: a count takes no
+    // decimals. setData refuses such a text.
+    QString commitRefusal(int column, int row, const QString &text) const;
 
     // Rows: stored texts move with their rows, those beyond the row count included. Merges stay where they are.
     void insertGridRows(int row, int count = 1);

@@ -85,6 +85,9 @@ AuditWindow::AuditWindow(const QString &className, QWidget *parent)
     sgerror = new ReportGrid(*errors, this);
     errors->setParent(sgerror);
     sgerror->setObjectName(QStringLiteral("sgerror"));
+    // A long rule text wraps in a row that grows to show it; 出错位置 takes the room to the window's edge.
+    sgerror->setRowsGrowWithText(true);
+    sgerror->setLastColumnFillsView(true);
 
     auto *Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -99,6 +102,9 @@ AuditWindow::AuditWindow(const QString &className, QWidget *parent)
         m_panels[i]->setFixedWidth(widths[i]);
         StatusBar1->addWidget(m_panels[i]);
     }
+    // The second panel shows the comparison's result while its message is up: it grows to show the text whole.
+    m_panels[1]->setMinimumWidth(widths[1]);
+    m_panels[1]->setMaximumWidth(QWIDGETSIZE_MAX);
     auto *bottom = new QVBoxLayout(Panel1);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(StatusBar1);
@@ -116,6 +122,15 @@ AuditWindow::AuditWindow(const QString &className, QWidget *parent)
 QLabel *AuditWindow::statusPanel(int number) const
 {
     return m_panels[number - 1];
+}
+
+// The rows of a list filled anew: as high as their texts need, and no higher.
+void AuditWindow::fitRowsToTexts()
+{
+    const ReportGridModel &list = sgerror->cells();
+    for (int row = 0; row < list.rowCount(); ++row)
+        sgerror->setGridRowHeight(row, list.defaultRowHeight());
+    sgerror->growRowsToText();
 }
 
 // The list: three read-only columns under a caption row that scrolls with the others.
@@ -167,6 +182,7 @@ int AuditWindow::listFailedRules()
         list.setCellText(1, k, f.relation);
         list.setCellText(2, k, f.position);
     }
+    fitRowsToTexts();
     return int(findings.size());
 }
 
@@ -239,6 +255,7 @@ void AuditWindow::compareLastYear()
         list.setCellText(0, n, QString::number(n));
         list.setCellText(1, n, findings[n - 1]);
     }
+    fitRowsToTexts();
     const QString done = findings.isEmpty() ? QStringLiteral("比较完成,未出现不同") : QStringLiteral("比较上年数据完成！");
     statusPanel(2)->setText(done);
     ShowHintBox(done);

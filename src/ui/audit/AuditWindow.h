@@ -58,6 +58,7 @@ private:
     void AdvbnPrintClick();
     void AdvbnChkPreClick();
     void compareLastYear();
+    void fitRowsToTexts();
     void AdvbnOutputClick();
     void AdvbnHelpClick();
     void AdvbnExitClick();

@@ -2,7 +2,10 @@
 
 #include "core/data/DataSet.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QPrinter>
 
 #include <algorithm>
@@ -29,6 +32,11 @@ TFormPreview::TFormPreview(const DataSet &rows, QList<int> columnWidths, QString
     setObjectName(QStringLiteral("TFormPreview"));
     setWindowTitle(QStringLiteral("报表预览"));
     connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { paintReport(p); });
+    // As the other previews open: four fifths of the screen, the pages at their width.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize() * 0.8);
+    if (auto *fitWidth = findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
 }
 
 TFormPreview::~TFormPreview() = default;

@@ -4,8 +4,13 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +45,16 @@ QString pick(QFileDialog &dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new LocaleFileList(&dialog));
+    // Large enough for the file list's columns (names, sizes, dates) to show whole, within the screen.
+    const QRect screen = (dialog.parentWidget() ? dialog.parentWidget()->screen() : dialog.screen())->availableGeometry();
+    dialog.resize(std::min(900, screen.width() * 9 / 10), std::min(560, screen.height() * 9 / 10));
+    if (auto *list = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *columns = list->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int c = 1; c < columns->count(); ++c)
+            columns->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -61,7 +61,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     connect(m_cells, &QAbstractItemModel::columnsInserted, this, afterColumns);
     connect(m_cells, &QAbstractItemModel::columnsRemoved, this, afterColumns);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
-        if (!m_takingWidths)
+        if (!m_takingWidths && !(m_lastColumnFills && column == m_cells->columnCount() - 1))
             m_cells->setColumnWidth(column, width);
     });
     connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
@@ -228,6 +228,12 @@ void ReportGrid::setRowsGrowWithText(bool on)
     setWordWrap(on);
 }
 
+void ReportGrid::setLastColumnFillsView(bool on)
+{
+    m_lastColumnFills = on;
+    horizontalHeader()->setStretchLastSection(on);
+}
+
 void ReportGrid::setScrollBarsAlwaysShown(bool on)
 {
     const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded;
@@ -324,11 +330,13 @@ int ReportGrid::heightForText(int row) const
         const QFontMetrics &metrics = metricsOf(style);
         // A text too short to reach the cell's edge in the widest characters stays on one line; shaping every
         // short text of a long table would cost more than the rest of its loading.
-        if (!text.contains(QLatin1Char('\n')) && text.size() * qsizetype(metrics.maxWidth()) <= width - 2
+        if (!text.contains(QLatin1Char('\n')) && text.size() * qsizetype(metrics.maxWidth()) <= width - 3
             && metrics.height() + 4 <= needed)
             continue;
+        // Measured a pixel narrower than it is drawn: a text that just fills its cell may break its last character
+        // onto a second line when painted, and the row must have room for it.
         const QRect bounds =
-            metrics.boundingRect(QRect(0, 0, std::max(1, width - 2), 100000), int(Qt::TextWordWrap), text);
+            metrics.boundingRect(QRect(0, 0, std::max(1, width - 3), 100000), int(Qt::TextWordWrap), text);
         needed = std::max(needed, bounds.height() + 4);
     }
     return needed;

@@ -59,6 +59,8 @@ public:
     // table would double the time the window takes to open.
     void growRowsToText();
     bool rowsGrowWithText() const { return m_rowsGrow; }
+    // The last column takes the room the others leave in the view; the cells keep the width they were given.
+    void setLastColumnFillsView(bool on);
     // Both scroll bars stay in view, also while the cells fit.
     void setScrollBarsAlwaysShown(bool on);
     // The height of one row, in the grid and its frozen panes alike.
@@ -117,6 +119,7 @@ private:
     ReportGridDelegate *m_delegate;
     QList<ReportGridPane *> m_panes;
     bool m_takingWidths = false;
+    bool m_lastColumnFills = false;
     bool m_aligningColumns = false;
     RowSizing m_rowSizing = RowSizing::Off;
     bool m_rowsGrow = false;

@@ -239,9 +239,19 @@ void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
             QApplication::beep();
             tellLater(Dates::whyNoDate(date->text()));
         }
-    } else if (auto *edit = qobject_cast<QLineEdit *>(editor))
-        model->setData(index, edit->text());
-    else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+    } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        // A text the cell cannot take (a count with decimals) is refused, saying why: the cell gets back what it
+        // held when the editor opened, so that what it shows is what the totals sum and the save stores.
+        const ReportGridModel *cells = cellsOf(index);
+        const QString refusal = cells ? cells->commitRefusal(index.column(), index.row(), edit->text()) : QString();
+        if (refusal.isEmpty()) {
+            model->setData(index, edit->text());
+        } else {
+            QApplication::beep();
+            restoreStartText();
+            tellLater(refusal);
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->property(pickedProperty).toBool()) // an unpicked list keeps whatever the cell holds
             model->setData(index, combo->currentText());
     }

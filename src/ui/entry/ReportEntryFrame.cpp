@@ -438,11 +438,10 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     ProgressWindow progress(3);
-    SheetArea area;
-    {
-        LongRun run;
-        area = ProjectListImport::readWorkbook(name, [&] { progress.step(); });
-    }
+    // Held until the grid is complete: appending and summing tens of thousands of lines takes a while too, and a
+    // click meanwhile would start a command on a half-filled grid.
+    LongRun run;
+    const SheetArea area = ProjectListImport::readWorkbook(name, [&] { progress.step(); });
     progress.step();
     ReportGrid *g = grid(tab);
     g->commitOpenEditor();

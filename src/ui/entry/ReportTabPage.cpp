@@ -22,6 +22,15 @@ Label *headerLabel(QWidget *panel, const QString &name, int pixelSize, bool bold
     label->setFont(font);
     return label;
 }
+
+// Where a label sized to its one-line text puts ink, in its parent's coordinates.
+QRect inkOf(const QLabel *label, const QString &text)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect content = label->contentsRect();
+    const int baseline = content.top() + (content.height() - metrics.height()) / 2 + metrics.ascent();
+    return metrics.tightBoundingRect(text).translated(label->pos() + QPoint(content.left(), baseline));
+}
 } // namespace
 
 ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, QWidget *parent) : QWidget(parent)
@@ -44,8 +53,6 @@ ReportTabPage::ReportTabPage(const ReportTable &table, ReportGridModel &cells, Q
     m_unit = headerLabel<ElidedLabel>(m_header, QStringLiteral("lbeUnit%1").arg(labels), 14);
     m_title->setText(table.title);
     m_formNumber->setText(table.formNumber());
-    // Top of the date line: 42 under the two-line titles of 表一 and 表十一, 46 elsewhere.
-    m_date->setProperty("top", n == 1 || n == 11 ? 42 : 46);
     m_header->installEventFilter(this);
 
     m_grid = new ReportGrid(cells, this);
@@ -95,12 +102,16 @@ void ReportTabPage::placeLabels()
     for (QLabel *label : std::initializer_list<QLabel *>{m_title, m_date, m_formNumber, m_currency, m_unit})
         label->adjustSize();
     m_title->move((w - m_title->width()) / 2, 8);
-    m_date->move((w - m_date->width()) / 2, m_date->property("top").toInt());
+    // The date at 42 and the line of the unit and the currency at 60 leave the unit name the whole line up to the
+    // currency label: the date's text ends above the unit's.
+    m_date->move((w - m_date->width()) / 2, 42);
     m_formNumber->move(w - m_formNumber->width() - 100, 32);
-    m_currency->move(w - m_currency->width() - 100, 56);
-    // A long unit name stops short of the centred date, which stands on the same line, and is cut with "…".
-    m_unit->move(24, 56);
-    const int room = m_date->x() - 12 - m_unit->x();
+    m_currency->move(w - m_currency->width() - 100, 60);
+    // A long unit name runs on below the date up to the currency label, or up to the date in a font whose text
+    // would meet the date's; only what goes beyond is cut with "…".
+    m_unit->move(24, 60);
+    const bool belowDate = inkOf(m_date, m_date->text()).bottom() < inkOf(m_unit, m_unit->text()).top() - 1;
+    const int room = (belowDate ? m_currency->x() : m_date->x()) - 12 - m_unit->x();
     if (m_unit->width() > room)
         m_unit->resize(std::max(room, 0), m_unit->height());
 }

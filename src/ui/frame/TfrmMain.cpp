@@ -185,9 +185,9 @@ void TfrmMain::showPanelText(int panel, const QString &text)
     if (panel == 4) {
         label->setMinimumWidth(width);
     } else if (panel == unitPanel) {
+        // The bar's layout gives the panel its width; a width set here would stay over the next panels.
         label->setMinimumWidth(panelWidths[panel]);
         label->setMaximumWidth(width);
-        label->resize(width, label->height());
     } else {
         label->setFixedWidth(width);
     }

@@ -1,5 +1,7 @@
 #include "ui/output/PrintDialog.h"
 
+#include <QKeyEvent>
+
 #include "core/common/Clock.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
@@ -40,7 +42,8 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
 {
     setObjectName(name);
     setWindowTitle(QStringLiteral("打印报表"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A title and a close box only: minimised alone, the modal dialog would take the whole program out of sight.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
     chklb = new QListWidget(this);
@@ -135,4 +138,14 @@ void PrintDialog::PrintTables(PrintRun::Mode mode)
     ProgressWindow progress(PrintRun::progressMaximum(traits, ticked, mode));
     PrintRun::run(frmDM->ADOConYear, traits, OutputValues::fromProgramValues(), ticked, mode, previewFile, coverFile,
                   [&progress](int position, int) { progress.moveTo(position); });
+}
+
+void PrintDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape
+        && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

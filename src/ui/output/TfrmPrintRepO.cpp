@@ -9,7 +9,6 @@ TfrmPrintRepO::TfrmPrintRepO(QWidget *parent)
     : PrintDialog(parent, QStringLiteral("TfrmPrintRepO"), ReportLayout::Layout2010, true)
 {
     setFixedSize(449, 349);
-    move(290, 201); // where it always opened, not centred on its owner
     AdvbnPrintView->setObjectName(QStringLiteral("AdvGlowButton1"));
     AdvbnPrintA->setGeometry(330, 17, 100, 60);
     AdvbnPrintView->setGeometry(330, 80, 100, 60);
@@ -24,10 +23,9 @@ TfrmPrintRepO::TfrmPrintRepO(QWidget *parent)
 
 void TfrmPrintRepO::keyPressEvent(QKeyEvent *event)
 {
-    // No button is the default or the cancel one.
+    // No button is the default one.
     if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)
         switch (event->key()) {
-        case Qt::Key_Escape:
         case Qt::Key_Return:
         case Qt::Key_Enter:
             event->accept();

@@ -239,17 +239,19 @@ private slots:
         QTest::addColumn<SheetCell>("cell");
         QTest::addColumn<QString>("value");   // what the line gets
         QTest::addColumn<QString>("refusal"); // or the refusal
-        // 表三 stores such counts rounded, so they arrive as typing leaves them; the save rounds them.
-        QTest::newRow("表三 人数") << "tbl3" << "2015" << "专家人数" << number(2.5) << "2.5" << "";
-        QTest::newRow("表三 天数 text") << "tbl3" << "2014" << "专家来华天数" << text(" 3.50 ") << "3.5" << "";
-        QTest::newRow("表三 2013") << "tbl3" << "2013" << "专家人数" << number(-1.25) << "-1.25" << "";
-        QTest::newRow("表三 below one") << "tbl3" << "2015" << "专家人数" << number(0.4) << "0.4" << "";
+        // A count with decimals is refused, as the grid refuses it typed.
+        QTest::newRow("表三 人数") << "tbl3" << "2015" << "专家人数" << number(2.5) << ""
+                                 << "第3行“专家人数”的“2.5”不是整数";
+        QTest::newRow("表三 天数 text") << "tbl3" << "2014" << "专家来华天数" << text(" 3.50 ") << ""
+                                      << "第3行“专家来华天数”的“ 3.50 ”不是整数";
+        QTest::newRow("表三 2013 below one") << "tbl3" << "2013" << "专家人数" << number(0.4) << ""
+                                          << "第3行“专家人数”的“0.4”不是整数";
         QTest::newRow("表三 whole") << "tbl3" << "2015" << "专家人数" << text("1,200") << "1200" << "";
+        QTest::newRow("表三 whole with zero decimals") << "tbl3" << "2015" << "专家人数" << text("3.00") << "3" << "";
         QTest::newRow("表三 too large") << "tbl3" << "2015" << "专家人数" << number(2147483647.5, "2147483647.5") << ""
                                       << "第3行“专家人数”的“2147483647.5”不是整数";
         QTest::newRow("表三 no number") << "tbl3" << "2015" << "专家人数" << text("2.5人") << ""
                                       << "第3行“专家人数”的“2.5人”不是整数";
-        // Elsewhere a count with decimals cannot be stored.
         QTest::newRow("表四") << "tbl4" << "2015" << "专家人数" << number(2.5) << ""
                             << "第3行“专家人数”的“2.5”不是整数";
         QTest::newRow("表七 天数") << "tbl10" << "2014" << "专家来华天数" << text("3.5") << ""
@@ -277,21 +279,6 @@ private slots:
         QCOMPARE(t.refusal(area), refusal);
         if (refusal.isEmpty())
             QCOMPARE(ProjectListImport::lines(t.desc, area, 3).value(0).value(column), value);
-    }
-
-    // What the import leaves in 表三 the save stores rounded halves away from zero, as it stores a typed count.
-    void decimalCountsAreStoredRounded()
-    {
-        ImportTable t("tbl3", "2015");
-        QStringList heads{"专家人数", "专家来华天数"};
-        for (const ListTableColumn &c : t.desc.columns)
-            if (!c.importHeading.isEmpty() && !heads.contains(c.importHeading))
-                heads << c.importHeading;
-        const SheetArea area = sheet(1, 1, {headings(heads), {number(2.5), text("3.49"), text("P1"), text("甲")}});
-        QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 1);
-        QCOMPARE(t.fixture.saveFailure(t.tab), QString());
-        QCOMPARE(t.fixture.rows("select sProjectID, nExpertNumber, ddateNum from tbl3 where nLineID > 2"),
-                 QStringList{"P1|3|3"});
     }
 
     void unreadableValues_data()

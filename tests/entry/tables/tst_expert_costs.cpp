@@ -133,6 +133,7 @@ private slots:
         QTest::newRow("date") << 4 << "2014-13-40";
         QTest::newRow("amount") << 10 << "12a";
         QTest::newRow("count") << 7 << "2,5x";
+        QTest::newRow("count with decimals") << 6 << "2.5";
     }
     void unreadableCellsFailTheSave()
     {
@@ -153,66 +154,41 @@ private slots:
         QCOMPARE(cell, QStringLiteral("表三 第3行第%1列：“%2”").arg(column).arg(text));
     }
 
-    // Counts and days typed with decimals round halves away from zero when stored, and load back as whole numbers.
-    void decimalCountsRound_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("reloaded");
-        QTest::newRow("half up") << "2.5" << "3" << "3";
-        QTest::newRow("below half") << "2.4999" << "2" << "2";
-        QTest::newRow("negative half") << "-2.5" << "-3" << "-3";
-        QTest::newRow("separators") << "1,234.5" << "1235" << "1235";
-        QTest::newRow("to zero") << "0.4" << "0" << "";
-    }
-    void decimalCountsRound()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, stored);
-        QFETCH(QString, reloaded);
-        ExpertCosts t(QStringLiteral("2015"));
-        t.grid.setRowCount(4);
-        t.grid.setCellText(6, 3, typed);
-        t.grid.setCellText(7, 3, typed);
-        t.routines->save(t.grid);
-        QCOMPARE(t.stored("select ddateNum, nExpertNumber from tbl3 where nLineID = 3"),
-                 QStringList{stored + "|" + stored});
-
-        t.routines->layout(t.grid);
-        t.routines->load(t.grid);
-        QCOMPARE(t.row(3).mid(6, 2), (QStringList{reloaded, reloaded}));
-    }
-
-    // A count typed with decimals is summed as the save stores it, rounded halves away from zero, so that the total
-    // line agrees with the stored lines: in both layouts.
-    void decimalCountsSummedAsStored_data()
+    // A count is a whole number: the grid refuses a committed one with decimals, naming the line and column as the
+    // header shows it, and one left in a cell while typing stops the recompute there, the totals keeping theirs.
+    void decimalCountsAreNoCounts_data()
     {
         QTest::addColumn<QString>("year");
-        QTest::newRow("2013") << "2013";
-        QTest::newRow("2015") << "2015";
-        QTest::newRow("through 2010") << "2010";
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("2013") << "2013" << "专家人次";
+        QTest::newRow("2015 days") << "2015" << "专家来天数";
+        QTest::newRow("through 2010") << "2010" << "专家人数";
     }
-    void decimalCountsSummedAsStored()
+    void decimalCountsAreNoCounts()
     {
         QFETCH(QString, year);
+        QFETCH(QString, caption);
         ExpertCosts t(year);
         const QStringList headers = t.row(0);
-        const int experts = std::max(headers.indexOf("专家人次"), headers.indexOf("专家人数"));
-        const int pay = headers.indexOf("专家工薪");
-        const int total = int(headers.size()) - 1;
+        const int count = int(headers.indexOf(caption));
+        const int pay = int(headers.indexOf("专家工薪"));
         t.grid.setRowCount(5);
-        t.grid.setCellText(experts, 3, "2.5");
-        t.grid.setCellText(pay, 3, "100");
-        t.grid.setCellText(pay, 4, "50");
+        t.grid.setCellText(count, 4, "2");
         t.routines->recompute(t.grid);
-        QCOMPARE(t.grid.cellText(experts, 2), "3");
-        QCOMPARE(t.grid.cellText(pay, 2), "150.00");
-        QCOMPARE(t.grid.cellText(total, 2), "150.00");
-        QCOMPARE(t.grid.cellText(experts, 3), "2.5");
+        QCOMPARE(t.grid.cellText(count, 2), "2");
 
-        t.routines->save(t.grid);
-        QCOMPARE(t.stored("select nLineID, nExpertNumber, dExpertPay, dTotal from tbl3 order by nLineID"),
-                 (QStringList{"2|3|150|150", "3|3|100|100", "4|0|50|50"}));
+        t.grid.setEditorChoice([&t](int c, int r) { return t.routines->editor(t.grid, c, r); });
+        const QModelIndex cell = t.grid.index(3, count);
+        QCOMPARE(t.grid.commitRefusal(count, 3, "2.5"), "第3行“" + caption + "”的“2.5”不是整数");
+        QVERIFY(!t.grid.setData(cell, "2.5"));
+        QCOMPARE(t.grid.cellText(count, 3), QString());
+        QCOMPARE(t.grid.commitRefusal(count, 3, "1,200"), QString());
+        QCOMPARE(t.grid.commitRefusal(pay, 3, "2.5"), QString());
+
+        t.grid.setCellText(count, 3, "2.5");
+        t.grid.setCellText(pay, 3, "100");
+        QVERIFY_THROWS_EXCEPTION(QzError, t.routines->recompute(t.grid));
+        QCOMPARE(t.grid.cellText(count, 2), "2");
     }
 
     // Stored dates in every unambiguous form load as dates and are stored in the program's form; a stored text that

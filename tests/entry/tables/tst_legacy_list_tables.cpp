@@ -223,11 +223,11 @@ private slots:
     }
 
     // A save stores every line from the total line down, an empty one too, and reads back as saved; columns the
-    // grid does not show stay NULL; a count with decimals is stored rounded.
+    // grid does not show stay NULL.
     void saveAndReload()
     {
         LegacyList t("tbl3", false);
-        t.put(3, "P1|甲|文教项目|2009-03-01|2009-03-05|2.5|张三|德国|1,200.50|||||-20|1,180.50");
+        t.put(3, "P1|甲|文教项目|2009-03-01|2009-03-05|3|张三|德国|1,200.50|||||-20|1,180.50");
         t.put(5, "P2|乙");
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select nLineID, sProjectID, dateBegin, nExpertNumber, dExpertPay, dOtherOutlay, "
@@ -427,10 +427,9 @@ private slots:
             << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004", "P2|乙||||1,000|||1000.005"} << false
             << QStringList{"2|合计|||||1,002|||1,123.01|0.00|0.00|0.00|0.00|0.00|1,123.01",
                            "3|P1|甲||||2|||1,2,3|0.00004|||||123.00", "4|P2|乙||||1,000|||1000.005||||||1,000.01"};
-        QTest::newRow("表三, a head count with decimals summed as stored")
-            << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << false
-            << QStringList{"2|合计|||||3|||12.00|0.00|0.00|0.00|0.00|0.00|12.00", "3|P1|||||1.5|||5||||||5.00",
-                           "4|P2|||||1|||7||||||7.00"};
+        QTest::newRow("表三, a head count with decimals stops after its line's total")
+            << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << true
+            << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5|||5||||||5.00", "4|P2|||||1|||7||||||"};
         QTest::newRow("表三, a head count that is no number stops after its line's total")
             << "tbl3" << QStringList{"P1|||||1.5.0|||5", "P2|||||1|||7"} << true
             << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5.0|||5||||||5.00", "4|P2|||||1|||7||||||"};

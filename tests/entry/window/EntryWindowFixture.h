@@ -138,19 +138,59 @@ struct EntryWindowFixture
             QVERIFY2(!button(name)->icon().pixmap(16, 16).isNull(), name);
         }
     }
-    // On every tab the unit label, which stands on the line of the centred date, stops short of it: a unit name
-    // too long for that is cut with "…" and shows whole as its tooltip.
-    void unitLabelsStayClearOfTheDate(bool cut) const
+    // On every tab the unit label stops short of the currency label on its line, and its text stands below the
+    // date's: a unit name too long for the line is cut with "…" and shows whole as its tooltip.
+    void unitLabelsKeepToTheirRoom(bool cut) const
     {
         for (int tab = 0; tab < window->tables().count(); ++tab) {
             pages()->setCurrentIndex(tab);
             QWidget *page = pages()->widget(tab);
             const auto *unit = page->template findChildren<ElidedLabel *>(QRegularExpression("^lbeUnit")).value(0);
+            const auto *currency = page->template findChildren<QLabel *>(QRegularExpression("^lbCurName")).value(0);
             const auto *date = page->template findChildren<QLabel *>(QRegularExpression("^lbDate")).value(0);
-            QVERIFY(unit && date);
-            QTRY_VERIFY2(unit->geometry().right() < date->geometry().left(), qPrintable(page->objectName()));
+            QVERIFY(unit && currency && date);
+            QTRY_VERIFY2(unit->geometry().right() < currency->geometry().left(), qPrintable(page->objectName()));
+            const auto inkBottom = [](const QLabel *label) {
+                const QFontMetrics metrics(label->font());
+                return label->y() + metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom();
+            };
+            const auto inkTop = [](const QLabel *label) {
+                const QFontMetrics metrics(label->font());
+                return label->y() + metrics.ascent() + metrics.tightBoundingRect(label->text()).top();
+            };
+            QVERIFY2(inkBottom(date) < inkTop(unit), qPrintable(page->objectName()));
             QCOMPARE(unit->text(), QStringLiteral("单位名称：") + gsUnitName);
             QCOMPARE(unit->isCut(), cut);
+        }
+    }
+    // On the tab, every text of a row whose texts wrap shows whole: its row is as tall as the text wrapped at its
+    // column's width.
+    void textsFitTheirRows(int tab) const
+    {
+        pickTab(tab);
+        ReportGrid *grid = window->grid(tab);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ReportGridModel &cells = grid->cells();
+        for (int row = 0; row < cells.rowCount(); ++row) {
+            grid->selectCell(0, row); // rows grow as they come into view
+            for (int column = 0; column < cells.columnCount(); ++column) {
+                const QRect merge = cells.mergeAt(column, row);
+                const QString text = cells.shownText(column, row);
+                if (merge.topLeft() != QPoint(column, row) || merge.height() > 1 || text.isEmpty())
+                    continue;
+                int width = 0;
+                for (int c = merge.left(); c <= merge.right(); ++c)
+                    width += grid->columnWidth(c);
+                const CellStyle style = cells.cellStyle(column, row);
+                QFont font(style.fontFamily);
+                font.setPixelSize(style.fontPixelSize);
+                font.setBold(style.bold);
+                const int needed = QFontMetrics(font)
+                                       .boundingRect(QRect(0, 0, width - 2, 1000), int(Qt::TextWordWrap), text)
+                                       .height();
+                QVERIFY2(grid->rowHeight(row) >= needed,
+                         qPrintable(QStringLiteral("row %1: %2").arg(row).arg(text)));
+            }
         }
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }

@@ -1,3 +1,4 @@
+#include "core/common/Currency.h"
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
@@ -90,15 +91,26 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 3), "5.00");
     }
 
-    // Pictures on the toolbar; a unit name of 40 characters next to the date.
+    // The captions of 表十一 wrap in rows that grow to show them whole.
+    void captionsFitTheirRows()
+    {
+        EntryWindow w;
+        w.textsFitTheirRows(10);
+    }
+
+    // Pictures on the toolbar. A unit name of 40 characters runs on below the date and shows whole on a screen
+    // 1366 wide; one of 80 is cut.
     void toolBarAndHeaders()
     {
         EntryWindow w;
         w.everyToolButtonHasItsPicture();
-        w.unitLabelsStayClearOfTheDate(false);
+        w.unitLabelsKeepToTheirRoom(false);
         gsUnitName = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
         w.open();
-        w.unitLabelsStayClearOfTheDate(true);
+        w.unitLabelsKeepToTheirRoom(false);
+        gsUnitName += gsUnitName;
+        w.open();
+        w.unitLabelsKeepToTheirRoom(true);
     }
 
     // An amount with more digits than an amount holds is refused whole, with a word, and the totals keep to what
@@ -278,29 +290,51 @@ private slots:
         QCOMPARE(w.storedE0(), QVariant(5.0));
     }
 
-    // Counts typed with decimals on 表三 are stored rounded and shown whole after the next load; a count that is no
-    // number still ends the save with the table's message.
-    void decimalCountsStoreRounded()
+    // A count typed with decimals on 表三 is refused when the editor commits, saying why: the line keeps what it
+    // held, so the total line sums and the save stores what the line shows. A whole number commits as typed.
+    void decimalCountsAreRefused_data()
     {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("专家人次") << "专家人次" << "2.5" << "1" << "第3行“专家人次”的“2.5”不是整数";
+        QTest::newRow("days, below one") << "专家来天数" << "0.4" << "1" << "第3行“专家来天数”的“0.4”不是整数";
+        QTest::newRow("whole, with zero decimals") << "专家人次" << "3.00" << "3.00" << "";
+    }
+    void decimalCountsAreRefused()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, told);
         EntryWindow w;
         w.pickTab(2);
-        ReportGridModel &expertCosts = w.window->grid(2)->cells();
-        const int days = columnOf(expertCosts, "专家来天数");
-        const int experts = columnOf(expertCosts, "专家人次");
-        expertCosts.setRowCount(4);
-        QVERIFY(expertCosts.userEdit(days, 3, "2.5"));
-        QVERIFY(expertCosts.userEdit(experts, 3, "2.5"));
-        w.button("AdvbnSave")->click();
-        QCOMPARE(w.shown(), QStringList());
-        QCOMPARE(Query::scalar(w.fixture.year(), "select ddateNum || '|' || nExpertNumber from tbl3 where nLineID = 3"),
-                 QVariant("3|3"));
-        w.window->LoadAllTables();
-        QCOMPARE(expertCosts.cellText(days, 3), "3");
-        QCOMPARE(expertCosts.cellText(experts, 3), "3");
+        ReportGrid *grid = w.window->grid(2);
+        ReportGridModel &expertCosts = grid->cells();
+        const int column = columnOf(expertCosts, caption);
+        expertCosts.setRowCount(5);
+        QVERIFY(expertCosts.userEdit(column, 3, "1"));
+        QVERIFY(expertCosts.userEdit(column, 4, "1"));
+        grid->setFocus();
+        grid->selectCell(column, 3);
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        QWidget *editor = grid->openEditor();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QTest::keyClicks(editor, typed.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(!grid->openEditor());
+        QTRY_COMPARE(w.shown(), told.isEmpty() ? QStringList() : QStringList{told});
+        QCOMPARE(expertCosts.cellText(column, 3), kept);
+        const int sum = int(Currency::parse(kept)->units() / 10000) + 1;
+        QCOMPARE(expertCosts.cellText(column, 2), QString::number(sum));
 
-        QVERIFY(expertCosts.userEdit(experts, 3, "2.5人"));
         w.button("AdvbnSave")->click();
-        QCOMPARE(w.shown(), QStringList{"保存表3数据失败！"});
+        QCOMPARE(w.shown(), told.isEmpty() ? QStringList() : QStringList{told});
+        const QString stored = caption == "专家人次" ? "nExpertNumber" : "ddateNum";
+        QCOMPARE(Query::scalar(w.fixture.year(), "select group_concat(" + stored + ", '|') from "
+                                                 "(select " + stored + " from tbl3 order by nLineID)"),
+                 QVariant(QString::number(sum) + "|" + QString::number(sum - 1) + "|1"));
     }
 
     // Totals beyond what an amount holds are reported while typing, unlike a half-typed amount.
@@ -475,12 +509,12 @@ private slots:
     }
 
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
-    // 表一 to 表五 and 表十; both scroll bars always on 表三.
+    // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()
     {
         EntryWindow w;
         const QList<int> sized{0, 1, 2, 3, 4, 5, 6, 9, 10};
-        const QList<int> growing{0, 1, 2, 3, 4, 9};
+        const QList<int> growing{0, 1, 2, 3, 4, 9, 10};
         for (int tab = 0; tab < 11; ++tab) {
             ReportGrid *grid = w.window->grid(tab);
             QCOMPARE(grid->rowSizing(), sized.contains(tab));

@@ -117,15 +117,26 @@ private slots:
 
     }
 
+    // The captions of 表九 wrap in rows that grow to show them whole.
+    void captionsFitTheirRows()
+    {
+        LegacyWindow w;
+        w.textsFitTheirRows(8);
+    }
+
     // The template's stored widths load in both versions, nothing shown; the red marker tells old data.
-    // Pictures on the toolbar; a unit name of 40 characters next to the date.
+    // Pictures on the toolbar. A unit name of 40 characters runs on below the date and shows whole on a screen
+    // 1366 wide; one of 80 is cut.
     void toolBarAndHeaders()
     {
         LegacyWindow w;
         w.everyToolButtonHasItsPicture();
         gsUnitName = QStringLiteral("青禾署国际人才交流与引进智力项目管理中心华北地区第一分中心直属综合业务管理处本部");
         w.open();
-        w.unitLabelsStayClearOfTheDate(true);
+        w.unitLabelsKeepToTheirRoom(false);
+        gsUnitName += gsUnitName;
+        w.open();
+        w.unitLabelsKeepToTheirRoom(true);
     }
 
     void bothVersionsOpen_data()

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QMouseEvent>
+#include <utility>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -175,6 +177,35 @@ private slots:
 
         w.window->SaveAllTables();
         QCOMPARE(Query::scalar(w.fixture.year(), "select count(*) from tbl7").toInt(), 7); // the total line and six lines
+    }
+
+    // A click while the imported lines are appended and summed is input of the import's time: it is dropped, and
+    // no second import starts once the first has ended.
+    void clickWhileLinesAreAppendedIsDropped()
+    {
+        ImportWindow w;
+        QPushButton *import = w.window->findChild<QPushButton *>("bbnInRecord8");
+        bool clicked = false;
+        const auto clickMeanwhile = [&] {
+            if (std::exchange(clicked, true))
+                return;
+            const QPoint at = import->rect().center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(
+                    import, new QMouseEvent(type, at, import->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+        };
+        const QMetaObject::Connection appending =
+            connect(&w.cells(), &QAbstractItemModel::rowsInserted, import, clickMeanwhile);
+        const QString list = m_dir.filePath("good.xls");
+        UiSeams::instance().queueFileName(list);
+        UiSeams::instance().queueFileName(list); // the second import's, should the click reach the button
+        w.click("bbnInRecord8");
+        disconnect(appending);
+        QVERIFY(clicked);
+        QTest::qWait(50);
+        QCOMPARE(w.cells().rowCount(), 5);
+        QCOMPARE(UiSeams::instance().takeFileName(), list);
     }
 
     // A refused workbook and a file the office cannot read leave the grid as it was and no office running.

@@ -4,14 +4,12 @@
 using namespace ListColumns;
 
 // 表三 (tbl3): one line per project with its type, the experts' stay, the experts and their costs. Counts are
-// typed in the decimal editor, stored rounded and summed as stored; they stay as typed in the data lines, and the
-// total line draws their sums like its amounts.
+// typed in the decimal editor, which takes whole numbers only when it commits; the total line draws their sums
+// like its amounts.
 ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &traits)
 {
     const auto counted = [](const char *caption, const char *stored) {
-        ListTableColumn c = count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
-        c.countDecimals = CellValues::CountDecimals::Rounded;
-        return c;
+        return count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
     };
     const auto money = [](const char *caption, const char *stored, int width) {
         ListTableColumn c = amount(caption, stored, width, true);

@@ -148,6 +148,7 @@ FixedFormDescription TableDescriptions::jointReview()
         {QRect(2, 15, 1, 3), Align::Center},
         {QRect(2, 31, 1, 3), Align::Center},
     };
-    form.grid = {.rowSizing = RowSizing::OnReadOnlyCells};
+    // Captions longer than their columns wrap in rows that grow to show them whole.
+    form.grid = {.rowSizing = RowSizing::OnReadOnlyCells, .rowsGrowWithText = true};
     return form;
 }
