@@ -77,8 +77,8 @@ private:
     // Loading and storing order, as tab indexes: the catalogue's.
     const QList<int> &workOrder() const;
 
-    // The cell-edit hook of every grid.
-    void sgtbl1SetEditText(int tab);
+    // The cell-edit hook of every grid: the recompute of what the edit changed.
+    void sgtbl1SetEditText(int tab, int column, int row);
 
     YearContext m_year;
     int m_active = -1;

@@ -29,6 +29,9 @@ public:
     virtual void layout(ReportGridModel &grid) = 0;
     virtual void load(ReportGridModel &grid) = 0;
     virtual void recompute(ReportGridModel &grid) = 0;
+    // The recompute after the user changed one cell; it leaves what recompute would. A table that can work out
+    // only what the cell changes does so.
+    virtual void recomputeEdit(ReportGridModel &grid, int /*column*/, int /*row*/) { recompute(grid); }
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;

@@ -8,6 +8,7 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
@@ -403,12 +404,21 @@ void UnoSpreadsheet::flush()
         const auto formatted = [](const WriteBatch::Write &w) {
             return w.kind == WriteBatch::Write::Kind::Number && !w.format.isEmpty() ? w.format : QString();
         };
+        // A list's rows carry the formats of the template row they were inserted below: a block whose cells all
+        // show the format already is left alone, since every format the office sets makes it lay out the rows
+        // again.
         for (const auto &[block, code] : batch.blocks(formatted)) {
             const uno::Reference<beans::XPropertySet> range(
                 m_activeSheet->getCellRangeByPosition(block.firstColumn - 1, block.firstRow - 1,
                                                       block.lastColumn - 1, block.lastRow - 1),
                 uno::UNO_QUERY_THROW);
-            range->setPropertyValue(OUString("NumberFormat"), uno::Any(m_formats.key(code)));
+            const OUString property("NumberFormat");
+            sal_Int32 current = -1;
+            if (uno::Reference<beans::XPropertyState>(range, uno::UNO_QUERY_THROW)->getPropertyState(property)
+                    != beans::PropertyState_AMBIGUOUS_VALUE
+                && (range->getPropertyValue(property) >>= current) && m_formats.shows(current, code))
+                continue;
+            range->setPropertyValue(property, uno::Any(m_formats.key(code)));
         }
     });
 }
