@@ -1,10 +1,12 @@
 // Opens the 2011-onward entry window offscreen on a 2015 year with 500, 2,000 and 8,000 lines in each list table
+// (or the line count given, up to the 65,535 a project-list import takes)
 // (表三 to 表九) and every one-record table filled, and times what a user of a large year waits for, each figure
 // against a baseline that does the least work for the same result:
 //   opening        one plain select of every line into texts; beside it, the window built on a year without lines
 //                  plus that select
 //   saving         the same rows deleted and inserted with one prepared statement per table, in one transaction
-//   keystroke      one pass reading 表三's amount and count cells as money, row by row as the grid stores them
+//   keystroke      the edited line's total worked out and the column sums moved by what the cell changed; its
+//                  goal is its own time, under 2 ms and the same at every size
 //   check          one pass over the cells the check's rules read, each tested as its rule tests it
 //   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行, which recomputes, also
 //                  the keystroke's read pass
@@ -259,7 +261,7 @@ struct Figure
     const char *name;
     double measured;
     double baseline;
-    double goal;            // the ratio it should stay within
+    double goal;            // the ratio it should stay within; 0: none, the time is the goal
     double limitMs = 0;     // and, where given, the absolute time
 };
 
@@ -279,9 +281,10 @@ void printFigures(int lines, const QList<Figure> &figures)
     std::printf("  %s %12s %12s %7s %6s\n", padded("", 44).constData(), "measured", "baseline", "ratio", "goal");
     for (const Figure &f : figures) {
         const double ratio = f.measured / std::max(f.baseline, 0.001);
-        const bool met = ratio <= f.goal && (f.limitMs <= 0 || f.measured < f.limitMs);
-        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio, f.goal,
-                    f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
+        const bool met = (f.goal <= 0 || ratio <= f.goal) && (f.limitMs <= 0 || f.measured < f.limitMs);
+        const QByteArray goal = f.goal > 0 ? QByteArray::number(f.goal, 'f', 0) + 'x' : QByteArray("-");
+        std::printf("  %s %9.2f ms %9.2f ms %7.1f %6s%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio,
+                    goal.constData(), f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
                     met ? "" : "  OVER");
     }
 }
@@ -425,8 +428,8 @@ public:
         settle();
         ReportGrid *grid = m_window->grid(expertCostsTab);
         const ListTableDescription &list = *m_window->tables().routines(expertCostsTab).listDescription();
-        figures << Figure{"keystroke in an amount of 表三", keystroke(*grid, list), readAmounts(grid->cells(), list), 2,
-                          20};
+        const double typing = keystroke(*grid, list);
+        figures << Figure{"keystroke in an amount of 表三", typing, lineAndColumnTotals(grid->cells(), list), 0, 2};
 
         // The check.
         const double checking = fastest(3, [&] {
@@ -548,6 +551,31 @@ private:
         return median(times);
     }
 
+    // The least a keystroke's result takes (the median of 15): the middle line's total from its amounts, and each
+    // column sum moved by what the line's cell changed.
+    double lineAndColumnTotals(const ReportGridModel &grid, const ListTableDescription &list) const
+    {
+        const int row = list.firstLine() + m_lines / 2;
+        QList<Currency> sums(list.columns.size());
+        QStringList shown(list.columns.size());
+        QList<double> times;
+        for (int i = 0; i < 15; ++i)
+            times << msOf([&] {
+                Currency lineTotal;
+                for (int c = 0; c < list.columns.size(); ++c)
+                    if (list.columns[c].inLineTotal)
+                        lineTotal += CellAmount::read(grid, c, row);
+                shown[0] = lineTotal.format();
+                for (int c = 0; c < list.columns.size(); ++c)
+                    if (list.columns[c].sum != ListTableColumn::Sum::None) {
+                        const Currency amount = CellAmount::read(grid, c, row);
+                        sums[c] = sums[c] - amount + amount;
+                        shown[c] = sums[c].format();
+                    }
+            });
+        return median(times);
+    }
+
     // Every amount and count cell of the grid read once, row by row as the grid stores its cells.
     static void readAmountsOnce(const ReportGridModel &grid, const ListTableDescription &list)
     {
@@ -562,15 +590,6 @@ private:
         if (sum.isZero())
             std::fprintf(stderr, "entry_window: no amounts\n");
     }
-    // The median pass, as the keystroke is the median one.
-    static double readAmounts(const ReportGridModel &grid, const ListTableDescription &list)
-    {
-        QList<double> times;
-        for (int i = 0; i < 15; ++i)
-            times << msOf([&] { readAmountsOnce(grid, list); });
-        return median(times);
-    }
-
     // The cells the legality rules look at, each read once: texts tested for blanks and illegal characters, dates
     // read from their one stored form, opening amounts as money.
     void readCheckedCells() const
@@ -690,7 +709,7 @@ int main(int argc, char **argv)
     if (argc < 2) {
         // One process per size.
         QCoreApplication app(argc, argv);
-        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 passes)\n");
+        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 of its least work)\n");
         std::fflush(stdout);
         int status = 0;
         for (int lines : {0, 500, 2000, 8000})
