@@ -203,18 +203,6 @@ QList<int> rowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
     return heights;
 }
 
-// Gives a sheet's first rows a height of their own, as a template drawn with row heights has them: only a fit
-// lets such a row grow with its text (the templates' own rows grow anyway).
-void fixRowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
-{
-    auto &uno = dynamic_cast<UnoSpreadsheet &>(spreadsheet);
-    uno.activateSheet(sheet);
-    const css::uno::Reference<css::table::XColumnRowRange> range(uno.activeSheet()->getCellRangeByPosition(0, 0, 0, rows - 1),
-                                                                css::uno::UNO_QUERY_THROW);
-    css::uno::Reference<css::beans::XPropertySet>(range->getRows(), css::uno::UNO_QUERY_THROW)
-        ->setPropertyValue(rtl::OUString("Height"), css::uno::Any(sal_Int32(452)));
-}
-
 // The same in a saved workbook, reopened.
 QList<int> savedRowHeights(const QString &workbook, int sheet, int rows)
 {
@@ -234,8 +222,9 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine_data()
     QTest::newRow("each fit right after its long text") << true;
 }
 
-// The filler fits the rows of long texts once, after the sheet's writes. The office keeps an optimally sized row
-// so as its cells are written, so the heights are those of fits made line by line as each long text is written.
+// The filler fits the rows of long texts once, after the sheet's writes, from the first of them to the last. The
+// office keeps an optimally sized row so as its cells are written, so the heights are those of fits made line by
+// line as each long text is written.
 void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
 {
     QFETCH(bool, fitAfterEachWrite);
@@ -261,7 +250,6 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
     {
         const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
         spreadsheet->openTemplate(templatePath);
-        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
         TemplateFiller(*spreadsheet, f.database, f.values).FillListSheet(table);
         gatheredHeights = rowHeights(*spreadsheet, sheet.sheet, rows);
         spreadsheet->saveAs(gathered);
@@ -282,7 +270,6 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
         const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows, sheet.keptRows);
         const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
         spreadsheet->openTemplate(templatePath);
-        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
         spreadsheet->activateSheet(sheet.sheet);
         spreadsheet->writeText(3, 1, QStringLiteral("单位：") + f.values.unitName);
         for (const ListRowPlan::Block &block : plan.deletes())
