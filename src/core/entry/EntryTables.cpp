@@ -134,6 +134,13 @@ void EntryTables::recompute(int tab)
     routines(tab).recompute(grid(tab));
 }
 
+void EntryTables::recomputeAfterRemoval(int tab, int row, quint64 revisionBefore)
+{
+    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
+        return;
+    routines(tab).recomputeRemoval(grid(tab), row, revisionBefore);
+}
+
 void EntryTables::sgtbl1SetEditText(int tab, int column, int row)
 {
     if (tab != m_active || !isStored(tab) || isOldVersionData())

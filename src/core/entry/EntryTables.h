@@ -61,6 +61,8 @@ public:
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
+    // The same after 删行 removed the line at row from a grid of the given revision.
+    void recomputeAfterRemoval(int tab, int row, quint64 revisionBefore);
     // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it: a
     // half-typed amount ends the recompute quietly, the next keystroke tries again; a total beyond what an amount
     // holds is told through the report, since more typing would not mend it.

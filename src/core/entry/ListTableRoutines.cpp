@@ -350,6 +350,42 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
     m_kept = std::move(figures);
 }
 
+void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64 revisionBefore)
+{
+    if (isOldVersionData())
+        return;
+    std::unique_ptr<KeptFigures> figures = std::move(m_kept);
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    const int line = row - m_desc.firstLine();
+    const int lines = grid.rowCount() - m_desc.firstLine(); // left after the removal
+    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line <= lines
+                 && lines > 0 && int(figures->amounts.size()) == columns.size();
+    for (int c = 0; holds && c < columns.size(); ++c)
+        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines + 1;
+    if (!holds) {
+        recompute(grid);
+        return;
+    }
+    // The lines left keep their totals; the sums lose what the removed line added.
+    for (int c = 0; c < columns.size(); ++c) {
+        std::vector<Currency> &kept = figures->amounts[c];
+        if (kept.empty())
+            continue;
+        const Currency removed = kept[line];
+        kept.erase(kept.begin() + line);
+        if (columns[c].sum == Sum::None || removed.isZero())
+            continue;
+        const Currency value = summedValue(c, row, removed);
+        figures->magnitudes[c] -= magnitude(value);
+        figures->sums[c] -= value;
+        const bool count = columns[c].sum == Sum::Count;
+        grid.setCellText(c, m_desc.totalRow,
+                         figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
+    }
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
+}
+
 CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
     // Old-version data takes plain typing everywhere below the frozen rows, and keeps none of it.

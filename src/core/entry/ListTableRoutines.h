@@ -15,7 +15,7 @@
 //
 // A keystroke's recompute works from what the last full recompute kept (each line's amounts, the column sums): it
 // writes the edited line's totals and moves the sums by what the cell changed, so that its cost does not grow with
-// the lines. Whatever those figures cannot vouch for (the grid changed otherwise since, an unreadable cell, sums
+// the lines; 删行 takes the removed line's figures off the sums the same way. Whatever those figures cannot vouch for (the grid changed otherwise since, an unreadable cell, sums
 // near the limit of an amount) is recomputed in full.
 //
 // Old-version data is loaded by row and never recomputed; every cell below the frozen rows takes plain typing.
@@ -29,6 +29,7 @@ public:
     void load(ReportGridModel &grid) override;
     void recompute(ReportGridModel &grid) override;
     void recomputeEdit(ReportGridModel &grid, int column, int row) override;
+    void recomputeRemoval(ReportGridModel &grid, int row, quint64 revisionBefore) override;
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;

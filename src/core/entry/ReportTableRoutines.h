@@ -32,6 +32,9 @@ public:
     // The recompute after the user changed one cell; it leaves what recompute would. A table that can work out
     // only what the cell changes does so.
     virtual void recomputeEdit(ReportGridModel &grid, int /*column*/, int /*row*/) { recompute(grid); }
+    // The recompute after the line at row was removed; revisionBefore is the grid's revision just before. It
+    // leaves what recompute would.
+    virtual void recomputeRemoval(ReportGridModel &grid, int /*row*/, quint64 /*revisionBefore*/) { recompute(grid); }
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;

@@ -485,13 +485,14 @@ void ReportEntryFrame::AdvbnDelRowClick()
     g->commitOpenEditor();
     const int row = g->currentRow();
     const int column = g->currentColumn();
+    const quint64 revision = g->cells().revision();
     if (!ListTableRows(*list, g->cells()).remove(row))
         AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
     // The current cell stays on its row, which now holds the next line, or on the new last line.
     g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
     // The totals no longer count the removed line; those written before an unreadable text keep their values.
     try {
-        RecalcActiveTable();
+        m_tables->recomputeAfterRemoval(pgReport->currentIndex(), row, revision);
     } catch (const CurrencyOverflow &e) {
         ShowHintBox(e.text());
     } catch (const QzError &) {

@@ -65,6 +65,8 @@ void TestKeystrokeRecompute::keystrokesLeaveTheTotalsOfAFullRecompute_data()
     QTest::newRow("typed and taken back") << "tbl3" << QStringList{"type 0 3 5555.55 -7", "type 1 3 1.5 -1"};
     QTest::newRow("amounts near the limit") << "tbl6" << QStringList{"type 0 1 90000000000000", "type 0 2 -90000000000000",
                                                                     "type 0 1 1"};
+    QTest::newRow("the line of a half-typed amount removed")
+        << "tbl4" << QStringList{"type 0 2 7x", "remove 2", "type 1 2 8", "remove 5", "type 0 1 1"};
     QTest::newRow("the only line removed") << "tbl7" << QStringList{"remove 1", "remove 1", "remove 1", "remove 1",
                                                                    "remove 1", "remove 1", "append", "type 0 1 3"};
 }
@@ -124,8 +126,13 @@ void TestKeystrokeRecompute::keystrokesLeaveTheTotalsOfAFullRecompute()
         } else if (words[0] == QLatin1String("insert")) {
             rows.insertAt(row);
         } else if (words[0] == QLatin1String("remove")) {
+            const quint64 revision = grid.revision();
             QVERIFY(rows.remove(row));
-            recomputeAll(*f.routines, grid);
+            try {
+                f.fixture.tables->recomputeAfterRemoval(f.tab, row, revision);
+            } catch (const std::exception &) {
+                // as the window does, it tells and goes on
+            }
             expectFullRecompute(step);
         } else if (words[0] == QLatin1String("append")) {
             rows.append();
