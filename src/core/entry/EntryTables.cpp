@@ -141,6 +141,13 @@ void EntryTables::recomputeAfterRemoval(int tab, int row, quint64 revisionBefore
     routines(tab).recomputeRemoval(grid(tab), row, revisionBefore);
 }
 
+void EntryTables::lineInserted(int tab, int row, quint64 revisionBefore)
+{
+    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
+        return;
+    routines(tab).lineInserted(grid(tab), row, revisionBefore);
+}
+
 void EntryTables::sgtbl1SetEditText(int tab, int column, int row)
 {
     if (tab != m_active || !isStored(tab) || isOldVersionData())

@@ -164,6 +164,8 @@ struct ListTableRoutines::KeptFigures
     // By grid column, the sum of the summed values' magnitudes: while it stays within what an amount holds, no
     // order of adding them overflows, so moving a sum by a difference ends where adding the lines would.
     std::vector<__int128> magnitudes;
+    // Lines opened by 插行 or 增行 since: their amounts are kept as 0, their line totals not written yet.
+    std::vector<int> opened;
 };
 
 ListTableRoutines::~ListTableRoutines() = default;
@@ -297,14 +299,16 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
         recompute(grid);
         return;
     }
+    for (const std::vector<Currency> &kept : figures->amounts)
+        if (!kept.empty() && int(kept.size()) != lines) {
+            recompute(grid);
+            return;
+        }
     if (figures->amounts[column].empty()) {
-        // No figure reads this cell.
+        // No figure reads this cell: the recompute would only write the totals of lines opened since.
+        writeOpenedLines(grid, *figures);
         figures->revision = grid.revision();
         m_kept = std::move(figures);
-        return;
-    }
-    if (int(figures->amounts[column].size()) != lines) {
-        recompute(grid);
         return;
     }
     // The line as the recompute reads it: the cell's new amount, the line totals from it.
@@ -346,6 +350,42 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
     for (int c = 0; c < columns.size(); ++c)
         if (!figures->amounts[c].empty())
             figures->amounts[c][line] = after[c];
+    writeOpenedLines(grid, *figures);
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
+}
+
+void ListTableRoutines::writeOpenedLines(ReportGridModel &grid, KeptFigures &figures) const
+{
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    for (const int line : figures.opened)
+        for (int target = 0; target < columns.size(); ++target)
+            if (columns[target].role == Role::LineTotal) {
+                const Currency total = CellAmount::write(grid, target, m_desc.firstLine() + line, Currency());
+                if (!figures.amounts[target].empty())
+                    figures.amounts[target][line] = total;
+            }
+    figures.opened.clear();
+}
+
+void ListTableRoutines::lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore)
+{
+    std::unique_ptr<KeptFigures> figures = std::move(m_kept);
+    const int line = row - m_desc.firstLine();
+    const int lines = grid.rowCount() - m_desc.firstLine(); // with the new one
+    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line < lines
+                 && int(figures->amounts.size()) == m_desc.columns.size();
+    for (int c = 0; holds && c < m_desc.columns.size(); ++c)
+        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines - 1;
+    if (!holds)
+        return;
+    for (std::vector<Currency> &kept : figures->amounts)
+        if (!kept.empty())
+            kept.insert(kept.begin() + line, Currency());
+    for (int &opened : figures->opened)
+        if (opened >= line)
+            ++opened;
+    figures->opened.push_back(line);
     figures->revision = grid.revision();
     m_kept = std::move(figures);
 }
@@ -366,6 +406,10 @@ void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64
         recompute(grid);
         return;
     }
+    std::erase(figures->opened, line);
+    for (int &opened : figures->opened)
+        if (opened > line)
+            --opened;
     // The lines left keep their totals; the sums lose what the removed line added.
     for (int c = 0; c < columns.size(); ++c) {
         std::vector<Currency> &kept = figures->amounts[c];
@@ -382,6 +426,7 @@ void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64
         grid.setCellText(c, m_desc.totalRow,
                          figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
     }
+    writeOpenedLines(grid, *figures);
     figures->revision = grid.revision();
     m_kept = std::move(figures);
 }

@@ -30,6 +30,7 @@ public:
     void recompute(ReportGridModel &grid) override;
     void recomputeEdit(ReportGridModel &grid, int column, int row) override;
     void recomputeRemoval(ReportGridModel &grid, int row, quint64 revisionBefore) override;
+    void lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore) override;
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
@@ -41,10 +42,11 @@ private:
     bool isOldVersionData() const;
     // The stored columns the grid shows, in column order.
     QList<StoredField> columnFields() const;
+    struct KeptFigures;
+    // Writes the line totals of the lines opened since the figures were made, as a recompute would.
+    void writeOpenedLines(ReportGridModel &grid, KeptFigures &figures) const;
     // A line's amount in a summed column as its sum adds it: a count read as a count.
     Currency summedValue(int column, int row, Currency amount) const;
-
-    struct KeptFigures;
 
     ListTableDescription m_desc; // the columns of the year only
     std::unique_ptr<KeptFigures> m_kept; // of the last full recompute that read every line; none otherwise

@@ -35,6 +35,8 @@ public:
     // The recompute after the line at row was removed; revisionBefore is the grid's revision just before. It
     // leaves what recompute would.
     virtual void recomputeRemoval(ReportGridModel &grid, int /*row*/, quint64 /*revisionBefore*/) { recompute(grid); }
+    // Told after 插行 or 增行 opened an empty line at row of a grid that had revisionBefore; nothing is recomputed.
+    virtual void lineInserted(ReportGridModel &, int /*row*/, quint64 /*revisionBefore*/) {}
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;

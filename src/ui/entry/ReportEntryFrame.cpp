@@ -457,7 +457,9 @@ void ReportEntryFrame::AdvbnAddRowClick()
         return;
     ReportGrid *g = grid(pgReport->currentIndex());
     g->commitOpenEditor();
+    const quint64 revision = g->cells().revision();
     ListTableRows(*list, g->cells()).append();
+    m_tables->lineInserted(pgReport->currentIndex(), g->cells().rowCount() - 1, revision);
 }
 
 void ReportEntryFrame::AdvbnInsertRowClick()
@@ -470,7 +472,8 @@ void ReportEntryFrame::AdvbnInsertRowClick()
     ListTableRows rows(*list, g->cells());
     const int row = g->currentRow();
     const bool onLine = rows.isDataRow(row);
-    rows.insertAt(row);
+    const quint64 revision = g->cells().revision();
+    m_tables->lineInserted(pgReport->currentIndex(), rows.insertAt(row), revision);
     // The current cell stays on the new empty line.
     if (onLine)
         g->selectCell(g->currentColumn(), row);

@@ -67,6 +67,9 @@ void TestKeystrokeRecompute::keystrokesLeaveTheTotalsOfAFullRecompute_data()
                                                                     "type 0 1 1"};
     QTest::newRow("the line of a half-typed amount removed")
         << "tbl4" << QStringList{"type 0 2 7x", "remove 2", "type 1 2 8", "remove 5", "type 0 1 1"};
+    QTest::newRow("lines opened and removed")
+        << "tbl3" << QStringList{"insert 2", "insert 2", "remove 3", "type 2 2 5", "append", "insert 1", "remove 9",
+                                 "type 1 8 4", "remove 1", "type 0 1 2"};
     QTest::newRow("the only line removed") << "tbl7" << QStringList{"remove 1", "remove 1", "remove 1", "remove 1",
                                                                    "remove 1", "remove 1", "append", "type 0 1 3"};
 }
@@ -124,7 +127,8 @@ void TestKeystrokeRecompute::keystrokesLeaveTheTotalsOfAFullRecompute()
                 QVERIFY(grid.userEdit(column, row, text.left(text.size() - n)));
             expectFullRecompute(step);
         } else if (words[0] == QLatin1String("insert")) {
-            rows.insertAt(row);
+            const quint64 revision = grid.revision();
+            f.fixture.tables->lineInserted(f.tab, rows.insertAt(row), revision);
         } else if (words[0] == QLatin1String("remove")) {
             const quint64 revision = grid.revision();
             QVERIFY(rows.remove(row));
@@ -135,7 +139,9 @@ void TestKeystrokeRecompute::keystrokesLeaveTheTotalsOfAFullRecompute()
             }
             expectFullRecompute(step);
         } else if (words[0] == QLatin1String("append")) {
+            const quint64 revision = grid.revision();
             rows.append();
+            f.fixture.tables->lineInserted(f.tab, grid.rowCount() - 1, revision);
         } else if (words[0] == QLatin1String("sort")) {
             QList<int> order;
             for (int r = grid.rowCount() - 1; r >= list.firstLine(); --r)
