@@ -8,8 +8,8 @@
 //   keystroke      the edited line's total worked out and the column sums moved by what the cell changed; its
 //                  goal is its own time, under 2 ms and the same at every size
 //   check          one pass over the cells the check's rules read, each tested as its rule tests it
-//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行, which recomputes, also
-//                  the keystroke's read pass
+//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行 also the removed line's
+//                  amounts taken off the column sums
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
 // 插行 and 删行 act on the first data line of 表三, selected in its first column that is not frozen. Each size runs
 // in a process of its own (the program started again with the line count), so that the memory it reports after
@@ -452,6 +452,7 @@ public:
                 rows[r][0] = QString::number(r - list.firstLine() + 1);
         };
         double inserting = 1e300, removing = 1e300, moveIn = 1e300, moveOut = 1e300;
+        Currency removedSum;
         for (int i = 0; i < 3; ++i) {
             selectFirstLine();
             inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
@@ -463,11 +464,13 @@ public:
                                   rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
                                   numberRows();
                               }));
-            // 删行 recomputes: its least includes the keystroke's read pass.
+            // 删行 also takes the removed line off the column sums.
             moveOut = std::min(moveOut, msOf([&] {
-                                   rows.removeAt(list.firstLine());
+                                   const QStringList removed = rows.takeAt(list.firstLine());
                                    numberRows();
-                                   readAmountsOnce(grid->cells(), list);
+                                   for (int c = 0; c < list.columns.size(); ++c)
+                                       if (list.columns[c].sum != ListTableColumn::Sum::None)
+                                           removedSum += Currency::parse(removed.value(c)).value_or(Currency());
                                }));
         }
         figures << Figure{"插行 on the first line of 表三", inserting, moveIn, 2}
@@ -576,20 +579,6 @@ private:
         return median(times);
     }
 
-    // Every amount and count cell of the grid read once, row by row as the grid stores its cells.
-    static void readAmountsOnce(const ReportGridModel &grid, const ListTableDescription &list)
-    {
-        QList<int> summed;
-        for (int c = 0; c < list.columns.size(); ++c)
-            if (list.columns[c].sum != ListTableColumn::Sum::None)
-                summed << c;
-        Currency sum;
-        for (int r = list.firstLine(); r < grid.rowCount(); ++r)
-            for (int c : summed)
-                sum += CellAmount::read(grid, c, r);
-        if (sum.isZero())
-            std::fprintf(stderr, "entry_window: no amounts\n");
-    }
     // The cells the legality rules look at, each read once: texts tested for blanks and illegal characters, dates
     // read from their one stored form, opening amounts as money.
     void readCheckedCells() const
