@@ -7,7 +7,8 @@
 //   saving         the same rows deleted and inserted with one prepared statement per table, in one transaction
 //   keystroke      the edited line's total worked out and the column sums moved by what the cell changed; its
 //                  goal is its own time, under 2 ms and the same at every size
-//   check          one pass over the cells the check's rules read, each tested as its rule tests it
+//   check          one pass over the cells the check's rules read, each tested as its rule tests it and no
+//                  more: a blank test without copies, dates read as the check reads them, texts searched
 //   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行 also the removed line's
 //                  amounts taken off the column sums
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
@@ -15,6 +16,7 @@
 // in a process of its own (the program started again with the line count), so that the memory it reports after
 // opening is its own; the memory without lines comes from one more process that opens a year without lines.
 #include "core/common/Currency.h"
+#include "core/common/Dates.h"
 #include "core/common/Gbk.h"
 #include "core/common/TextRules.h"
 #include "core/data/DbConnection.h"
@@ -619,12 +621,14 @@ private:
             }
             for (int r = list->firstLine(); r < grid.rowCount(); ++r) {
                 for (const auto &[c, isDate] : columns) {
-                    const QString text = grid.cellText(c, r);
-                    if (text.trimmed().isEmpty() || HasIllegalChars(text)) {
+                    const QString &text = grid.cellText(c, r);
+                    if (std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isSpace(); })) {
                         ++findings;
                     } else if (isDate) {
-                        const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-                        findings += !d.isValid() || d.year() != 2015;
+                        const std::optional<QDate> d = Dates::parseCell(text);
+                        findings += !d || d->year() != 2015;
+                    } else {
+                        findings += HasIllegalChars(text);
                     }
                 }
             }
