@@ -1,18 +1,22 @@
 // Opens the 2011-onward entry window offscreen on a 2015 year with 500, 2,000 and 8,000 lines in each list table
+// (or the line count given, up to the 65,535 a project-list import takes)
 // (表三 to 表九) and every one-record table filled, and times what a user of a large year waits for, each figure
 // against a baseline that does the least work for the same result:
 //   opening        one plain select of every line into texts; beside it, the window built on a year without lines
 //                  plus that select
 //   saving         the same rows deleted and inserted with one prepared statement per table, in one transaction
-//   keystroke      one pass reading 表三's amount and count cells as money, row by row as the grid stores them
-//   check          one pass over the cells the check's rules read, each tested as its rule tests it
-//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行, which recomputes, also
-//                  the keystroke's read pass
+//   keystroke      the edited line's total worked out and the column sums moved by what the cell changed; its
+//                  goal is its own time, under 2 ms and the same at every size
+//   check          one pass over the cells the check's rules read, each tested as its rule tests it and no
+//                  more: a blank test without copies, dates read as the check reads them, texts searched
+//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行 also the removed line's
+//                  amounts taken off the column sums
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
 // 插行 and 删行 act on the first data line of 表三, selected in its first column that is not frozen. Each size runs
 // in a process of its own (the program started again with the line count), so that the memory it reports after
 // opening is its own; the memory without lines comes from one more process that opens a year without lines.
 #include "core/common/Currency.h"
+#include "core/common/Dates.h"
 #include "core/common/Gbk.h"
 #include "core/common/TextRules.h"
 #include "core/data/DbConnection.h"
@@ -262,7 +266,7 @@ struct Figure
     const char *name;
     double measured;
     double baseline;
-    double goal;            // the ratio it should stay within
+    double goal;            // the ratio it should stay within; 0: none, the time is the goal
     double limitMs = 0;     // and, where given, the absolute time
 };
 
@@ -282,9 +286,10 @@ void printFigures(int lines, const QList<Figure> &figures)
     std::printf("  %s %12s %12s %7s %6s\n", padded("", 44).constData(), "measured", "baseline", "ratio", "goal");
     for (const Figure &f : figures) {
         const double ratio = f.measured / std::max(f.baseline, 0.001);
-        const bool met = ratio <= f.goal && (f.limitMs <= 0 || f.measured < f.limitMs);
-        std::printf("  %s %9.2f ms %9.2f ms %7.1f %5.0fx%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio, f.goal,
-                    f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
+        const bool met = (f.goal <= 0 || ratio <= f.goal) && (f.limitMs <= 0 || f.measured < f.limitMs);
+        const QByteArray goal = f.goal > 0 ? QByteArray::number(f.goal, 'f', 0) + 'x' : QByteArray("-");
+        std::printf("  %s %9.2f ms %9.2f ms %7.1f %6s%s %s\n", padded(f.name, 44).constData(), f.measured, f.baseline, ratio,
+                    goal.constData(), f.limitMs > 0 ? QStringLiteral(" <%1 ms").arg(f.limitMs).toUtf8().constData() : "",
                     met ? "" : "  OVER");
     }
 }
@@ -428,8 +433,8 @@ public:
         settle();
         ReportGrid *grid = m_window->grid(expertCostsTab);
         const ListTableDescription &list = *m_window->tables().routines(expertCostsTab).listDescription();
-        figures << Figure{"keystroke in an amount of 表三", keystroke(*grid, list), readAmounts(grid->cells(), list), 2,
-                          20};
+        const double typing = keystroke(*grid, list);
+        figures << Figure{"keystroke in an amount of 表三", typing, lineAndColumnTotals(grid->cells(), list), 0, 2};
 
         // The check.
         const double checking = fastest(3, [&] {
@@ -452,6 +457,7 @@ public:
                 rows[r][0] = QString::number(r - list.firstLine() + 1);
         };
         double inserting = 1e300, removing = 1e300, moveIn = 1e300, moveOut = 1e300;
+        Currency removedSum;
         for (int i = 0; i < 3; ++i) {
             selectFirstLine();
             inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
@@ -463,11 +469,13 @@ public:
                                   rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
                                   numberRows();
                               }));
-            // 删行 recomputes: its least includes the keystroke's read pass.
+            // 删行 also takes the removed line off the column sums.
             moveOut = std::min(moveOut, msOf([&] {
-                                   rows.removeAt(list.firstLine());
+                                   const QStringList removed = rows.takeAt(list.firstLine());
                                    numberRows();
-                                   readAmountsOnce(grid->cells(), list);
+                                   for (int c = 0; c < list.columns.size(); ++c)
+                                       if (list.columns[c].sum != ListTableColumn::Sum::None)
+                                           removedSum += Currency::parse(removed.value(c)).value_or(Currency());
                                }));
         }
         figures << Figure{"插行 on the first line of 表三", inserting, moveIn, 2}
@@ -551,26 +559,28 @@ private:
         return median(times);
     }
 
-    // Every amount and count cell of the grid read once, row by row as the grid stores its cells.
-    static void readAmountsOnce(const ReportGridModel &grid, const ListTableDescription &list)
+    // The least a keystroke's result takes (the median of 15): the middle line's total from its amounts, and each
+    // column sum moved by what the line's cell changed.
+    double lineAndColumnTotals(const ReportGridModel &grid, const ListTableDescription &list) const
     {
-        QList<int> summed;
-        for (int c = 0; c < list.columns.size(); ++c)
-            if (list.columns[c].sum != ListTableColumn::Sum::None)
-                summed << c;
-        Currency sum;
-        for (int r = list.firstLine(); r < grid.rowCount(); ++r)
-            for (int c : summed)
-                sum += CellAmount::read(grid, c, r);
-        if (sum.isZero())
-            std::fprintf(stderr, "entry_window: no amounts\n");
-    }
-    // The median pass, as the keystroke is the median one.
-    static double readAmounts(const ReportGridModel &grid, const ListTableDescription &list)
-    {
+        const int row = list.firstLine() + m_lines / 2;
+        QList<Currency> sums(list.columns.size());
+        QStringList shown(list.columns.size());
         QList<double> times;
         for (int i = 0; i < 15; ++i)
-            times << msOf([&] { readAmountsOnce(grid, list); });
+            times << msOf([&] {
+                Currency lineTotal;
+                for (int c = 0; c < list.columns.size(); ++c)
+                    if (list.columns[c].inLineTotal)
+                        lineTotal += CellAmount::read(grid, c, row);
+                shown[0] = lineTotal.format();
+                for (int c = 0; c < list.columns.size(); ++c)
+                    if (list.columns[c].sum != ListTableColumn::Sum::None) {
+                        const Currency amount = CellAmount::read(grid, c, row);
+                        sums[c] = sums[c] - amount + amount;
+                        shown[c] = sums[c].format();
+                    }
+            });
         return median(times);
     }
 
@@ -614,12 +624,14 @@ private:
             }
             for (int r = list->firstLine(); r < grid.rowCount(); ++r) {
                 for (const auto &[c, isDate] : columns) {
-                    const QString text = grid.cellText(c, r);
-                    if (text.trimmed().isEmpty() || HasIllegalChars(text)) {
+                    const QString &text = grid.cellText(c, r);
+                    if (std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.isSpace(); })) {
                         ++findings;
                     } else if (isDate) {
-                        const QDate d(text.left(4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-                        findings += !d.isValid() || d.year() != 2015;
+                        const std::optional<QDate> d = Dates::parseCell(text);
+                        findings += !d || d->year() != 2015;
+                    } else {
+                        findings += HasIllegalChars(text);
                     }
                 }
             }
@@ -693,7 +705,7 @@ int main(int argc, char **argv)
     if (argc < 2) {
         // One process per size.
         QCoreApplication app(argc, argv);
-        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 passes)\n");
+        std::printf("The 2011-onward entry window on a 2015 year (fastest of 3 runs; a keystroke the median of 56 against the median of 15 of its least work)\n");
         std::fflush(stdout);
         int status = 0;
         for (int lines : {0, 500, 2000, 8000})

@@ -334,7 +334,7 @@ Run previewRun(const std::shared_ptr<OfficeProcess> &office, const DbConnection 
 void printFigure(const char *name, qint64 measured, qint64 baseline, double goal)
 {
     const double ratio = double(measured) / double(qMax<qint64>(baseline, 1));
-    std::printf("  %-40s %9lld ms %9lld ms %6.1f %5.0fx%s\n", name, static_cast<long long>(measured),
+    std::printf("  %-40s %9lld ms %9lld ms %6.1f %5.1fx%s\n", name, static_cast<long long>(measured),
                 static_cast<long long>(baseline), ratio, goal, ratio <= goal ? "" : "  OVER");
 }
 
@@ -360,8 +360,8 @@ void benchLines(const std::shared_ptr<OfficeProcess> &office, const QDir &folder
     std::printf("%d lines in each of %lld list tables\n", lines, static_cast<long long>(listTables.size()));
     std::printf("  %-40s %12s %12s %6s %6s\n", "", "measured", "baseline", "ratio", "goal");
     printFigure("export fill, short texts", shortExport.times.fill(), shortLeast.fill(), 3);
-    printFigure("export fill, a user's texts", userExport.times.fill(), userLeast.fill(), 3);
-    printFigure("preview fill, a user's texts", preview.times.fill(), previewLeast.fill(), 2);
+    printFigure("export fill, a user's texts", userExport.times.fill(), userLeast.fill(), 1.3);
+    printFigure("preview fill, a user's texts", preview.times.fill(), previewLeast.fill(), 1.3);
     printFigure("preview with its save and PDFs", preview.times.all(), previewLeast.all(), 2);
     std::printf("  export save %lld ms (least %lld ms); preview save %lld ms, %lld PDFs %lld ms (least %lld ms, %lld ms)\n",
                 static_cast<long long>(userExport.times.save()), static_cast<long long>(userLeast.save()),

@@ -103,6 +103,7 @@ int main(int argc, char **argv)
         const qint64 layer = throughTheLayer(office);
         const qint64 block = inOneBlock(office);
         std::printf("%d columns x %d lines\n", columns, lines);
+        std::printf("the old row-by-row path, kept for comparison (no fill of the program takes it)\n");
         std::printf("through the layer, a row insert per line: %lld ms\n", static_cast<long long>(layer));
         std::printf("one bulk write and one block insert:      %lld ms\n", static_cast<long long>(block));
         std::printf("ratio: %.1f\n", double(layer) / double(qMax<qint64>(block, 1)));

@@ -7,6 +7,7 @@
 #include "core/output/ListRowPlan.h"
 #include "core/output/ReportSheets.h"
 #include "core/output/TemplateFiller.h"
+#include "core/output/TemplateItems.h"
 #include "support/SharedOffice.h"
 #include "support/WorkbookRender.h"
 
@@ -14,6 +15,9 @@
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
 
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +32,8 @@ private slots:
     void exportedListsReadBackByPosition();
     void fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine_data();
     void fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine();
+    void everyTemplatesListsFitAsLineByLineInTheirFormats_data();
+    void everyTemplatesListsFitAsLineByLineInTheirFormats();
 
 private:
     std::unique_ptr<SharedOffice> m_office;
@@ -197,18 +203,6 @@ QList<int> rowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
     return heights;
 }
 
-// Gives a sheet's first rows a height of their own, as a template drawn with row heights has them: only a fit
-// lets such a row grow with its text (the templates' own rows grow anyway).
-void fixRowHeights(Spreadsheet &spreadsheet, int sheet, int rows)
-{
-    auto &uno = dynamic_cast<UnoSpreadsheet &>(spreadsheet);
-    uno.activateSheet(sheet);
-    const css::uno::Reference<css::table::XColumnRowRange> range(uno.activeSheet()->getCellRangeByPosition(0, 0, 0, rows - 1),
-                                                                css::uno::UNO_QUERY_THROW);
-    css::uno::Reference<css::beans::XPropertySet>(range->getRows(), css::uno::UNO_QUERY_THROW)
-        ->setPropertyValue(rtl::OUString("Height"), css::uno::Any(sal_Int32(452)));
-}
-
 // The same in a saved workbook, reopened.
 QList<int> savedRowHeights(const QString &workbook, int sheet, int rows)
 {
@@ -228,8 +222,9 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine_data()
     QTest::newRow("each fit right after its long text") << true;
 }
 
-// The filler fits the rows of long texts once, after the sheet's writes. The office keeps an optimally sized row
-// so as its cells are written, so the heights are those of fits made line by line as each long text is written.
+// The filler fits the rows of long texts once, after the sheet's writes, from the first of them to the last. The
+// office keeps an optimally sized row so as its cells are written, so the heights are those of fits made line by
+// line as each long text is written.
 void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
 {
     QFETCH(bool, fitAfterEachWrite);
@@ -255,7 +250,6 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
     {
         const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
         spreadsheet->openTemplate(templatePath);
-        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
         TemplateFiller(*spreadsheet, f.database, f.values).FillListSheet(table);
         gatheredHeights = rowHeights(*spreadsheet, sheet.sheet, rows);
         spreadsheet->saveAs(gathered);
@@ -276,7 +270,6 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
         const ListRowPlan plan(lineRows, sheet.insertOffset, sheet.trailingRows, sheet.keptRows);
         const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
         spreadsheet->openTemplate(templatePath);
-        fixRowHeights(*spreadsheet, sheet.sheet, rows + 10);
         spreadsheet->activateSheet(sheet.sheet);
         spreadsheet->writeText(3, 1, QStringLiteral("单位：") + f.values.unitName);
         for (const ListRowPlan::Block &block : plan.deletes())
@@ -307,6 +300,203 @@ void TestListExport::fitsAfterTheWritesGiveTheHeightsOfFitsLineByLine()
     // keeps its height.
     QVERIFY2(heights[11 + sheet.rowBase - 1] > heights[9 + sheet.rowBase - 1],
              qPrintable(QStringLiteral("%1 against %2").arg(heights[11 + sheet.rowBase - 1]).arg(heights[9 + sheet.rowBase - 1])));
+}
+
+namespace {
+
+// The spreadsheet of a fill fitted line by line: every row fitted on its own right after a long text is written
+// into it, as the fit limits of the sheet's columns say; the filler's own fits are left out.
+class LineByLineFits : public Spreadsheet
+{
+public:
+    LineByLineFits(Spreadsheet &inner, QHash<int, QList<ListColumn>> columns) : m_inner(inner), m_columns(std::move(columns)) {}
+
+    void openTemplate(const QString &path) override { m_inner.openTemplate(path); }
+    void activateSheet(int sheet) override
+    {
+        m_sheet = sheet;
+        m_inner.activateSheet(sheet);
+    }
+    void writeText(int row, int column, const QString &text) override
+    {
+        m_inner.writeText(row, column, text);
+        for (const ListColumn &c : m_columns.value(m_sheet))
+            if (c.column == column && c.fitBytes > 0 && Gbk::byteLength(text) > c.fitBytes)
+                m_inner.fitRows(row, 1);
+    }
+    void writeNumber(int row, int column, double value, const QString &format) override
+    {
+        m_inner.writeNumber(row, column, value, format);
+    }
+    void clearCell(int row, int column) override { m_inner.clearCell(row, column); }
+    void fitRows(int, int) override {}
+    void insertRows(int row, int count) override { m_inner.insertRows(row, count); }
+    void deleteRows(int row, int count) override { m_inner.deleteRows(row, count); }
+    QString sheetName(int sheet) override { return m_inner.sheetName(sheet); }
+    void printSheet(int sheet, const QString &jobName) override { m_inner.printSheet(sheet, jobName); }
+    void previewSheet(int sheet, const QString &jobName) override { m_inner.previewSheet(sheet, jobName); }
+    void saveAs(const QString &path) override { m_inner.saveAs(path); }
+    void markSaved() override { m_inner.markSaved(); }
+    void close() override { m_inner.close(); }
+    void setVisible(bool visible) override { m_inner.setVisible(visible); }
+    void quit() override { m_inner.quit(); }
+    SheetArea readWorksheet(const QString &path, const QString &sheetName) override
+    {
+        return m_inner.readWorksheet(path, sheetName);
+    }
+    SheetArea readWorksheet(const QString &path, int sheet) override { return m_inner.readWorksheet(path, sheet); }
+
+private:
+    Spreadsheet &m_inner;
+    QHash<int, QList<ListColumn>> m_columns;
+    int m_sheet = 0;
+};
+
+// The format a numeric column's cells must show; empty for a text column.
+QString formatOf(ValueForm form)
+{
+    switch (form) {
+    case ValueForm::CellMoney:
+    case ValueForm::CellMoneyZero: return ValueForms::moneyFormat;
+    case ValueForm::CellCount: return ValueForms::countFormat;
+    case ValueForm::CellInt:
+    case ValueForm::CellLineNo:
+    case ValueForm::CellCounter: return QStringLiteral("0");
+    default: return {};
+    }
+}
+
+} // namespace
+
+void TestListExport::everyTemplatesListsFitAsLineByLineInTheirFormats_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<int>("lines");
+    const QList<std::pair<ReportVariant, QString>> templates{{ReportVariant::OldVersionData, "2009"},
+                                                             {ReportVariant::Layout2010, "2010"},
+                                                             {ReportVariant::Y2011, "2011"},
+                                                             {ReportVariant::Y2013, "2013"},
+                                                             {ReportVariant::Y2015, "2015"}};
+    for (const auto &[variant, year] : templates)
+        for (int lines : {2, 2000})
+            QTest::addRow("%s, %d lines", qPrintable(YearBreakpoints::traits(variant).reportTemplate), lines)
+                << int(variant) << year << lines;
+}
+
+// Every list sheet of every template, filled with long texts: the one fit per sheet leaves each row, read back by
+// position, as tall as fitting each long text's row on its own does, and the numbers show the formats asked for,
+// whether the template's rows carried them or the fill wrote them.
+void TestListExport::everyTemplatesListsFitAsLineByLineInTheirFormats()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, year);
+    QFETCH(int, lines);
+    const ReportVariantTraits &traits = YearBreakpoints::traits(ReportVariant(variant));
+    OutputFixture f(year, OutputFixture::Sheets::Installed);
+    QList<ListSheets> tables;
+    for (int index = 0; index < TemplateItems::count(traits); ++index)
+        if (const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export))
+            if (const auto *list = std::get_if<ListSheets>(&*fill))
+                tables << *list;
+    QVERIFY(!tables.isEmpty());
+
+    // Texts of 40 characters in a few lines, neighbours among them, and in the first and last; short ones else.
+    const QString longText = QStringLiteral("中外专家联合开展集成电路设计人才培养与引进项目国际合作研究示范推广基地建设");
+    const auto isLong = [&](int line) { return line <= 3 || line >= lines || line % 97 == 0 || line % 97 == 1; };
+    const QRegularExpression from(QStringLiteral("from (\\w+)"));
+    QSet<QString> filled;
+    for (const ListSheets &table : tables) {
+        const QString name = from.match(table.query).captured(1);
+        if (filled.contains(name))
+            continue;
+        filled << name;
+        QStringList columns;
+        QStringList types;
+        Query info(f.database, QStringLiteral("pragma table_info(%1)").arg(name));
+        while (info.next()) {
+            columns << info.value(1).toString();
+            types << info.value(2).toString();
+        }
+        f.sql(QStringLiteral("delete from %1").arg(name));
+        QSqlDatabase db = f.database.database();
+        db.transaction();
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(QStringLiteral("insert into %1 (%2) values (%3)")
+                                   .arg(name, columns.join(','), QStringList(columns.size(), QStringLiteral("?")).join(','))));
+        for (int line = 2; line < 2 + lines; ++line) {
+            QVariantList values;
+            for (int c = 0; c < columns.size(); ++c) {
+                if (columns[c] == QLatin1String("nLineID"))
+                    values << line;
+                else if (types[c] == QLatin1String("REAL"))
+                    values << 1000.25 * line + c;
+                else if (types[c] == QLatin1String("INTEGER"))
+                    values << line % 50 + 1;
+                else if (columns[c].startsWith(QLatin1String("date")))
+                    values << QStringLiteral("2015-03-%1").arg(line % 28 + 1, 2, 10, QLatin1Char('0'));
+                else
+                    values << (isLong(line) ? longText.mid(c % 5) : QStringLiteral("项目%1").arg(line));
+            }
+            for (int c = 0; c < values.size(); ++c)
+                insert.bindValue(c, values[c]);
+            QVERIFY(insert.exec());
+        }
+        QVERIFY(db.commit());
+    }
+
+    QHash<int, QList<ListColumn>> sheetColumns;
+    QHash<int, int> lastRows;
+    for (const ListSheets &table : tables)
+        for (const ListSheet &sheet : table.sheets) {
+            sheetColumns.insert(sheet.sheet, sheet.columns);
+            lastRows.insert(sheet.sheet, lines + 1 + sheet.rowBase + 3);
+        }
+    const QString templatePath = ProgramFolder::dataFile(traits.reportTemplate);
+    const auto fillAndRead = [&](bool lineByLine, QHash<int, QList<int>> &heights) {
+        const std::unique_ptr<Spreadsheet> spreadsheet = Spreadsheet::start();
+        spreadsheet->openTemplate(templatePath);
+        LineByLineFits fits(*spreadsheet, sheetColumns);
+        Spreadsheet &target = lineByLine ? static_cast<Spreadsheet &>(fits) : *spreadsheet;
+        TemplateFiller filler(target, f.database, f.values);
+        for (const ListSheets &table : tables)
+            filler.fill(table);
+        for (auto it = lastRows.cbegin(); it != lastRows.cend(); ++it)
+            heights.insert(it.key(), rowHeights(*spreadsheet, it.key(), it.value()));
+        if (!lineByLine) {
+            // The numbers of the first and the last line.
+            auto &uno = dynamic_cast<UnoSpreadsheet &>(*spreadsheet);
+            for (const ListSheets &table : tables)
+                for (const ListSheet &sheet : table.sheets) {
+                    uno.activateSheet(sheet.sheet);
+                    for (const ListColumn &column : sheet.columns) {
+                        const QString code = formatOf(column.form);
+                        if (code.isEmpty())
+                            continue;
+                        for (int row : {3 + sheet.rowBase, lines + 1 + sheet.rowBase}) {
+                            sal_Int32 key = -1;
+                            css::uno::Reference<css::beans::XPropertySet>(
+                                uno.activeSheet()->getCellByPosition(column.column - 1, row - 1), css::uno::UNO_QUERY_THROW)
+                                    ->getPropertyValue(rtl::OUString("NumberFormat")) >>= key;
+                            QVERIFY2(uno.numberFormats().shows(key, code),
+                                     qPrintable(QStringLiteral("sheet %1 row %2 column %3 does not show %4")
+                                                    .arg(sheet.sheet).arg(row).arg(column.column).arg(code)));
+                        }
+                    }
+                }
+        }
+        spreadsheet->quit();
+    };
+    QHash<int, QList<int>> oneFit, eachRow;
+    fillAndRead(false, oneFit);
+    fillAndRead(true, eachRow);
+    for (auto it = oneFit.cbegin(); it != oneFit.cend(); ++it) {
+        const QList<int> &expected = eachRow.value(it.key());
+        for (int row = 0; row < it.value().size(); ++row)
+            QVERIFY2(it.value()[row] == expected.value(row),
+                     qPrintable(QStringLiteral("sheet %1 row %2: %3 against %4 line by line")
+                                    .arg(it.key()).arg(row + 1).arg(it.value()[row]).arg(expected.value(row))));
+    }
 }
 
 QTEST_MAIN(TestListExport)

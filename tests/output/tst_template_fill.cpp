@@ -161,11 +161,11 @@ void TestTemplateFill::listSheet_data()
     QTest::newRow("twelve characters, 24 bytes, not fitted")
         << QStringList{line(2, twelve, 0)}
         << head + total + QStringList{QStringLiteral("text 6 2 ") + twelve, QStringLiteral("clear 6 3")};
-    // Rows of long texts are fitted after the sheet's writes, one call for each run of neighbouring rows.
+    // Rows of long texts are fitted after the sheet's writes, in one call from the first of them to the last.
     QTest::newRow("thirteen characters fitted")
         << QStringList{line(2, thirteen, 0)}
         << head + total + QStringList{QStringLiteral("text 6 2 ") + thirteen, QStringLiteral("clear 6 3"), QStringLiteral("fitRows 6 1")};
-    QTest::newRow("fits in runs")
+    QTest::newRow("fits in one call")
         << QStringList{line(2, thirteen, 0), line(3, thirteen, 0), line(4, twelve, 0), line(5, thirteen, 0),
                        line(6, thirteen, 0)}
         << head
@@ -175,7 +175,7 @@ void TestTemplateFill::listSheet_data()
                              QStringLiteral("number 8 1 4 0"), QStringLiteral("text 8 2 ") + twelve, QStringLiteral("clear 8 3"),
                              QStringLiteral("number 9 1 5 0"), QStringLiteral("text 9 2 ") + thirteen, QStringLiteral("clear 9 3"),
                              QStringLiteral("number 10 1 6 0"), QStringLiteral("text 10 2 ") + thirteen, QStringLiteral("clear 10 3"),
-                             QStringLiteral("fitRows 6 2"), QStringLiteral("fitRows 9 2")};
+                             QStringLiteral("fitRows 6 5")};
 }
 
 void TestTemplateFill::listSheet()

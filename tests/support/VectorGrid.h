@@ -16,7 +16,7 @@ public:
     }
     int columnCount() const override { return m_columns; }
     int rowCount() const override { return int(m_rows.size()); }
-    QString cellText(int c, int r) const override { return m_rows.at(r).at(c); }
+    const QString &cellText(int c, int r) const override { return m_rows.at(r).at(c); }
     void setCellText(int c, int r, const QString &t) override { m_rows[r][c] = t; }
     QStringList column(int c, int fromRow = 0) const
     {

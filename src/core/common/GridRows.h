@@ -12,7 +12,8 @@ public:
     virtual ~GridRows() = default;
     virtual int columnCount() const = 0;
     virtual int rowCount() const = 0;
-    virtual QString cellText(int column, int row) const = 0;
+    // The text as the grid keeps it; valid until the grid changes.
+    virtual const QString &cellText(int column, int row) const = 0;
     virtual void setCellText(int column, int row, const QString &text) = 0;
     // Moves whole rows: row firstRow + i takes the texts, from firstColumn up to the last column, that row
     // firstRow + order[i] held (order: a permutation of 0 .. n-1). The same as setCellText cell by cell, which a

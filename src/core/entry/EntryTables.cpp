@@ -32,7 +32,8 @@ EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const
         grid.setEditorChoice([routines, &grid](int c, int r) { return routines->editor(grid, c, r); });
         grid.setStyler([routines, &grid](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
         const int tab = int(m_tables.size());
-        QObject::connect(&grid, &ReportGridModel::cellEdited, &grid, [this, tab] { sgtbl1SetEditText(tab); });
+        QObject::connect(&grid, &ReportGridModel::cellEdited, &grid,
+                         [this, tab](int column, int row) { sgtbl1SetEditText(tab, column, row); });
         m_tables.push_back(std::move(entry));
     }
 }
@@ -164,12 +165,26 @@ void EntryTables::recompute(int tab)
     routines(tab).recompute(grid(tab));
 }
 
-void EntryTables::sgtbl1SetEditText(int tab)
+void EntryTables::recomputeAfterRemoval(int tab, int row, quint64 revisionBefore)
 {
-    if (tab != m_active)
+    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
+        return;
+    routines(tab).recomputeRemoval(grid(tab), row, revisionBefore);
+}
+
+void EntryTables::lineInserted(int tab, int row, quint64 revisionBefore)
+{
+    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
+        return;
+    routines(tab).lineInserted(grid(tab), row, revisionBefore);
+}
+
+void EntryTables::sgtbl1SetEditText(int tab, int column, int row)
+{
+    if (tab != m_active || !isStored(tab) || isOldVersionData())
         return;
     try {
-        recompute(tab);
+        routines(tab).recomputeEdit(grid(tab), column, row);
     } catch (const CurrencyOverflow &e) {
         if (m_editReport)
             m_editReport(e.text());

@@ -62,6 +62,10 @@ public:
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
+    // The same after 删行 removed the line at row from a grid of the given revision.
+    void recomputeAfterRemoval(int tab, int row, quint64 revisionBefore);
+    // Tells the table on that tab that 插行 or 增行 opened an empty line at row of a grid of the given revision.
+    void lineInserted(int tab, int row, quint64 revisionBefore);
     // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it: a
     // half-typed amount ends the recompute quietly, the next keystroke tries again; a total beyond what an amount
     // holds is told through the report, since more typing would not mend it.
@@ -78,8 +82,8 @@ private:
     // Loading and storing order, as tab indexes: the catalogue's.
     QList<int> workOrder() const;
 
-    // The cell-edit hook of every grid.
-    void sgtbl1SetEditText(int tab);
+    // The cell-edit hook of every grid: the recompute of what the edit changed.
+    void sgtbl1SetEditText(int tab, int column, int row);
 
     YearContext m_year;
     int m_active = -1;

@@ -130,6 +130,8 @@ public:
         if (std::vector<std::optional<Currency>> *kept = keptColumn(column))
             (*kept)[row - m_firstLine] = value;
     }
+    // The amounts read, by column then line; a column never asked for is empty.
+    std::vector<std::vector<std::optional<Currency>>> take() { return std::move(m_kept); }
 
 private:
     std::vector<std::optional<Currency>> *keptColumn(int column)
@@ -150,8 +152,37 @@ private:
 
 } // namespace
 
+// What a full recompute that read every line leaves to the keystrokes after it: the amount of each line in every
+// column that a line total adds, that holds a line total or that the total line sums; the sums as the total line
+// shows them; and the grid's revision they hold for.
+struct ListTableRoutines::KeptFigures
+{
+    const ReportGridModel *grid = nullptr;
+    quint64 revision = 0;
+    std::vector<std::vector<Currency>> amounts; // by grid column (empty when not kept), then line
+    std::vector<Currency> sums;                 // by grid column, of the summed ones
+    // By grid column, the sum of the summed values' magnitudes: while it stays within what an amount holds, no
+    // order of adding them overflows, so moving a sum by a difference ends where adding the lines would.
+    std::vector<__int128> magnitudes;
+    // Lines opened by 插行 or 增行 since: their amounts are kept as 0, their line totals not written yet.
+    std::vector<int> opened;
+};
+
+ListTableRoutines::~ListTableRoutines() = default;
+
+namespace {
+
+__int128 magnitude(Currency value)
+{
+    const __int128 units = value.units();
+    return units < 0 ? -units : units;
+}
+
+} // namespace
+
 void ListTableRoutines::recompute(ReportGridModel &grid)
 {
+    m_kept.reset();
     // Old-version data is only shown: its cells stay as loaded or typed.
     if (isOldVersionData())
         return;
@@ -168,7 +199,7 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
                                          [&](const QRect &m) { return m.bottom() >= m_desc.firstLine(); });
     QList<bool> kept;
     for (const ListTableColumn &c : columns)
-        kept << (!mergedLines && (c.inLineTotal || c.role == Role::LineTotal));
+        kept << (!mergedLines && (c.inLineTotal || c.role == Role::LineTotal || c.sum != Sum::None));
     LineAmounts amounts(grid, m_desc.firstLine(), kept);
     const auto writeLineTotals = [&](int r) {
         for (int target = 0; target < columns.size(); ++target) {
@@ -198,13 +229,200 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
                 if (columns[c].sum == Sum::Count)
                     countSums[c] += countOf(c, r);
     }
+    auto figures = std::make_unique<KeptFigures>();
+    figures->sums.resize(columns.size());
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)
             continue;
         const bool count = columns[c].sum == Sum::Count;
         const Currency sum = countSums.contains(c) ? countSums[c] : columnSum(c);
         grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
+        figures->sums[c] = sum;
     }
+    if (mergedLines)
+        return;
+    // Every line was read: what the keystrokes need is at hand.
+    const int lines = grid.rowCount() - m_desc.firstLine();
+    figures->amounts.resize(columns.size());
+    figures->magnitudes.resize(columns.size());
+    std::vector<std::vector<std::optional<Currency>>> read = amounts.take();
+    read.resize(columns.size());
+    for (int c = 0; c < columns.size(); ++c) {
+        if (!kept[c])
+            continue;
+        if (int(read[c].size()) != lines)
+            return;
+        std::vector<Currency> &column = figures->amounts[c];
+        column.reserve(lines);
+        for (int line = 0; line < lines; ++line) {
+            if (!read[c][line])
+                return;
+            column.push_back(*read[c][line]);
+        }
+        if (columns[c].sum != Sum::None)
+            for (int line = 0; line < lines; ++line)
+                figures->magnitudes[c] += magnitude(summedValue(c, line + m_desc.firstLine(), column[line]));
+    }
+    figures->grid = &grid;
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
+}
+
+Currency ListTableRoutines::summedValue(int column, int row, Currency amount) const
+{
+    if (m_desc.columns[column].sum != Sum::Count)
+        return amount;
+    if (m_desc.columns[column].countDecimals == CellValues::CountDecimals::Rounded)
+        return amount.roundedToWhole();
+    return CellAmount::asCount(amount, column, row);
+}
+
+void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row)
+{
+    if (isOldVersionData())
+        return;
+    // Taken out while it is worked on: a throw leaves none, and the next edit recomputes in full.
+    std::unique_ptr<KeptFigures> figures = std::move(m_kept);
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    const int line = row - m_desc.firstLine();
+    const int lines = grid.rowCount() - m_desc.firstLine();
+    const bool holds = figures && figures->grid == &grid && figures->revision + 1 == grid.revision() && line >= 0
+                       && line < lines && column >= 0 && column < columns.size()
+                       && int(figures->amounts.size()) == columns.size();
+    if (!holds) {
+        recompute(grid);
+        return;
+    }
+    for (const std::vector<Currency> &kept : figures->amounts)
+        if (!kept.empty() && int(kept.size()) != lines) {
+            recompute(grid);
+            return;
+        }
+    if (figures->amounts[column].empty()) {
+        // No figure reads this cell: the recompute would only write the totals of lines opened since.
+        writeOpenedLines(grid, *figures);
+        figures->revision = grid.revision();
+        m_kept = std::move(figures);
+        return;
+    }
+    // The line as the recompute reads it: the cell's new amount, the line totals from it.
+    std::vector<Currency> before(columns.size()), after(columns.size());
+    for (int c = 0; c < columns.size(); ++c)
+        if (!figures->amounts[c].empty())
+            before[c] = after[c] = figures->amounts[c][line];
+    after[column] = CellAmount::read(grid, column, row);
+    for (int target = 0; target < columns.size(); ++target) {
+        if (columns[target].role != Role::LineTotal)
+            continue;
+        Currency lineTotal;
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].inLineTotal)
+                lineTotal += after[c];
+        after[target] = CellAmount::write(grid, target, row, lineTotal);
+    }
+    // The sums that the line's changes move, from the left as the recompute writes them; a count that is no
+    // count ends it where the recompute would: with the line totals where they are read, else at its sum.
+    if (m_desc.countsReadWithLineTotals)
+        for (int c = 0; c < columns.size(); ++c)
+            if (columns[c].sum == Sum::Count)
+                (void)summedValue(c, row, after[c]);
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].sum == Sum::None || after[c] == before[c])
+            continue;
+        const Currency now = summedValue(c, row, after[c]);
+        const Currency old = summedValue(c, row, before[c]);
+        figures->magnitudes[c] += magnitude(now) - magnitude(old);
+        if (figures->magnitudes[c] > Currency::maxUnits()) {
+            recompute(grid);
+            return;
+        }
+        figures->sums[c] = figures->sums[c] - old + now;
+        const bool count = columns[c].sum == Sum::Count;
+        grid.setCellText(c, m_desc.totalRow,
+                         figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
+    }
+    for (int c = 0; c < columns.size(); ++c)
+        if (!figures->amounts[c].empty())
+            figures->amounts[c][line] = after[c];
+    writeOpenedLines(grid, *figures);
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
+}
+
+void ListTableRoutines::writeOpenedLines(ReportGridModel &grid, KeptFigures &figures) const
+{
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    for (const int line : figures.opened)
+        for (int target = 0; target < columns.size(); ++target)
+            if (columns[target].role == Role::LineTotal) {
+                const Currency total = CellAmount::write(grid, target, m_desc.firstLine() + line, Currency());
+                if (!figures.amounts[target].empty())
+                    figures.amounts[target][line] = total;
+            }
+    figures.opened.clear();
+}
+
+void ListTableRoutines::lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore)
+{
+    std::unique_ptr<KeptFigures> figures = std::move(m_kept);
+    const int line = row - m_desc.firstLine();
+    const int lines = grid.rowCount() - m_desc.firstLine(); // with the new one
+    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line < lines
+                 && int(figures->amounts.size()) == m_desc.columns.size();
+    for (int c = 0; holds && c < m_desc.columns.size(); ++c)
+        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines - 1;
+    if (!holds)
+        return;
+    for (std::vector<Currency> &kept : figures->amounts)
+        if (!kept.empty())
+            kept.insert(kept.begin() + line, Currency());
+    for (int &opened : figures->opened)
+        if (opened >= line)
+            ++opened;
+    figures->opened.push_back(line);
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
+}
+
+void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64 revisionBefore)
+{
+    if (isOldVersionData())
+        return;
+    std::unique_ptr<KeptFigures> figures = std::move(m_kept);
+    const QList<ListTableColumn> &columns = m_desc.columns;
+    const int line = row - m_desc.firstLine();
+    const int lines = grid.rowCount() - m_desc.firstLine(); // left after the removal
+    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line <= lines
+                 && lines > 0 && int(figures->amounts.size()) == columns.size();
+    for (int c = 0; holds && c < columns.size(); ++c)
+        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines + 1;
+    if (!holds) {
+        recompute(grid);
+        return;
+    }
+    std::erase(figures->opened, line);
+    for (int &opened : figures->opened)
+        if (opened > line)
+            --opened;
+    // The lines left keep their totals; the sums lose what the removed line added.
+    for (int c = 0; c < columns.size(); ++c) {
+        std::vector<Currency> &kept = figures->amounts[c];
+        if (kept.empty())
+            continue;
+        const Currency removed = kept[line];
+        kept.erase(kept.begin() + line);
+        if (columns[c].sum == Sum::None || removed.isZero())
+            continue;
+        const Currency value = summedValue(c, row, removed);
+        figures->magnitudes[c] -= magnitude(value);
+        figures->sums[c] -= value;
+        const bool count = columns[c].sum == Sum::Count;
+        grid.setCellText(c, m_desc.totalRow,
+                         figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
+    }
+    writeOpenedLines(grid, *figures);
+    figures->revision = grid.revision();
+    m_kept = std::move(figures);
 }
 
 CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, int row) const

@@ -3,6 +3,8 @@
 #include "core/entry/ListTableDescription.h"
 #include "core/grid/ReportGridModel.h"
 
+#include <algorithm>
+
 ListTableRows::ListTableRows(const ListTableDescription &desc, ReportGridModel &grid)
     : m_grid(grid), m_firstDataRow(desc.firstLine())
 {
@@ -16,11 +18,11 @@ int ListTableRows::rowCount() const
     return m_grid.rowCount();
 }
 
-void ListTableRows::numberLines()
+void ListTableRows::numberLines(int fromRow)
 {
     const int offset = m_firstDataRow - 3;
     m_grid.changeTogether([&] {
-        for (int r = 1 + offset; r < rowCount(); ++r) {
+        for (int r = std::max(fromRow, 1 + offset); r < rowCount(); ++r) {
             for (int c : m_numberColumns)
                 m_grid.setCellText(c, r, QString::number(r - offset));
         }
@@ -33,7 +35,7 @@ void ListTableRows::append()
     // Texts left beyond the last row would come back with it.
     m_grid.setRowCount(row + 1);
     m_grid.clearGridRow(row);
-    numberLines();
+    numberLines(row);
 }
 
 int ListTableRows::insertAt(int row)
@@ -44,7 +46,7 @@ int ListTableRows::insertAt(int row)
     }
     m_grid.insertGridRows(row);
     m_grid.clearGridRow(row);
-    numberLines();
+    numberLines(row);
     return row;
 }
 
@@ -53,6 +55,6 @@ bool ListTableRows::remove(int row)
     if (!isDataRow(row))
         return false;
     m_grid.removeGridRows(row);
-    numberLines();
+    numberLines(row);
     return true;
 }

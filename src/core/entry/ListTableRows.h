@@ -9,7 +9,8 @@ struct ListTableDescription;
 // data lines below, each showing its 行次 in the table's line-number columns (the grid row less the row offset,
 // which becomes its nLineID when stored).
 //
-// Every command works on the grid only and renumbers the lines afterwards; nothing is recomputed here.
+// Every command works on the grid only and renumbers the lines from the row it changed; nothing is recomputed
+// here.
 class ListTableRows
 {
 public:
@@ -18,8 +19,8 @@ public:
     int firstDataRow() const { return m_firstDataRow; }
     bool isDataRow(int row) const { return row >= m_firstDataRow && row < rowCount(); }
 
-    // Writes each row's 行次 from line 1 (the 栏次 row) down to the last row.
-    void numberLines();
+    // Writes each row's 行次 from line 1 (the 栏次 row), or from fromRow, down to the last row, as one change.
+    void numberLines(int fromRow = 0);
     // 增行: an empty line at the end.
     void append();
     // 插行: an empty line at the row of a data line, the lines from there on one row down; anywhere else the

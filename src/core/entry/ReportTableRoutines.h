@@ -31,6 +31,14 @@ public:
     // Returns a note for each stored value the grid does not show as it stands.
     virtual LoadNotes load(ReportGridModel &grid) = 0;
     virtual void recompute(ReportGridModel &grid) = 0;
+    // The recompute after the user changed one cell; it leaves what recompute would. A table that can work out
+    // only what the cell changes does so.
+    virtual void recomputeEdit(ReportGridModel &grid, int /*column*/, int /*row*/) { recompute(grid); }
+    // The recompute after the line at row was removed; revisionBefore is the grid's revision just before. It
+    // leaves what recompute would.
+    virtual void recomputeRemoval(ReportGridModel &grid, int /*row*/, quint64 /*revisionBefore*/) { recompute(grid); }
+    // Told after 插行 or 增行 opened an empty line at row of a grid that had revisionBefore; nothing is recomputed.
+    virtual void lineInserted(ReportGridModel &, int /*row*/, quint64 /*revisionBefore*/) {}
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;

@@ -23,8 +23,10 @@ constexpr int defaultColumnWidth = 64;
 
 ReportGridModel::ReportGridModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-QString ReportGridModel::cellText(int column, int row) const
+const QString &ReportGridModel::cellText(int column, int row) const
 {
+    if (row >= m_mergesEnd)
+        return storedText(column, row);
     const QRect merge = mergeAt(column, row);
     return storedText(merge.left(), merge.top());
 }
@@ -61,6 +63,7 @@ void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int
         emit rowsPermuted(firstRow, order);
         return;
     }
+    ++m_revision;
     if (m_texts.size() < firstRow + n)
         m_texts.resize(firstRow + n);
     const int lead = std::max(firstColumn, 0);
@@ -113,6 +116,7 @@ bool ReportGridModel::userEdit(int column, int row, const QString &text)
 
 void ReportGridModel::store(int column, int row, const QString &text)
 {
+    ++m_revision;
     if (m_texts.size() <= row)
         m_texts.resize(row + 1);
     QStringList &line = m_texts[row];
@@ -166,6 +170,7 @@ void ReportGridModel::setColumnCount(int count)
     count = std::max(count, 0);
     if (count == m_columns)
         return;
+    ++m_revision;
     if (count > m_columns) {
         beginInsertColumns({}, m_columns, count - 1);
         m_columns = count;
@@ -183,6 +188,7 @@ void ReportGridModel::setRowCount(int count)
     count = std::max(count, 0);
     if (count == m_rows)
         return;
+    ++m_revision;
     if (count > m_rows) {
         beginInsertRows({}, m_rows, count - 1);
         m_rows = count;
@@ -199,6 +205,7 @@ void ReportGridModel::insertGridRows(int row, int count)
 {
     if (row < 0 || row > m_rows || count <= 0)
         return;
+    ++m_revision;
     if (row < m_texts.size())
         m_texts.insert(row, count, QStringList());
     beginInsertRows({}, row, row + count - 1);
@@ -212,6 +219,7 @@ void ReportGridModel::removeGridRows(int row, int count)
     if (row < 0 || count <= 0 || row >= m_rows)
         return;
     count = std::min(count, m_rows - row);
+    ++m_revision;
     if (row < m_texts.size())
         m_texts.remove(row, std::min<qsizetype>(count, m_texts.size() - row));
     beginRemoveRows({}, row, row + count - 1);
@@ -241,6 +249,7 @@ void ReportGridModel::clearGridRow(int row)
 {
     if (row < 0 || row >= m_texts.size())
         return;
+    ++m_revision;
     m_texts[row].clear();
     if (row < m_rows && m_columns > 0)
         emit dataChanged(index(row, 0), index(row, m_columns - 1));
@@ -254,6 +263,7 @@ void ReportGridModel::mergeCells(int column, int row, int columns, int rows)
     m_merges.removeIf([&](const QRect &m) { return m.intersects(block); });
     if (columns > 1 || rows > 1)
         m_merges.append(block);
+    noteMerges();
     emit mergesChanged();
     emitAllChanged();
 }
@@ -263,8 +273,17 @@ void ReportGridModel::clearMerges()
     if (m_merges.isEmpty())
         return;
     m_merges.clear();
+    noteMerges();
     emit mergesChanged();
     emitAllChanged();
+}
+
+void ReportGridModel::noteMerges()
+{
+    ++m_revision;
+    m_mergesEnd = 0;
+    for (const QRect &m : m_merges)
+        m_mergesEnd = std::max(m_mergesEnd, m.bottom() + 1);
 }
 
 QRect ReportGridModel::mergeAt(int column, int row) const

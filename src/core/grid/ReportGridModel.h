@@ -33,12 +33,16 @@ public:
     // GridRows
     int columnCount() const override { return m_columns; }
     int rowCount() const override { return m_rows; }
-    QString cellText(int column, int row) const override;
+    const QString &cellText(int column, int row) const override;
     void setCellText(int column, int row, const QString &text) override;
     void permuteRows(int firstRow, int firstColumn, const QList<int> &order) override;
 
     void setColumnCount(int count);
     void setRowCount(int count);
+
+    // Counts every change of a text, a row or a merge: a recompute that keeps figures between edits knows by it
+    // whether the grid changed behind its back.
+    quint64 revision() const { return m_revision; }
 
     // Runs writes whose changes reach the views as one, once they are all done (a command renumbering every line).
     void changeTogether(const std::function<void()> &writes);
@@ -119,8 +123,12 @@ private:
 
     void endGathering();
 
+    void noteMerges();
+
     int m_columns = 0;
     int m_rows = 0;
+    quint64 m_revision = 0;
+    int m_mergesEnd = 0;  // the row below the lowest merge: no cell from there is merged
     int m_gathering = 0;  // changeTogether calls under way
     QRect m_gathered;     // the cells they changed
     QList<QStringList> m_texts; // row by row; rows and columns beyond the counts kept

@@ -29,20 +29,17 @@ void tell(const TemplateFiller::SheetDone &done, int sheet)
         done(sheet);
 }
 
-// Fits the rows given (in any order, a row given more than once fitted once), one call for each run of
-// neighbouring rows. An optimally sized row stays so as its cells are written, so fitting once after a sheet's
-// writes leaves the heights that a fit before or after each long text would.
-void fitRowRuns(Spreadsheet &spreadsheet, QList<int> rows)
+// Fits the rows of a list sheet's long texts with one call, from the first of them to the last. Each call costs
+// the office a pass over the sheet, so fitting them one run at a time costs a long list minutes. The rows between
+// hold one line of text each, which a fit leaves at the height the templates give them. An optimally sized row
+// stays so as its cells are written, so fitting after a sheet's writes leaves the heights that a fit before or
+// after each long text would.
+void fitLongTextRows(Spreadsheet &spreadsheet, const QList<int> &rows)
 {
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (qsizetype i = 0; i < rows.size();) {
-        qsizetype end = i + 1;
-        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
-            ++end;
-        spreadsheet.fitRows(rows[i], int(end - i));
-        i = end;
-    }
+    if (rows.isEmpty())
+        return;
+    const auto [first, last] = std::minmax_element(rows.cbegin(), rows.cend());
+    spreadsheet.fitRows(*first, *last - *first + 1);
 }
 
 } // namespace
@@ -145,7 +142,7 @@ void TemplateFiller::FillListSheet(const ListSheets &table, const SheetDone &don
                 ValueForms::write(m_spreadsheet, row, column.column, column.form, value);
             }
         }
-        fitRowRuns(m_spreadsheet, fitted);
+        fitLongTextRows(m_spreadsheet, fitted);
         tell(done, sheet.sheet);
     }
 }

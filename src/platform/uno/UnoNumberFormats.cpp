@@ -40,3 +40,16 @@ bool UnoNumberFormats::isDate(sal_Int32 key)
     m_dates.insert(key, date);
     return date;
 }
+
+bool UnoNumberFormats::shows(sal_Int32 key, const QString &code)
+{
+    if (key == this->key(code))
+        return true;
+    auto known = m_codes.constFind(key);
+    if (known == m_codes.constEnd()) {
+        OUString formatCode;
+        m_formats->getByKey(key)->getPropertyValue(OUString("FormatString")) >>= formatCode;
+        known = m_codes.insert(key, toQString(formatCode));
+    }
+    return *known == code;
+}

@@ -9,6 +9,7 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
@@ -384,6 +385,26 @@ void UnoSpreadsheet::flush()
     std::swap(batch, m_batch);
     run(QStringLiteral("无法写入单元格"), [&] {
         requireWorkbook();
+        const auto formatted = [](const WriteBatch::Write &w) {
+            return w.kind == WriteBatch::Write::Kind::Number && !w.format.isEmpty() ? w.format : QString();
+        };
+        // Every format the office sets makes it lay out the rows of its cells again, which costs little while the
+        // cells are still empty and a great deal once they hold long texts: formats go first, the cells after.
+        // A list's rows carry the formats of the template row they were inserted below, so a block whose cells
+        // all show the format already is left alone.
+        for (const auto &[block, code] : batch.blocks(formatted)) {
+            const uno::Reference<beans::XPropertySet> range(
+                m_activeSheet->getCellRangeByPosition(block.firstColumn - 1, block.firstRow - 1,
+                                                      block.lastColumn - 1, block.lastRow - 1),
+                uno::UNO_QUERY_THROW);
+            const OUString property("NumberFormat");
+            sal_Int32 current = -1;
+            if (uno::Reference<beans::XPropertyState>(range, uno::UNO_QUERY_THROW)->getPropertyState(property)
+                    != beans::PropertyState_AMBIGUOUS_VALUE
+                && (range->getPropertyValue(property) >>= current) && m_formats.shows(current, code))
+                continue;
+            range->setPropertyValue(property, uno::Any(m_formats.key(code)));
+        }
         const auto all = [](const WriteBatch::Write &) { return QStringLiteral(""); };
         for (const auto &[block, key] : batch.blocks(all)) {
             uno::Sequence<uno::Sequence<uno::Any>> data(block.lastRow - block.firstRow + 1);
@@ -403,16 +424,6 @@ void UnoSpreadsheet::flush()
             const uno::Reference<table::XCellRange> range = m_activeSheet->getCellRangeByPosition(
                 block.firstColumn - 1, block.firstRow - 1, block.lastColumn - 1, block.lastRow - 1);
             uno::Reference<sheet::XCellRangeData>(range, uno::UNO_QUERY_THROW)->setDataArray(data);
-        }
-        const auto formatted = [](const WriteBatch::Write &w) {
-            return w.kind == WriteBatch::Write::Kind::Number && !w.format.isEmpty() ? w.format : QString();
-        };
-        for (const auto &[block, code] : batch.blocks(formatted)) {
-            const uno::Reference<beans::XPropertySet> range(
-                m_activeSheet->getCellRangeByPosition(block.firstColumn - 1, block.firstRow - 1,
-                                                      block.lastColumn - 1, block.lastRow - 1),
-                uno::UNO_QUERY_THROW);
-            range->setPropertyValue(OUString("NumberFormat"), uno::Any(m_formats.key(code)));
         }
     });
 }

@@ -457,7 +457,9 @@ void ReportEntryFrame::AdvbnAddRowClick()
         return;
     ReportGrid *g = grid(pgReport->currentIndex());
     g->commitOpenEditor();
+    const quint64 revision = g->cells().revision();
     ListTableRows(*list, g->cells()).append();
+    m_tables->lineInserted(pgReport->currentIndex(), g->cells().rowCount() - 1, revision);
 }
 
 void ReportEntryFrame::AdvbnInsertRowClick()
@@ -470,7 +472,8 @@ void ReportEntryFrame::AdvbnInsertRowClick()
     ListTableRows rows(*list, g->cells());
     const int row = g->currentRow();
     const bool onLine = rows.isDataRow(row);
-    rows.insertAt(row);
+    const quint64 revision = g->cells().revision();
+    m_tables->lineInserted(pgReport->currentIndex(), rows.insertAt(row), revision);
     // The current cell stays on the new empty line.
     if (onLine)
         g->selectCell(g->currentColumn(), row);
@@ -485,13 +488,14 @@ void ReportEntryFrame::AdvbnDelRowClick()
     g->commitOpenEditor();
     const int row = g->currentRow();
     const int column = g->currentColumn();
+    const quint64 revision = g->cells().revision();
     if (!ListTableRows(*list, g->cells()).remove(row))
         AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
     // The current cell stays on its row, which now holds the next line, or on the new last line.
     g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
     // The totals no longer count the removed line; those written before an unreadable text keep their values.
     try {
-        RecalcActiveTable();
+        m_tables->recomputeAfterRemoval(pgReport->currentIndex(), row, revision);
     } catch (const CurrencyOverflow &e) {
         ShowHintBox(e.text());
     } catch (const QzError &) {

@@ -1,4 +1,5 @@
 #include "core/data/YearBreakpoints.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/grid/ReportGridModel.h"
@@ -12,13 +13,16 @@ const ReportVariantTraits &traits2015()
     return YearBreakpoints::traits(QString(), 2015);
 }
 
-// A list grid of `rows` rows and 8 columns whose column 1 reads "L<row>" in every row below the headers.
-void fill(ReportGridModel &grid, int rows)
+// A list grid of `rows` rows and 8 columns whose column 1 reads "L<row>" in every row below the headers, its
+// lines numbered as the window loads them.
+ListTableDescription fill(ReportGridModel &grid, int rows, ListTableDescription desc)
 {
     grid.setColumnCount(8);
     grid.setRowCount(rows);
     for (int r = 2; r < rows; ++r)
         grid.setCellText(1, r, QStringLiteral("L%1").arg(r));
+    ListTableRows(desc, grid).numberLines();
+    return desc;
 }
 
 QStringList column(const ReportGridModel &grid, int c, int from = 0)
@@ -35,13 +39,13 @@ class TestListTableRows : public QObject
 {
     Q_OBJECT
 private slots:
-    // 增行 adds an empty line, also over texts left beyond the last row, and numbers rows 1 on by their index.
+    // 增行 adds an empty line, also over texts left beyond the last row, numbered by its index.
     void appendNumbersEveryRow()
     {
         ReportGridModel grid;
-        fill(grid, 10);
+        const ListTableDescription desc = fill(grid, 10, TableDescriptions::expertCosts(traits2015()));
         grid.setCellText(1, 10, "left behind");
-        ListTableRows(TableDescriptions::expertCosts(traits2015()), grid).append();
+        ListTableRows(desc, grid).append();
         QCOMPARE(grid.rowCount(), 11);
         QCOMPARE(grid.cellText(1, 10), QString());
         QCOMPARE(column(grid, 0, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
@@ -51,8 +55,8 @@ private slots:
     void currentAccountsNumbersBothHalves()
     {
         ReportGridModel grid;
-        fill(grid, 4);
-        ListTableRows rows(TableDescriptions::currentAccounts(traits2015()), grid);
+        const ListTableDescription desc = fill(grid, 4, TableDescriptions::currentAccounts(traits2015()));
+        ListTableRows rows(desc, grid);
         rows.append();
         QCOMPARE(grid.rowCount(), 5);
         QCOMPARE(grid.cellText(0, 4), "3");
@@ -82,8 +86,9 @@ private slots:
         QFETCH(int, newLine);
         QFETCH(QStringList, lines);
         ReportGridModel grid;
-        fill(grid, 8);
-        QCOMPARE(ListTableRows(TableDescriptions::programmeCosts(ReportTableId::SoftwareProgramme, traits2015()), grid).insertAt(current), newLine);
+        const ListTableDescription desc =
+            fill(grid, 8, TableDescriptions::programmeCosts(ReportTableId::SoftwareProgramme, traits2015()));
+        QCOMPARE(ListTableRows(desc, grid).insertAt(current), newLine);
         QCOMPARE(grid.rowCount(), 9);
         QCOMPARE(column(grid, 1, 2), lines);
         QCOMPARE(column(grid, 0, 2), (QStringList{"2", "3", "4", "5", "6", "7", "8"}));
@@ -107,8 +112,8 @@ private slots:
         QFETCH(bool, removed);
         QFETCH(QStringList, lines);
         ReportGridModel grid;
-        fill(grid, 6);
-        QCOMPARE(ListTableRows(TableDescriptions::thousandTalents(traits2015()), grid).remove(current), removed);
+        const ListTableDescription desc = fill(grid, 6, TableDescriptions::thousandTalents(traits2015()));
+        QCOMPARE(ListTableRows(desc, grid).remove(current), removed);
         QCOMPARE(column(grid, 1, 2), lines);
         if (removed)
             QCOMPARE(column(grid, 0, 2), (QStringList{"2", "3", "4"}));
