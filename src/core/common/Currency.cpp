@@ -123,16 +123,6 @@ std::optional<Currency> Currency::parse(const QString &text, DashMode mode)
     return fromUnits(negative ? -units : units);
 }
 
-Currency Currency::roundedToWhole() const
-{
-    constexpr std::int64_t unitsPerWhole = 10000;
-    const std::int64_t rest = m_units % unitsPerWhole;
-    std::int64_t whole = m_units / unitsPerWhole;
-    if (2 * (rest < 0 ? -rest : rest) >= unitsPerWhole)
-        whole += rest < 0 ? -1 : 1;
-    return fromInt(whole);
-}
-
 QString Currency::format(Format form) const
 {
     const int decimals = form == Format::Money ? 2 : 0;

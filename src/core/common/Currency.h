@@ -30,8 +30,6 @@ public:
     double toDouble() const { return double(m_units) / 10000.0; }
     bool isZero() const { return m_units == 0; }
 
-    // The whole number nearest to the amount, halves away from zero.
-    Currency roundedToWhole() const;
     // Rounds halves away from zero to the format's decimals.
     QString format(Format form = Format::Money) const;
     // Plain decimal text with four decimals, no separators ("-1234.5000").

@@ -272,8 +272,6 @@ Currency ListTableRoutines::summedValue(int column, int row, Currency amount) co
 {
     if (m_desc.columns[column].sum != Sum::Count)
         return amount;
-    if (m_desc.columns[column].countDecimals == CellValues::CountDecimals::Rounded)
-        return amount.roundedToWhole();
     return CellAmount::asCount(amount, column, row);
 }
 
