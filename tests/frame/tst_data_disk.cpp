@@ -181,9 +181,9 @@ private slots:
     void failedCopyNamesTheFileAndWhy_data()
     {
         QTest::addColumn<QString>("obstacle");
-        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("reason"); // %1: the folder chosen
         QTest::newRow("a folder that takes no new file") << "/proc/sys" << "没有写入权限";
-        QTest::newRow("a file where the folder should be") << "file" << "文件夹不存在（路径中有同名的文件）";
+        QTest::newRow("a file where the folder should be") << "file" << "文件夹不存在（路径中的“%1”是一个文件）";
         QTest::newRow("a folder that is gone") << "gone" << "文件夹不存在";
         QTest::newRow("a full disk") << "full" << "磁盘已满";
         QTest::newRow("a read-only disk") << "read-only" << "没有写入权限（磁盘是只读的）";
@@ -215,7 +215,7 @@ private slots:
         UiSeams::instance().queueFolder(folder);
         miOutputDataClick(nullptr);
         const QString target = QDir(folder).filePath("QZ2015001青禾分部.mdb");
-        QCOMPARE(f.shown(), QStringList{QStringLiteral("无法写入文件“%1”：%2").arg(target, reason)});
+        QCOMPARE(f.shown(), QStringList{QStringLiteral("无法写入文件“%1”：%2").arg(target, reason.replace("%1", folder))});
         QCOMPARE(everything(), before);
     }
 

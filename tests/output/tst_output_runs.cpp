@@ -7,7 +7,7 @@
 #include "core/output/PrintRun.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
-#include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -41,6 +41,7 @@ private slots:
     void failingSaveKeepsTheOldFile();
     void exportThatCannotWriteSaysWhy_data();
     void exportThatCannotWriteSaysWhy();
+    void saveThatRunsOutOfRoomLeavesNothing();
     void officeThatCannotStartEndsWithItsError();
 };
 
@@ -215,40 +216,49 @@ void TestOutputRuns::failingSaveKeepsTheOldFile()
 
 void TestOutputRuns::exportThatCannotWriteSaysWhy_data()
 {
-    QTest::addColumn<QString>("target"); // "<full>" stands for a folder on a full disk, "<out>" for a writable one
+    // "<out>" stands for a writable folder, "<disk>" for a small disk of its own, which "disk" leaves as
+    // SmallDisk::Left says.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("disk");
     QTest::addColumn<QString>("why");
-    QTest::addColumn<int>("starts");
-    QTest::newRow("folder missing") << "<out>/无此文件夹/a.xls" << "文件夹“<out>/无此文件夹”不存在" << 0;
-    QTest::newRow("folder is a file") << "<out>/file/a.xls" << "“<out>/file”不是文件夹" << 0;
-    QTest::newRow("folder takes no file") << "/proc/sys/a.xls" << "没有写入权限" << 0;
-    QTest::newRow("disk full") << "<full>/a.xls" << "磁盘已满" << 1;
+    const int none = -1;
+    QTest::newRow("folder missing") << "<out>/无此文件夹/a.xls" << none << "文件夹不存在";
+    QTest::newRow("folder is a file") << "<out>/file/a.xls" << none << "文件夹不存在（路径中的“<out>/file”是一个文件）";
+    QTest::newRow("folder takes no file") << "/proc/sys/a.xls" << none << "没有写入权限";
+    QTest::newRow("disk full") << "<disk>/a.xls" << int(SmallDisk::Left::NoByte) << "磁盘已满";
+    QTest::newRow("disk read-only") << "<disk>/a.xls" << int(SmallDisk::Left::ReadOnly) << "没有写入权限（磁盘是只读的）";
 }
 
-// The reason is the user's folder's, and it is told before the office starts wherever it can be seen then.
+// The reason is the user's folder's, in the words of every other file message, and it is told before the office
+// starts.
 void TestOutputRuns::exportThatCannotWriteSaysWhy()
 {
     QFETCH(QString, target);
+    QFETCH(int, disk);
     QFETCH(QString, why);
-    QFETCH(int, starts);
     OutputFixture f;
     QTemporaryDir out;
     writeFile(out.filePath(QStringLiteral("file")), "x");
-    std::optional<FullDisk> full;
-    if (target.startsWith(QLatin1String("<full>"))) {
-        full.emplace();
-        if (!full->valid())
-            QSKIP("no right to mount a small file system here");
-        target.replace(QLatin1String("<full>"), full->path());
+    std::optional<SmallDisk> small;
+    if (disk >= 0) {
+        small.emplace(out.filePath(QStringLiteral("disk")), 64, SmallDisk::Left(disk));
+        if (!small->mounted())
+            QSKIP("mounting a small file system needs the right to mount");
     }
+    target.replace(QLatin1String("<disk>"), out.filePath(QStringLiteral("disk")));
     target.replace(QLatin1String("<out>"), out.path());
     why.replace(QLatin1String("<out>"), out.path());
+    const auto onTheDisk = [&] {
+        return QDir(out.filePath(QStringLiteral("disk"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = onTheDisk();
     try {
         ExportRun::run(f.database, f.traits(), f.values, target);
         QFAIL("the export ended well");
     } catch (const QzError &e) {
         QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：%2。").arg(target, why));
     }
-    QCOMPARE(f.journal->starts, starts);
+    QCOMPARE(f.journal->starts, 0);
     QVERIFY(!QFileInfo::exists(target));
     // A workbook handed out as it is (导出模板) is told the same way.
     try {
@@ -258,8 +268,28 @@ void TestOutputRuns::exportThatCannotWriteSaysWhy()
         QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：%2。").arg(target, why));
     }
     QVERIFY(!QFileInfo::exists(target));
-    if (full)
-        QCOMPARE(QDir(full->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("filler")});
+    QCOMPARE(onTheDisk(), before);
+}
+
+// A disk that runs out of room while the workbook is written: the same reason, and neither the target nor the
+// temporary copy is left on it.
+void TestOutputRuns::saveThatRunsOutOfRoomLeavesNothing()
+{
+    QTemporaryDir out;
+    const QString source = out.filePath(QStringLiteral("big.xls"));
+    writeFile(source, QByteArray(256 * 1024, 'x'));
+    const SmallDisk disk(out.filePath(QStringLiteral("disk")), 64);
+    if (!disk.mounted())
+        QSKIP("mounting a small file system needs the right to mount");
+    const QString target = out.filePath(QStringLiteral("disk/a.xls"));
+    try {
+        WorkbookSave::place(source, target);
+        QFAIL("the copy ended well");
+    } catch (const QzError &e) {
+        QCOMPARE(e.text(), QStringLiteral("无法保存文件“%1”：磁盘已满。").arg(target));
+    }
+    QCOMPARE(QDir(out.filePath(QStringLiteral("disk"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{});
 }
 
 void TestOutputRuns::officeThatCannotStartEndsWithItsError()

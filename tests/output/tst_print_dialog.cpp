@@ -309,7 +309,7 @@ void TestPrintDialog::failedOutputShowsWhyOnceTheOfficeIsGone_data()
     QTest::addColumn<QString>("target");  // of the export, relative to the home folder
     QTest::addColumn<QString>("said");    // how the message begins
     QTest::newRow("export, no such folder") << "输出EXCEL" << "" << "无此文件夹/a.xls"
-                                            << "无法保存文件“<home>/无此文件夹/a.xls”：文件夹“<home>/无此文件夹”不存在。";
+                                            << "无法保存文件“<home>/无此文件夹/a.xls”：文件夹不存在。";
     QTest::newRow("export, save refused") << "输出EXCEL" << "saveAs" << "a.xls" << "电子表格操作失败：saveAs ";
     QTest::newRow("print refused") << "打印" << "print" << "" << "电子表格操作失败：print 2";
     QTest::newRow("preview, save refused") << "预览" << "saveAs" << "" << "电子表格操作失败：saveAs ";

@@ -4,10 +4,24 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+
+namespace {
+// The part of a path's folders that stands there as a file, or an empty text when there is none.
+QString fileInThePath(const QString &path)
+{
+    for (QFileInfo up(QFileInfo(path).absolutePath());; up.setFile(up.absolutePath())) {
+        if (up.exists())
+            return up.isDir() ? QString() : up.absoluteFilePath();
+        if (up.isRoot())
+            return {};
+    }
+}
+} // namespace
 
 QString FileFailure::reason(int error, Access access, const QString &path)
 {
@@ -29,6 +43,8 @@ QString FileFailure::reason(int error, Access access, const QString &path)
     case ENOENT:
         return writing ? QStringLiteral("文件夹不存在") : QStringLiteral("文件不存在");
     case ENOTDIR:
+        if (const QString file = path.isEmpty() ? QString() : fileInThePath(path); !file.isEmpty())
+            return QStringLiteral("文件夹不存在（路径中的%1是一个文件）").arg(quoted(file));
         return QStringLiteral("文件夹不存在（路径中有同名的文件）");
     case EISDIR:
         return QStringLiteral("已有同名的文件夹");
@@ -49,7 +65,7 @@ QString FileFailure::reason(int error, Access access, const QString &path)
     case EINVAL:
         return QStringLiteral("文件名或文件系统不支持");
     default:
-        return QStringLiteral("系统错误 %1").arg(error);
+        return QStringLiteral("系统错误 %1（%2）").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -85,16 +101,8 @@ QString FileFailure::probe(const QString &path, Access access)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) {
-        // A file standing where a folder of the path should be.
-        for (QFileInfo up(folder.absolutePath()); !up.isRoot(); up.setFile(up.absolutePath())) {
-            if (up.exists())
-                return reason(up.isDir() ? ENOENT : ENOTDIR, Access::Write);
-        }
-        return reason(ENOENT, Access::Write);
-    }
-    if (!folder.isDir())
-        return reason(ENOTDIR);
+    if (!folder.isDir()) // missing, or a file standing where a folder of the path should be
+        return fileInThePath(path).isEmpty() ? reason(ENOENT) : reason(ENOTDIR, Access::Write, path);
     if (access == Access::Read) {
         if (!file.exists())
             return reason(ENOENT, Access::Read);

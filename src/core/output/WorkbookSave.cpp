@@ -1,7 +1,7 @@
 #include "core/output/WorkbookSave.h"
 
+#include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
-#include "core/output/WriteFailure.h"
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
 
@@ -22,7 +22,18 @@ namespace {
 
 [[noreturn]] void fail(const QString &target, const QString &why)
 {
-    throw QzError(QStringLiteral("无法保存文件“%1”：%2。").arg(QDir::toNativeSeparators(target), why));
+    throw QzError(FileFailure::message(QStringLiteral("无法保存文件"), target, why) + QStringLiteral("。"));
+}
+
+// The reason for a failed system call on the temporary file beside the target.
+[[noreturn]] void failWith(const QString &target, int error)
+{
+    fail(target, FileFailure::reason(error, FileFailure::Access::Write, target));
+}
+
+[[noreturn]] void failToRead(const QString &target, const QString &source, const QString &why)
+{
+    fail(target, QStringLiteral("无法读取%1（%2）").arg(FileFailure::quoted(source), why));
 }
 
 // Writes all of data to fd; false with errno set when the system refuses.
@@ -70,30 +81,30 @@ bool nearlyFull(const QString &folder)
 
 void WorkbookSave::checkTarget(const QString &target)
 {
-    if (const QString problem = WriteFailure::folderProblem(target); !problem.isEmpty())
-        fail(target, problem);
-    QByteArray probe = QFile::encodeName(QFileInfo(target).absoluteDir().filePath(QStringLiteral(".saving-XXXXXX")));
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        fail(target, WriteFailure::reason(errno));
-    ::close(fd);
-    ::unlink(probe.constData());
+    if (QFileInfo(target).isDir())
+        fail(target, FileFailure::reason(EISDIR));
+    // The target is replaced, not written into: what counts is whether its folder takes a new file (asked under a
+    // name no file has).
+    const QString beside = QFileInfo(target).absoluteDir().filePath(QStringLiteral(".saving-XXXXXX"));
+    if (const QString why = FileFailure::probe(beside); !why.isEmpty())
+        fail(target, why);
 }
 
 void WorkbookSave::place(const QString &source, const QString &target)
 {
-    if (const QString problem = WriteFailure::folderProblem(target); !problem.isEmpty())
-        fail(target, problem);
+    checkTarget(target);
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        fail(target, QStringLiteral("无法读取“%1”（%2）").arg(QDir::toNativeSeparators(source), in.errorString()));
+    if (!in.open(QIODevice::ReadOnly)) {
+        const QString seen = FileFailure::probe(source, FileFailure::Access::Read);
+        failToRead(target, source, seen.isEmpty() ? in.errorString() : seen);
+    }
 
     // The copy is made under a free name beside the target, with the permissions of any new file there.
     const QFileInfo info(target);
     QByteArray temporary = QFile::encodeName(info.absoluteDir().filePath(QStringLiteral(".saving-XXXXXX")));
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        fail(target, WriteFailure::reason(errno));
+        failWith(target, errno);
     bool placed = false;
     const auto cleanUp = qScopeGuard([&] {
         if (!placed)
@@ -108,11 +119,11 @@ void WorkbookSave::place(const QString &source, const QString &target)
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (!readFailure.isEmpty())
-        fail(target, QStringLiteral("无法读取“%1”（%2）").arg(QDir::toNativeSeparators(source), readFailure));
+        failToRead(target, source, readFailure);
     if (error == 0 && std::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0)
         error = errno;
     if (error != 0)
-        fail(target, WriteFailure::reason(error));
+        failWith(target, error);
     placed = true;
 }
 
@@ -129,7 +140,7 @@ void WorkbookSave::save(Spreadsheet &spreadsheet, const QString &target)
     } catch (const SpreadsheetError &e) {
         // The user is told of the file they chose, not of the program's temporary one.
         if (nearlyFull(staging.path()))
-            fail(target, QStringLiteral("临时文件夹“%1”所在的磁盘已满").arg(QDir::toNativeSeparators(QDir::tempPath())));
+            fail(target, QStringLiteral("临时文件夹%1所在的磁盘已满").arg(FileFailure::quoted(QDir::tempPath())));
         throw SpreadsheetError(QString(e.text()).replace(saved, QDir::toNativeSeparators(target)));
     }
     place(saved, target);
