@@ -166,6 +166,15 @@ struct ListTableRoutines::KeptFigures
     std::vector<__int128> magnitudes;
     // Lines opened by 插行 or 增行 since: their amounts are kept as 0, their line totals not written yet.
     std::vector<int> opened;
+
+    // Whether the figures are those of the grid at the revision, with every kept column holding the lines.
+    bool holdFor(const ReportGridModel &of, quint64 atRevision, qsizetype columns, int lines) const
+    {
+        if (grid != &of || revision != atRevision || qsizetype(amounts.size()) != columns)
+            return false;
+        return std::all_of(amounts.cbegin(), amounts.cend(),
+                           [&](const std::vector<Currency> &kept) { return kept.empty() || int(kept.size()) == lines; });
+    }
 };
 
 ListTableRoutines::~ListTableRoutines() = default;
@@ -234,9 +243,8 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)
             continue;
-        const bool count = columns[c].sum == Sum::Count;
         const Currency sum = countSums.contains(c) ? countSums[c] : columnSum(c);
-        grid.setCellText(c, totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
+        writeSum(grid, c, sum);
         figures->sums[c] = sum;
     }
     if (mergedLines)
@@ -268,6 +276,12 @@ void ListTableRoutines::recompute(ReportGridModel &grid)
     m_kept = std::move(figures);
 }
 
+void ListTableRoutines::writeSum(ReportGridModel &grid, int column, Currency sum) const
+{
+    const bool count = m_desc.columns[column].sum == Sum::Count;
+    grid.setCellText(column, m_desc.totalRow, sum.format(count ? Currency::Format::Count : Currency::Format::Money));
+}
+
 Currency ListTableRoutines::summedValue(int column, int row, Currency amount) const
 {
     if (m_desc.columns[column].sum != Sum::Count)
@@ -284,18 +298,12 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
     const QList<ListTableColumn> &columns = m_desc.columns;
     const int line = row - m_desc.firstLine();
     const int lines = grid.rowCount() - m_desc.firstLine();
-    const bool holds = figures && figures->grid == &grid && figures->revision + 1 == grid.revision() && line >= 0
-                       && line < lines && column >= 0 && column < columns.size()
-                       && int(figures->amounts.size()) == columns.size();
+    const bool holds = figures && figures->holdFor(grid, grid.revision() - 1, columns.size(), lines) && line >= 0
+                       && line < lines && column >= 0 && column < columns.size();
     if (!holds) {
         recompute(grid);
         return;
     }
-    for (const std::vector<Currency> &kept : figures->amounts)
-        if (!kept.empty() && int(kept.size()) != lines) {
-            recompute(grid);
-            return;
-        }
     if (figures->amounts[column].empty()) {
         // No figure reads this cell: the recompute would only write the totals of lines opened since.
         writeOpenedLines(grid, *figures);
@@ -335,9 +343,7 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
             return;
         }
         figures->sums[c] = figures->sums[c] - old + now;
-        const bool count = columns[c].sum == Sum::Count;
-        grid.setCellText(c, m_desc.totalRow,
-                         figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
+        writeSum(grid, c, figures->sums[c]);
     }
     for (int c = 0; c < columns.size(); ++c)
         if (!figures->amounts[c].empty())
@@ -365,10 +371,8 @@ void ListTableRoutines::lineInserted(ReportGridModel &grid, int row, quint64 rev
     std::unique_ptr<KeptFigures> figures = std::move(m_kept);
     const int line = row - m_desc.firstLine();
     const int lines = grid.rowCount() - m_desc.firstLine(); // with the new one
-    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line < lines
-                 && int(figures->amounts.size()) == m_desc.columns.size();
-    for (int c = 0; holds && c < m_desc.columns.size(); ++c)
-        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines - 1;
+    const bool holds = figures && figures->holdFor(grid, revisionBefore, m_desc.columns.size(), lines - 1) && line >= 0
+                       && line < lines;
     if (!holds)
         return;
     for (std::vector<Currency> &kept : figures->amounts)
@@ -390,10 +394,8 @@ void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64
     const QList<ListTableColumn> &columns = m_desc.columns;
     const int line = row - m_desc.firstLine();
     const int lines = grid.rowCount() - m_desc.firstLine(); // left after the removal
-    bool holds = figures && figures->grid == &grid && figures->revision == revisionBefore && line >= 0 && line <= lines
-                 && lines > 0 && int(figures->amounts.size()) == columns.size();
-    for (int c = 0; holds && c < columns.size(); ++c)
-        holds = figures->amounts[c].empty() || int(figures->amounts[c].size()) == lines + 1;
+    const bool holds = figures && figures->holdFor(grid, revisionBefore, columns.size(), lines + 1) && line >= 0
+                       && line <= lines && lines > 0;
     if (!holds) {
         recompute(grid);
         return;
@@ -414,9 +416,7 @@ void ListTableRoutines::recomputeRemoval(ReportGridModel &grid, int row, quint64
         const Currency value = summedValue(c, row, removed);
         figures->magnitudes[c] -= magnitude(value);
         figures->sums[c] -= value;
-        const bool count = columns[c].sum == Sum::Count;
-        grid.setCellText(c, m_desc.totalRow,
-                         figures->sums[c].format(count ? Currency::Format::Count : Currency::Format::Money));
+        writeSum(grid, c, figures->sums[c]);
     }
     writeOpenedLines(grid, *figures);
     figures->revision = grid.revision();

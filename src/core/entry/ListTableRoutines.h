@@ -47,6 +47,8 @@ private:
     void writeOpenedLines(ReportGridModel &grid, KeptFigures &figures) const;
     // A line's amount in a summed column as its sum adds it: a count read as a count.
     Currency summedValue(int column, int row, Currency amount) const;
+    // Writes a summed column's sum into the total line, as money or as a count.
+    void writeSum(ReportGridModel &grid, int column, Currency sum) const;
 
     ListTableDescription m_desc; // the columns of the year only
     std::unique_ptr<KeptFigures> m_kept; // of the last full recompute that read every line; none otherwise
