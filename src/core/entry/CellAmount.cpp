@@ -1,13 +1,12 @@
 #include "core/entry/CellAmount.h"
 
-#include "core/common/QzError.h"
 #include "core/grid/ReportGridModel.h"
 
 Currency CellAmount::read(const ReportGridModel &grid, int column, int row, Currency::DashMode mode)
 {
     const std::optional<Currency> value = Currency::parse(grid.cellText(column, row), mode);
     if (!value)
-        throw QzError(QStringLiteral("第%1行第%2列不是数字").arg(row).arg(column));
+        throw UnreadableCellText(QStringLiteral("第%1行第%2列不是数字").arg(row).arg(column));
     return *value;
 }
 
@@ -19,7 +18,7 @@ Currency CellAmount::readCount(const ReportGridModel &grid, int column, int row)
 Currency CellAmount::asCount(Currency value, int column, int row)
 {
     if (value.units() % Currency::fromInt(1).units() != 0)
-        throw QzError(QStringLiteral("第%1行第%2列不是整数").arg(row).arg(column));
+        throw UnreadableCellText(QStringLiteral("第%1行第%2列不是整数").arg(row).arg(column));
     return value;
 }
 

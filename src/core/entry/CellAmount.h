@@ -1,13 +1,21 @@
 #pragma once
 
 #include "core/common/Currency.h"
+#include "core/common/QzError.h"
 
 class ReportGridModel;
+
+// A cell text that a recompute cannot read as the number its column holds; names the cell.
+class UnreadableCellText : public QzError
+{
+public:
+    using QzError::QzError;
+};
 
 // Amount cells as a recompute reads and writes them.
 namespace CellAmount {
 // The cell's text as money: thousands separators ignored, the empty text 0; with DashIsZero a lone "-" is 0 too.
-// Throws QzError when the text is no number, which ends the recompute at that cell.
+// Throws UnreadableCellText when the text is no number, which ends the recompute at that cell.
 Currency read(const ReportGridModel &grid, int column, int row,
               Currency::DashMode mode = Currency::DashMode::Strict);
 // A head count or a number of days: the same reading, and a value with decimals is no number either.

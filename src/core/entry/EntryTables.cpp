@@ -1,11 +1,11 @@
 #include "core/entry/EntryTables.h"
 
-#include "core/common/CurrencyOverflow.h"
 #include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/EntryColumnAdditions.h"
+#include "core/entry/RecomputeFailure.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/entry/TableSaveError.h"
@@ -183,13 +183,10 @@ void EntryTables::sgtbl1SetEditText(int tab, int column, int row)
 {
     if (tab != m_active || !isStored(tab) || isOldVersionData())
         return;
-    try {
-        routines(tab).recomputeEdit(grid(tab), column, row);
-    } catch (const CurrencyOverflow &e) {
-        if (m_editReport)
-            m_editReport(e.text());
-    } catch (const std::exception &) {
-    }
+    const QString told = RecomputeFailure::run(RecomputeFailure::Cause::Edit,
+                                               [&] { routines(tab).recomputeEdit(grid(tab), column, row); });
+    if (!told.isEmpty() && m_editReport)
+        m_editReport(told);
 }
 
 void EntryTables::saveColumnWidths() const

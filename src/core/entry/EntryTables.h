@@ -62,13 +62,13 @@ public:
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
-    // The same after 删行 removed the line at row from a grid of the given revision.
+    // The same after 删行 removed the line at row from a grid of the given revision; its failure throws too, for
+    // the caller to tell as RecomputeFailure has it for a row command.
     void recomputeAfterRemoval(int tab, int row, quint64 revisionBefore);
     // Tells the table on that tab that 插行 or 增行 opened an empty line at row of a grid of the given revision.
     void lineInserted(int tab, int row, quint64 revisionBefore);
-    // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it: a
-    // half-typed amount ends the recompute quietly, the next keystroke tries again; a total beyond what an amount
-    // holds is told through the report, since more typing would not mend it.
+    // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it; a
+    // failure is told through the report as RecomputeFailure has it for an edit (a half-typed amount goes quietly).
     void setActiveTable(int tab) { m_active = tab; }
     using Report = std::function<void(const QString &text)>;
     void setEditReport(Report report) { m_editReport = std::move(report); }

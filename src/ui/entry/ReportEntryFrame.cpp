@@ -1,18 +1,17 @@
 #include "ui/entry/ReportEntryFrame.h"
 
-#include "core/common/CurrencyOverflow.h"
 #include "core/output/WorkbookSave.h"
 #include "core/data/ProgramFolder.h"
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/ProjectListTemplate.h"
 #include "core/platform/SheetArea.h"
-#include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TfrmDM.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ListTableDescription.h"
+#include "core/entry/RecomputeFailure.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/CommandWrapper.h"
@@ -494,13 +493,11 @@ void ReportEntryFrame::AdvbnDelRowClick()
     // The current cell stays on its row, which now holds the next line, or on the new last line.
     g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
     // The totals no longer count the removed line; those written before an unreadable text keep their values.
-    try {
+    const QString told = RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] {
         m_tables->recomputeAfterRemoval(pgReport->currentIndex(), row, revision);
-    } catch (const CurrencyOverflow &e) {
-        ShowHintBox(e.text());
-    } catch (const QzError &) {
-        ShowHintBox(QStringLiteral("数字不合法，可能包含“--”"));
-    }
+    });
+    if (!told.isEmpty())
+        ShowHintBox(told);
 }
 
 void ReportEntryFrame::AdvbnARowClick()

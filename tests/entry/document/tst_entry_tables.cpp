@@ -1,6 +1,9 @@
 #include "core/data/DataVersion.h"
+#include "core/common/CurrencyOverflow.h"
 #include "core/data/Query.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/EntryTables.h"
+#include "core/entry/RecomputeFailure.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "support/FixtureYear.h"
@@ -16,6 +19,7 @@ struct Journal
     QString failingLoad;  // a DB table name
     QString failingSave;  // a DB table name, fails with its table message
     QString brokenSave;   // a DB table name, fails with a plain database error
+    QString failingRecompute; // every recompute fails so: "unreadable", "overflow", "database"
     QMap<QString, ReportVariantTraits> traits;
 };
 
@@ -42,7 +46,16 @@ public:
         grid.setCellText(1, 1, QStringLiteral("loaded"));
         return {};
     }
-    void recompute(ReportGridModel &) override { note("recompute"); }
+    void recompute(ReportGridModel &grid) override
+    {
+        note("recompute");
+        if (m_journal.failingRecompute == QLatin1String("unreadable"))
+            CellAmount::read(grid, 1, 1);
+        else if (m_journal.failingRecompute == QLatin1String("overflow"))
+            throw CurrencyOverflow();
+        else if (m_journal.failingRecompute == QLatin1String("database"))
+            Query::exec(db(), QStringLiteral("select nothing from no_such_table"));
+    }
     // Column 1 can be typed into, column 0 cannot.
     CellEditor editor(const ReportGridModel &, int column, int) const override
     {
@@ -242,6 +255,43 @@ private slots:
         QVERIFY(outcome.message.contains("no_such_table"));
         QVERIFY(!outcome.message.contains(QStringLiteral("读取")));
         QVERIFY(!t.tables->canStore());
+    }
+
+    // A recompute that fails: a text that does not read as a number goes quietly while typing and is named after
+    // 删行; anything else is shown after both, with its own text.
+    void aFailedRecomputeIsToldByWhatRanIt_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("afterEdit");
+        QTest::addColumn<QString>("afterRemoval");
+        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("unreadable text") << "unreadable" << QString() << RecomputeFailure::unreadableText();
+        QTest::newRow("total too large") << "overflow" << CurrencyOverflow().text() << CurrencyOverflow().text();
+        QTest::newRow("database") << "database" << "no_such_table" << "no_such_table";
+    }
+    void aFailedRecomputeIsToldByWhatRanIt()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, afterEdit);
+        QFETCH(QString, afterRemoval);
+        Tables t;
+        QVERIFY(t.tables->loadAll({}).ok);
+        QStringList reported;
+        t.tables->setEditReport([&](const QString &text) { reported << text; });
+        t.tables->setActiveTable(2);
+        t.journal.failingRecompute = failure;
+
+        QVERIFY(t.tables->grid(2).userEdit(1, 1, QStringLiteral("12x")));
+        QCOMPARE(t.callsOf("recompute"), QStringList{"recompute tbl3"});
+        QCOMPARE(reported.size(), afterEdit.isEmpty() ? 0 : 1);
+        QVERIFY(reported.value(0).contains(afterEdit));
+
+        const QString told = RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] {
+            t.tables->recomputeAfterRemoval(2, 1, t.tables->grid(2).revision());
+        });
+        QCOMPARE(t.callsOf("recompute").size(), 2);
+        QCOMPARE(told.isEmpty(), afterRemoval.isEmpty());
+        QVERIFY(told.contains(afterRemoval));
     }
 
     // Old-version data, whatever its year, is laid out and loaded with the through-2010 tables and never recomputed

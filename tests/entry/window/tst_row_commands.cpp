@@ -103,6 +103,18 @@ private slots:
         QCOMPARE(w.cells().cellText(Pay, 2), QString());
     }
 
+    // A total beyond what an amount holds is shown after 删行 as it is after a keystroke; the line is gone.
+    void deleteShowsAnOverflowingTotal()
+    {
+        RowWindow w;
+        w.cells().setCellText(Pay, 3, "90000000000000");
+        w.cells().setCellText(Pay, 4, "90000000000000");
+        w.grid()->selectCell(Pay, 5);
+        w.click("AdvbnDelRow");
+        QCOMPARE(w.column(1), (QStringList{"合计", "9-A", "10-B"}));
+        QCOMPARE(w.fixture.shown(), QStringList{"金额合计超出可计算的范围！"});
+    }
+
     // The current cell stays on its row after 删行: pressed twice on line B of A, B, C, D it leaves A and D; on the
     // last line it moves to the new last line.
     void deleteKeepsTheCurrentRow()
