@@ -65,3 +65,16 @@ QList<pid_t> OfficeProcesses::withProfileUnder(const QString &folder)
     }
     return found;
 }
+
+QList<pid_t> OfficeProcesses::deathWatchesOf(pid_t group)
+{
+    const QByteArray watched = QByteArray::number(group);
+    QList<pid_t> found;
+    for (const QString &pid : processIds()) {
+        const QList<QByteArray> args = readProcFile(pid, "cmdline").split('\0');
+        const qsizetype name = args.indexOf("qz-office-watch");
+        if (name >= 0 && args.value(name + 1) == watched)
+            found << pid.toInt();
+    }
+    return found;
+}

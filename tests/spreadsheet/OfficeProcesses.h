@@ -15,4 +15,6 @@ public:
     static QList<pid_t> inGroup(pid_t group, const QString &name);
     // Processes whose command line names a private office profile under folder.
     static QList<pid_t> withProfileUnder(const QString &folder);
+    // The shells that end an office's group if the program that started it dies.
+    static QList<pid_t> deathWatchesOf(pid_t group);
 };

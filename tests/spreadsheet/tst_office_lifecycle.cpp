@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -63,6 +64,17 @@ bool endsWithin(pid_t group, const QString &profile, int milliseconds)
     return false;
 }
 
+// Whether a process has died, reaped or waiting to be.
+bool gone(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype end = text.lastIndexOf(')');
+    return end >= 0 && text.mid(end + 2, 1) == "Z";
+}
+
 } // namespace
 
 class TestOfficeLifecycle : public QObject
@@ -113,22 +125,48 @@ private slots:
         QVERIFY(profiles().subtract(before).isEmpty());
     }
 
+    // Killed in the middle of the calls, or gone for certain before them.
+    void anOfficeKilledFromOutsideEndsTheOperation_data()
+    {
+        QTest::addColumn<bool>("goneFirst");
+        QTest::newRow("during the calls") << false;
+        QTest::newRow("before the calls") << true;
+    }
+
     void anOfficeKilledFromOutsideEndsTheOperation()
     {
+        QFETCH(bool, goneFirst);
         Started s = startOne();
         s.sheet->openTemplate(sampleTemplate());
         const QList<pid_t> offices = OfficeProcesses::inGroup(s.group, QStringLiteral("soffice.bin"));
         QCOMPARE(offices.size(), 1);
         ::kill(offices.first(), SIGKILL);
+        if (goneFirst)
+            QTRY_VERIFY_WITH_TIMEOUT(gone(offices.first()), 10000);
+        QString text;
         try {
             s.sheet->writeText(2, 1, QStringLiteral("写入"));
             s.sheet->insertRows(3, 1);
-            QFAIL("a call into a killed office succeeded");
         } catch (const SpreadsheetError &e) {
-            QVERIFY2(e.text().contains(QStringLiteral("意外结束")), e.what());
+            text = e.text();
         }
+        QVERIFY2(text.contains(QStringLiteral("意外结束")), qPrintable(text.isEmpty() ? QStringLiteral("no error") : text));
         QVERIFY(leftNothing(s)); // cleaned up at the failure, before any quit
         s.sheet->quit();
+    }
+
+    // The watch that ends the office if this program dies is told at the quit that it is not needed; a watch
+    // that is gone by then (killed from outside) makes that a write into a closed pipe, which must not end the
+    // program.
+    void aQuitOutlivesALostDeathWatch()
+    {
+        Started s = startOne();
+        const QList<pid_t> watches = OfficeProcesses::deathWatchesOf(s.group);
+        QCOMPARE(watches.size(), 1);
+        ::kill(watches.first(), SIGKILL);
+        QTRY_VERIFY_WITH_TIMEOUT(gone(watches.first()), 10000);
+        s.sheet->quit();
+        QVERIFY(leftNothing(s));
     }
 
     // The office dies with the program that started it, however the program ends.

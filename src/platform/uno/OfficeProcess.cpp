@@ -130,6 +130,9 @@ void OfficeProcess::setProgram(const QString &path)
 void OfficeProcess::launch()
 {
     localContext();
+    // A write to an office that has died (its pipe, or the death watch's) must fail as a call, not end this
+    // program: the default action of SIGPIPE is to terminate. The office's processes get the default back.
+    ::signal(SIGPIPE, SIG_IGN);
     // The wrapper script, not soffice.bin: it restarts the office once when it made a fresh profile.
     const QString soffice = officeProgram().isEmpty() ? QStringLiteral(QZ_OFFICE_PROGRAM_DIR "/soffice") : officeProgram();
     if (!QFileInfo(soffice).isExecutable())
@@ -210,7 +213,11 @@ void OfficeProcess::startDeathWatch()
     posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
     const int failed = posix_spawn(&m_watchPid, argv[0], &files, &attributes, const_cast<char **>(argv), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
@@ -311,8 +318,13 @@ void OfficeProcess::run(const QString &failureLead, const std::function<void()> 
         calls();
         return;
     }
-    if (!isRunning())
-        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序已经结束。"));
+    if (!isRunning()) {
+        if (m_ended || !m_context.is())
+            throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序已经结束。"));
+        // The office died between two calls: what it left goes now, as after a call it died in.
+        end();
+        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序意外结束。"));
+    }
     struct Depth {
         int &depth;
         explicit Depth(int &d) : depth(d) { ++depth; }
