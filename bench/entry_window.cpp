@@ -145,6 +145,9 @@ QVariant valueFor(const QString &table, const ColumnMetadata &column, int line)
     case ColumnKind::Days:
         return stayDays(line);
     case ColumnKind::Money:
+        // 表十 keeps its counts of units and experts (E0-E13) in money columns: a unit stores whole numbers there.
+        if (table == QLatin1String("tbl9") && column.name.mid(1).toInt() < 14)
+            return (line + column.name.size()) % 40 + 1;
         return double((qint64(line) * 104729 + column.name.size() * 7907) % 9000000 + 100000) / 100.0;
     case ColumnKind::Date: {
         const QDate begin = stayBegins(line);

@@ -21,12 +21,9 @@ int ListTableRows::rowCount() const
 void ListTableRows::numberLines(int fromRow)
 {
     const int offset = m_firstDataRow - 3;
-    m_grid.changeTogether([&] {
-        for (int r = std::max(fromRow, 1 + offset); r < rowCount(); ++r) {
-            for (int c : m_numberColumns)
-                m_grid.setCellText(c, r, QString::number(r - offset));
-        }
-    });
+    const int first = std::max(fromRow, 1 + offset);
+    for (int c : m_numberColumns)
+        m_grid.numberRows(c, first, first - offset);
 }
 
 void ListTableRows::append()

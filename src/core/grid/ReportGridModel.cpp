@@ -44,11 +44,41 @@ void ReportGridModel::setCellText(int column, int row, const QString &text)
 {
     if (column < 0 || row < 0)
         return;
-    const QRect merge = mergeAt(column, row);
+    // Below the lowest merge a cell is its own: a list's lines are written without searching the merges.
+    const QRect merge = row >= m_mergesEnd ? QRect(column, row, 1, 1) : mergeAt(column, row);
     if (storedText(merge.left(), merge.top()) == text)
         return;
     store(merge.left(), merge.top(), text);
     emitCellChanged(merge);
+}
+
+void ReportGridModel::numberRows(int column, int firstRow, int firstNumber)
+{
+    if (column < 0 || firstRow < 0 || firstRow >= m_rows)
+        return;
+    if (firstRow < m_mergesEnd) { // rows under a merge share cells
+        changeTogether([&] {
+            for (int r = firstRow; r < m_rows; ++r)
+                setCellText(column, r, QString::number(firstNumber + r - firstRow));
+        });
+        return;
+    }
+    ++m_revision;
+    if (m_texts.size() < m_rows)
+        m_texts.resize(m_rows);
+    // Each line's texts lie apart from the next line's: the cells a few lines on are fetched while this one is
+    // written, or the renumbering of a long list waits on memory line by line.
+    constexpr int ahead = 8;
+    for (int r = firstRow; r < m_rows; ++r) {
+        if (r + ahead < m_rows && column < m_texts.at(r + ahead).size())
+            __builtin_prefetch(m_texts.at(r + ahead).constData() + column, 1);
+        QStringList &line = m_texts[r];
+        if (line.size() <= column)
+            line.resize(column + 1);
+        line[column] = QString::number(firstNumber + r - firstRow);
+    }
+    if (column < m_columns)
+        emit dataChanged(index(firstRow, column), index(m_rows - 1, column));
 }
 
 void ReportGridModel::permuteRows(int firstRow, int firstColumn, const QList<int> &order)

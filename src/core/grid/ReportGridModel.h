@@ -35,6 +35,9 @@ public:
     int rowCount() const override { return m_rows; }
     const QString &cellText(int column, int row) const override;
     void setCellText(int column, int row, const QString &text) override;
+    // Writes the numbers firstNumber, firstNumber + 1, ... into column from firstRow to the last row, as one
+    // change for the views.
+    void numberRows(int column, int firstRow, int firstNumber);
     void permuteRows(int firstRow, int firstColumn, const QList<int> &order) override;
 
     void setColumnCount(int count);

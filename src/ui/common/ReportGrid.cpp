@@ -50,8 +50,17 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
         applyMerges();
         layOutPanes();
     };
-    connect(m_cells, &QAbstractItemModel::rowsInserted, this, afterRows);
-    connect(m_cells, &QAbstractItemModel::rowsRemoved, this, afterRows);
+    // Rows keep whether their texts were measured across inserts and removals: only new rows are measured.
+    connect(m_cells, &QAbstractItemModel::rowsInserted, this, [this, afterRows](const QModelIndex &, int first, int last) {
+        if (first <= int(m_measuredRows.size()))
+            m_measuredRows.insert(m_measuredRows.begin() + first, size_t(last - first + 1), false);
+        afterRows();
+    });
+    connect(m_cells, &QAbstractItemModel::rowsRemoved, this, [this, afterRows](const QModelIndex &, int first, int last) {
+        if (last < int(m_measuredRows.size()))
+            m_measuredRows.erase(m_measuredRows.begin() + first, m_measuredRows.begin() + last + 1);
+        afterRows();
+    });
     const auto afterColumns = [this] {
         for (int c = 0; c < m_cells->columnCount(); ++c)
             applyColumnWidth(c, m_cells->columnWidth(c));
@@ -624,7 +633,7 @@ void ReportGrid::layOutPanes()
         if (!shown[i])
             continue;
         pane->setGeometry(frames[i]);
-        pane->showFrozenPart(fixedColumns, fixedRows);
+        pane->showFrozenPart(fixedColumns);
         pane->raise();
     }
 }

@@ -40,20 +40,12 @@ ReportGridPane::ReportGridPane(ReportGridPaneHost &host, Edge edge)
     hide();
 }
 
-void ReportGridPane::showFrozenPart(int fixedColumns, int fixedRows)
+void ReportGridPane::showFrozenPart(int fixedColumns)
 {
     const ReportGridModel &cells = m_host.cells();
-    const bool cutRows = m_edge != Edge::Left;
     const bool cutColumns = m_edge != Edge::Top;
-    // A header whose updates are on places its sections anew after each one hidden, which made hiding the rows
-    // below the frozen ones quadratic in the rows: they are hidden with its updates off.
-    QHeaderView *rows = verticalHeader();
-    const bool updating = rows->updatesEnabled();
-    rows->setUpdatesEnabled(false);
-    for (int r = 0; r < cells.rowCount(); ++r)
-        if (isRowHidden(r) != (cutRows && r >= fixedRows))
-            setRowHidden(r, cutRows && r >= fixedRows);
-    rows->setUpdatesEnabled(updating);
+    // The panes along the top are as high as the frozen rows and never scroll down, so the rows below show in
+    // none of them; hiding those rows would cost a pass over every row at each insert and removal.
     for (int c = 0; c < cells.columnCount(); ++c)
         setColumnHidden(c, cutColumns && c >= fixedColumns);
     followGrid();

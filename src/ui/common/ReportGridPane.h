@@ -18,8 +18,8 @@ public:
     ReportGridPane(ReportGridPaneHost &host, Edge edge);
 
     Edge edge() const { return m_edge; }
-    // Shows exactly the frozen rows or columns of this pane's edge.
-    void showFrozenPart(int fixedColumns, int fixedRows);
+    // Shows the frozen columns of a pane along the left edge; the pane's height keeps it to the frozen rows.
+    void showFrozenPart(int fixedColumns);
     // Takes the grid's scroll position along the direction this pane scrolls in.
     void followGrid();
 
