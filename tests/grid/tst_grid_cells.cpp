@@ -256,6 +256,37 @@ private slots:
         QCOMPARE(column(cells, 2, 1), (QStringList{"c3", "c1", "b2"}));
     }
 
+    // Numbering a column writes every row from the first given, as one change for the views; rows under a merge
+    // share its cell as any write does, and texts beyond the column stay.
+    void numberingAColumn_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("below every merge") << false << QStringList{"", "", "1", "2", "3", "4", "5", "6"};
+        QTest::newRow("across a merge") << true << QStringList{"", "", "1", "3", "3", "4", "5", "6"};
+    }
+    void numberingAColumn()
+    {
+        QFETCH(bool, merged);
+        QFETCH(QStringList, numbers);
+        ReportGridModel cells;
+        cells.setColumnCount(3);
+        cells.setRowCount(8);
+        if (merged)
+            cells.mergeCells(0, 3, 1, 2);
+        for (int r = 0; r < 8; ++r)
+            cells.setCellText(1, r, QStringLiteral("b%1").arg(r));
+        QSignalSpy changes(&cells, &QAbstractItemModel::dataChanged);
+        const quint64 before = cells.revision();
+        cells.numberRows(0, 2, 1);
+        QCOMPARE(column(cells, 0, 0), numbers);
+        QCOMPARE(column(cells, 1, 7), QStringList{"b7"});
+        QVERIFY(cells.revision() > before);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0][0].toModelIndex(), cells.index(2, 0));
+        QCOMPARE(changes[0][1].toModelIndex(), cells.index(7, 0));
+    }
+
     void styleFormsChangeOnlyTheShownText_data()
     {
         QTest::addColumn<int>("form");
