@@ -488,6 +488,20 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Left);
         QCOMPARE(grid.currentColumn(), 2);
         QCOMPARE(cells.fixedColumns(), 1);
+
+        // Moving right to the last column shows each cell whole, never cut at the right edge, whatever the widths.
+        for (int c = 3; c < cells.columnCount(); ++c)
+            cells.setColumnWidth(c, c % 5 == 0 ? 60 : 100);
+        QApplication::processEvents();
+        QTest::keyClick(&grid, Qt::Key_Right);
+        for (int c = 4; c < cells.columnCount(); ++c) {
+            QTest::keyClick(&grid, Qt::Key_Right);
+            QCOMPARE(grid.currentColumn(), c);
+            const QRect shown = grid.visualRect(cells.index(grid.currentRow(), c));
+            QVERIFY2(shown.left() >= 64 * 3 && shown.right() < grid.viewport()->width(),
+                     qPrintable(QStringLiteral("column %1 at %2-%3 of %4")
+                                    .arg(c).arg(shown.left()).arg(shown.right()).arg(grid.viewport()->width())));
+        }
     }
 
     void columnBordersDragInTheFrozenRows()

@@ -506,6 +506,16 @@ void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
         verticalScrollBar()->setValue(verticalScrollBar()->value() - (top - cell.top()));
     if (const int left = frozenWidth(); cell.left() < left)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (left - cell.left()));
+    // The scroll stops at the column edge nearest to where it was asked to, which may cut the cell at the right:
+    // it goes on to the next edge instead.
+    if (const int past = cell.right() + 1 - viewport()->width(); past > 0 && m_cells->fixedColumns() > 0) {
+        QScrollBar *bar = horizontalScrollBar();
+        const int frozen = frozenWidth();
+        // The range ends at a column edge past the last column (updateGeometries), which may not be set yet.
+        const int edge = nearestColumnEdge(bar->value() + frozen + past, true) - frozen;
+        bar->setMaximum(std::max(bar->maximum(), edge));
+        bar->setValue(edge);
+    }
 }
 
 void ReportGrid::updateGeometries()
