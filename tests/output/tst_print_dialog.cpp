@@ -405,7 +405,8 @@ void TestPrintDialog::bothDialogsCentreOnTheirOwnerAndStayOnEsc_data()
     QTest::newRow("through 2010") << "2010";
 }
 
-// Centred on the window that opened it, without a minimise box of its own, and open after Esc.
+// Centred on the window that opened it, without a minimise box of its own, open after Esc, and never left
+// minimised.
 void TestPrintDialog::bothDialogsCentreOnTheirOwnerAndStayOnEsc()
 {
     QFETCH(QString, year);
@@ -427,6 +428,10 @@ void TestPrintDialog::bothDialogsCentreOnTheirOwnerAndStayOnEsc()
     QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QVERIFY(dialog->isVisible());
+    // A window manager that keeps a minimise box anyway minimises the dialog with its owner: both come back.
+    dialog->setWindowState(Qt::WindowMinimized);
+    owner.setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!dialog->isMinimized() && !owner.isMinimized());
 }
 
 // Items 0, 2 and 9 previewed: sheets 1, 3, 4 and 13, the cover file saved before the workbook file, both right

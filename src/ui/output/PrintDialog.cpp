@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QStyle>
 #include <QToolButton>
 
@@ -43,6 +44,7 @@ PrintDialog::PrintDialog(QWidget *parent, const QString &name, ReportLayout layo
     setObjectName(name);
     setWindowTitle(QStringLiteral("打印报表"));
     // A title and a close box only: minimised alone, the modal dialog would take the whole program out of sight.
+    // Window managers that keep the minimise box anyway meet changeEvent.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("宋体"), 9));
 
@@ -148,4 +150,20 @@ void PrintDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void PrintDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The dialog is modal: minimised, it would take its owners with it and leave nothing on screen to go back to.
+    // It comes back at once instead.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            for (QWidget *owner = parentWidget(); owner; owner = owner->parentWidget())
+                if (owner->isWindow() && owner->isMinimized())
+                    owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+            raise();
+            activateWindow();
+        });
 }

@@ -26,6 +26,8 @@ protected:
     PrintDialog(QWidget *parent, const QString &name, ReportLayout layout, bool coverPreview);
 
     void showEvent(QShowEvent *event) override;
+    // The dialog cannot be minimised: it is restored at once, with its owners.
+    void changeEvent(QEvent *event) override;
     // Esc leaves the dialog open: it closes by its button or its close box.
     void keyPressEvent(QKeyEvent *event) override;
 
