@@ -38,9 +38,6 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
     viewport()->setMouseTracking(true); // the cursor shows a border that can be dragged
 
-    for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
-        m_panes << new ReportGridPane(*this, edge);
-
     connect(m_cells, &ReportGridModel::mergesChanged, this, &ReportGrid::applyMerges);
     connect(m_cells, &ReportGridModel::frozenChanged, this, &ReportGrid::layOutPanes);
     connect(m_cells, &ReportGridModel::columnWidthChanged, this, &ReportGrid::applyColumnWidth);
@@ -81,11 +78,13 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         alignScrolledColumn();
-        m_panes[0]->followGrid();
+        if (!m_panes.isEmpty())
+            m_panes[0]->followGrid();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         growVisibleRows();
-        m_panes[1]->followGrid();
+        if (!m_panes.isEmpty())
+            m_panes[1]->followGrid();
     });
 }
 
@@ -573,6 +572,7 @@ void ReportGrid::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
     growVisibleRows();
+    layOutPanes();
 }
 
 void ReportGrid::applyMerges()
@@ -624,12 +624,35 @@ int ReportGrid::frozenWidth() const
     return width;
 }
 
+void ReportGrid::createPanes()
+{
+    for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
+        m_panes << new ReportGridPane(*this, edge);
+    // The panes take over the sizes the grid was given before they were made.
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    for (ReportGridPane *pane : m_panes) {
+        pane->verticalHeader()->setDefaultSectionSize(rowHeight);
+        for (int c = 0; c < m_cells->columnCount(); ++c)
+            pane->setColumnWidth(c, m_cells->columnWidth(c));
+        for (int r = 0; r < m_cells->rowCount(); ++r)
+            if (const int height = this->rowHeight(r); height != rowHeight)
+                pane->setRowHeight(r, height);
+        if (auto *delegate = qobject_cast<ReportGridDelegate *>(pane->itemDelegate()))
+            delegate->setWrapsText(m_rowsGrow);
+    }
+    applyMerges();
+}
+
 void ReportGrid::layOutPanes()
 {
-    if (m_panes.size() != 3)
-        return;
     const int fixedRows = m_cells->fixedRows();
     const int fixedColumns = m_cells->fixedColumns();
+    // Made when a grid with frozen parts is first shown: a window builds many grids and shows one.
+    if (m_panes.isEmpty()) {
+        if ((fixedRows == 0 && fixedColumns == 0) || !isVisible())
+            return;
+        createPanes();
+    }
     const QRect area = viewport()->geometry();
     const int height = std::min(frozenHeight(), area.height());
     const int width = std::min(frozenWidth(), area.width());

@@ -99,6 +99,7 @@ private:
     void applyMerges();
     void applyColumnWidth(int column, int width);
     void applyRowHeight(int height);
+    void createPanes();
     void layOutPanes();
     int frozenHeight() const;
     int frozenWidth() const;
@@ -117,7 +118,7 @@ private:
 
     ReportGridModel *m_cells;
     ReportGridDelegate *m_delegate;
-    QList<ReportGridPane *> m_panes;
+    QList<ReportGridPane *> m_panes; // made by createPanes when the grid first shows frozen parts
     bool m_takingWidths = false;
     bool m_lastColumnFills = false;
     bool m_aligningColumns = false;
