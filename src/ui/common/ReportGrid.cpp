@@ -628,10 +628,10 @@ void ReportGrid::createPanes()
 {
     for (auto edge : {ReportGridPane::Edge::Top, ReportGridPane::Edge::Left, ReportGridPane::Edge::Corner})
         m_panes << new ReportGridPane(*this, edge);
-    // The panes take over the sizes the grid was given before they were made.
+    // The panes take over the sizes the grid was given before they were made (their default sizes they take
+    // themselves).
     const int rowHeight = verticalHeader()->defaultSectionSize();
     for (ReportGridPane *pane : m_panes) {
-        pane->verticalHeader()->setDefaultSectionSize(rowHeight);
         for (int c = 0; c < m_cells->columnCount(); ++c)
             pane->setColumnWidth(c, m_cells->columnWidth(c));
         for (int r = 0; r < m_cells->rowCount(); ++r)

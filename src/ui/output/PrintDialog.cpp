@@ -17,8 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
