@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(cells.cellText(4, 32), QString());
         QCOMPARE(edited.size(), byUser ? 1 : 0);
         if (byUser)
-            QCOMPARE(edited.first(), (QVariantList{3, 31}));
+            QCOMPARE(edited.first().mid(0, 2), (QVariantList{3, 31}));
     }
 
     void mergeNextToMergeStaysApart()

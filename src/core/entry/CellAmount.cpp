@@ -28,3 +28,8 @@ Currency CellAmount::write(ReportGridModel &grid, int column, int row, Currency 
     grid.setCellText(column, row, text);
     return *Currency::parse(text);
 }
+
+Currency CellAmount::shown(Currency value)
+{
+    return *Currency::parse(value.format(Currency::Format::Money));
+}

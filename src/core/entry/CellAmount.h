@@ -24,4 +24,6 @@ Currency readCount(const ReportGridModel &grid, int column, int row);
 Currency asCount(Currency value, int column, int row);
 // A computed amount, "#,##0.00" also when it is 0. Returns the amount the written text reads as.
 Currency write(ReportGridModel &grid, int column, int row, Currency value);
+// The amount that the text write gives a value reads as: the value to two decimals.
+Currency shown(Currency value);
 }

@@ -5,6 +5,8 @@
 #include "core/data/Transaction.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/EntryColumnAdditions.h"
+#include "core/entry/ListTableRoutines.h"
+#include "core/entry/ListTableRows.h"
 #include "core/entry/RecomputeFailure.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
@@ -33,7 +35,9 @@ EntryTables::EntryTables(const DbConnection &year, const QString &curYear, const
         grid.setStyler([routines, &grid](int c, int r, CellStyle &s) { routines->style(grid, c, r, s); });
         const int tab = int(m_tables.size());
         QObject::connect(&grid, &ReportGridModel::cellEdited, &grid,
-                         [this, tab](int column, int row) { sgtbl1SetEditText(tab, column, row); });
+                         [this, tab](int column, int row, quint64 revisionBefore) {
+                             sgtbl1SetEditText(tab, column, row, revisionBefore);
+                         });
         m_tables.push_back(std::move(entry));
     }
 }
@@ -165,26 +169,52 @@ void EntryTables::recompute(int tab)
     routines(tab).recompute(grid(tab));
 }
 
-void EntryTables::recomputeAfterRemoval(int tab, int row, quint64 revisionBefore)
+ListTableRoutines *EntryTables::listTableOn(int tab) const
 {
-    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
-        return;
-    routines(tab).recomputeRemoval(grid(tab), row, revisionBefore);
+    return tab >= 0 && tab < count() ? routines(tab).listTable() : nullptr;
 }
 
-void EntryTables::lineInserted(int tab, int row, quint64 revisionBefore)
+void EntryTables::appendLine(int tab)
 {
-    if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
-        return;
-    routines(tab).lineInserted(grid(tab), row, revisionBefore);
+    if (ListTableRoutines *list = listTableOn(tab))
+        list->appendLine(grid(tab));
 }
 
-void EntryTables::sgtbl1SetEditText(int tab, int column, int row)
+int EntryTables::insertLine(int tab, int row)
+{
+    ListTableRoutines *list = listTableOn(tab);
+    return list ? list->insertLine(grid(tab), row) : -1;
+}
+
+bool EntryTables::removeLine(int tab, int row, QString &told)
+{
+    told.clear();
+    ListTableRoutines *list = listTableOn(tab);
+    if (!list || !ListTableRows(*list->listDescription(), grid(tab)).isDataRow(row))
+        return false;
+    told = RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] { list->removeLine(grid(tab), row); });
+    return true;
+}
+
+void EntryTables::sortLines(int tab, bool ascending)
+{
+    if (ListTableRoutines *list = listTableOn(tab))
+        list->sortLines(grid(tab), ascending);
+}
+
+int EntryTables::appendProjectList(int tab, const SheetArea &sheet)
+{
+    ListTableRoutines *list = listTableOn(tab);
+    return list ? list->appendProjectList(grid(tab), sheet) : 0;
+}
+
+void EntryTables::sgtbl1SetEditText(int tab, int column, int row, quint64 revisionBefore)
 {
     if (tab != m_active || !isStored(tab) || isOldVersionData())
         return;
-    const QString told = RecomputeFailure::run(RecomputeFailure::Cause::Edit,
-                                               [&] { routines(tab).recomputeEdit(grid(tab), column, row); });
+    const QString told = RecomputeFailure::run(RecomputeFailure::Cause::Edit, [&] {
+        routines(tab).recomputeEdit(grid(tab), column, row, revisionBefore);
+    });
     if (!told.isEmpty() && m_editReport)
         m_editReport(told);
 }

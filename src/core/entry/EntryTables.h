@@ -10,7 +10,9 @@
 #include <memory>
 
 class DbConnection;
+class ListTableRoutines;
 class ReportGridModel;
+class SheetArea;
 
 // The entry document of a year: the report tables of the year's layout (eleven from 2011, nine through 2010), each
 // with its grid and its routines, in tab order (report order). Owns the grids, which hold the only copy of what
@@ -62,11 +64,22 @@ public:
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);
-    // The same after 删行 removed the line at row from a grid of the given revision; its failure throws too, for
-    // the caller to tell as RecomputeFailure has it for a row command.
-    void recomputeAfterRemoval(int tab, int row, quint64 revisionBefore);
-    // Tells the table on that tab that 插行 or 增行 opened an empty line at row of a grid of the given revision.
-    void lineInserted(int tab, int row, quint64 revisionBefore);
+
+    // The row commands of the list table on that tab, on its grid (nothing on a tab without one). The totals
+    // follow as ListTableRoutines has it: only 删行 recomputes.
+    // 增行: an empty line at the end.
+    void appendLine(int tab);
+    // 插行: an empty line at the row of a data line, else at the end; returns the row of the new line.
+    int insertLine(int tab, int row);
+    // 删行: false, and nothing changes, when the row holds no line. A failed recompute after it is told as
+    // RecomputeFailure has it for a row command: told gets the text, empty when it went well.
+    bool removeLine(int tab, int row, QString &told);
+    // 升序/降序 by 项目号 as text; throws what the sort throws, the lines staying as far as they were moved.
+    void sortLines(int tab, bool ascending);
+    // 追加导入项目信息: the lines of a project list appended to the table, which is then recomputed (a failure
+    // throws). Returns the lines added.
+    int appendProjectList(int tab, const SheetArea &sheet);
+
     // The table the user works on (the window's front tab; none: -1). Each user edit of its grid recomputes it; a
     // failure is told through the report as RecomputeFailure has it for an edit (a half-typed amount goes quietly).
     void setActiveTable(int tab) { m_active = tab; }
@@ -83,7 +96,9 @@ private:
     QList<int> workOrder() const;
 
     // The cell-edit hook of every grid: the recompute of what the edit changed.
-    void sgtbl1SetEditText(int tab, int column, int row);
+    void sgtbl1SetEditText(int tab, int column, int row, quint64 revisionBefore);
+    // The list table's routines on that tab when they may run a row command there; none otherwise.
+    ListTableRoutines *listTableOn(int tab) const;
 
     YearContext m_year;
     int m_active = -1;

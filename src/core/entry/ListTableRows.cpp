@@ -3,7 +3,10 @@
 #include "core/entry/ListTableDescription.h"
 #include "core/grid/ReportGridModel.h"
 
+#include "core/common/GridRowSorter.h"
+
 #include <algorithm>
+#include <charconv>
 
 ListTableRows::ListTableRows(const ListTableDescription &desc, ReportGridModel &grid)
     : m_grid(grid), m_firstDataRow(desc.firstLine())
@@ -21,9 +24,25 @@ int ListTableRows::rowCount() const
 void ListTableRows::numberLines(int fromRow)
 {
     const int offset = m_firstDataRow - 3;
-    const int first = std::max(fromRow, 1 + offset);
+    const int top = 1 + offset;
+    const int first = firstMisnumbered(top, std::max(fromRow, top));
     for (int c : m_numberColumns)
         m_grid.numberRows(c, first, first - offset);
+}
+
+int ListTableRows::firstMisnumbered(int top, int end) const
+{
+    const int offset = m_firstDataRow - 3;
+    end = std::min(end, rowCount());
+    char digits[16];
+    for (int r = top; r < end; ++r) {
+        const auto written = std::to_chars(digits, digits + sizeof digits, r - offset);
+        const QLatin1StringView number(digits, written.ptr);
+        for (int c : m_numberColumns)
+            if (m_grid.cellText(c, r) != number)
+                return r;
+    }
+    return end;
 }
 
 void ListTableRows::append()
@@ -45,6 +64,12 @@ int ListTableRows::insertAt(int row)
     m_grid.clearGridRow(row);
     numberLines(row);
     return row;
+}
+
+void ListTableRows::sort(bool ascending)
+{
+    if (canSort())
+        GridRowSorter::sort(m_grid, 1, m_firstDataRow, 1, ascending, false);
 }
 
 bool ListTableRows::remove(int row)

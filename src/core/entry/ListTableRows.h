@@ -9,8 +9,8 @@ struct ListTableDescription;
 // data lines below, each showing its 行次 in the table's line-number columns (the grid row less the row offset,
 // which becomes its nLineID when stored).
 //
-// Every command works on the grid only and renumbers the lines from the row it changed; nothing is recomputed
-// here.
+// Every command works on the grid only; after it every line shows its number, from the 栏次 row down. Nothing is
+// recomputed here.
 class ListTableRows
 {
 public:
@@ -19,7 +19,8 @@ public:
     int firstDataRow() const { return m_firstDataRow; }
     bool isDataRow(int row) const { return row >= m_firstDataRow && row < rowCount(); }
 
-    // Writes each row's 行次 from line 1 (the 栏次 row), or from fromRow, down to the last row, as one change.
+    // Writes each row's 行次 from line 1 (the 栏次 row) down to the last row, as one change. The rows above fromRow
+    // are written only from the first that does not show its number (a gap in the stored line numbers).
     void numberLines(int fromRow = 0);
     // 增行: an empty line at the end.
     void append();
@@ -30,9 +31,14 @@ public:
     bool remove(int row);
     // Sorting needs at least one data line under the total line.
     bool canSort() const { return rowCount() > m_firstDataRow; }
+    // 升序/降序: the data lines by 项目号 as text, each moving whole from column 1 on; the 行次 in column 0 stay
+    // in place. Throws what the sort throws.
+    void sort(bool ascending);
 
 private:
     int rowCount() const;
+    // The first row from top on, and before end, whose line-number cells do not show its number; end if none.
+    int firstMisnumbered(int top, int end) const;
 
     ReportGridModel &m_grid;
     int m_firstDataRow;

@@ -6,12 +6,13 @@
 #include "core/entry/GridOptions.h"
 #include "core/entry/TableStore.h"
 
+class ListTableRoutines;
 class ReportGridModel;
 struct ListTableDescription;
 
 // The routines through which the entry window works on one report table. The window calls them on the
 // table's own grid: layout once at creation, load while loading all tables, recompute after every edit made on
-// the table's tab (and after a line is deleted), editor and style whenever the grid asks about a cell, save while
+// the table's tab (a list table also after its row commands), editor and style whenever the grid asks about a cell, save while
 // storing all tables inside the one transaction on the year database, each save followed by the table's fill from
 // the tables stored before it.
 //
@@ -31,14 +32,12 @@ public:
     // Returns a note for each stored value the grid does not show as it stands.
     virtual LoadNotes load(ReportGridModel &grid) = 0;
     virtual void recompute(ReportGridModel &grid) = 0;
-    // The recompute after the user changed one cell; it leaves what recompute would. A table that can work out
-    // only what the cell changes does so.
-    virtual void recomputeEdit(ReportGridModel &grid, int /*column*/, int /*row*/) { recompute(grid); }
-    // The recompute after the line at row was removed; revisionBefore is the grid's revision just before. It
-    // leaves what recompute would.
-    virtual void recomputeRemoval(ReportGridModel &grid, int /*row*/, quint64 /*revisionBefore*/) { recompute(grid); }
-    // Told after 插行 or 增行 opened an empty line at row of a grid that had revisionBefore; nothing is recomputed.
-    virtual void lineInserted(ReportGridModel &, int /*row*/, quint64 /*revisionBefore*/) {}
+    // The recompute after the user changed one cell of a grid whose revision was revisionBefore just before; it
+    // leaves what recompute would. A table that can work out only what the cell changes does so.
+    virtual void recomputeEdit(ReportGridModel &grid, int /*column*/, int /*row*/, quint64 /*revisionBefore*/)
+    {
+        recompute(grid);
+    }
     virtual CellEditor editor(const ReportGridModel &grid, int column, int row) const = 0;
     // Fill, alignment and display form of a cell; the cell's text stays as it is.
     virtual void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const = 0;
@@ -48,6 +47,8 @@ public:
     virtual bool fillFromStoredTables(ReportGridModel &) { return false; }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
     virtual const ListTableDescription *listDescription() const { return nullptr; }
+    // The routines of a list table, which also run its row commands; none for a fixed form.
+    virtual ListTableRoutines *listTable() { return nullptr; }
     virtual GridOptions gridOptions() const { return {}; }
 
 protected:

@@ -138,9 +138,10 @@ bool ReportGridModel::userEdit(int column, int row, const QString &text)
         return false;
     if (cellText(merge.left(), merge.top()) == text)
         return true;
+    const quint64 before = m_revision;
     store(merge.left(), merge.top(), text);
     emitCellChanged(merge);
-    emit cellEdited(merge.left(), merge.top());
+    emit cellEdited(merge.left(), merge.top(), before);
     return true;
 }
 

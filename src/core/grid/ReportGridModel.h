@@ -107,8 +107,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:
-    // The user changed the text of a cell (each keystroke of an open editor included).
-    void cellEdited(int column, int row);
+    // The user changed the text of a cell (each keystroke of an open editor included); revisionBefore is the
+    // grid's revision just before that change, so that a recompute keeping figures knows whether anything else
+    // changed the grid since it wrote.
+    void cellEdited(int column, int row, quint64 revisionBefore);
     // permuteRows moved whole rows, as it says: what the views keep by row (heights) moves along.
     void rowsPermuted(int firstRow, const QList<int> &order);
     void mergesChanged();

@@ -6,8 +6,13 @@
 
 void SortGridRows(GridRows &grid, int sortColumn, int firstRow, int firstColumn, bool ascending, bool numeric)
 {
+    RunGridSort([&] { GridRowSorter::sort(grid, sortColumn, firstRow, firstColumn, ascending, numeric); });
+}
+
+void RunGridSort(const std::function<void()> &sort)
+{
     try {
-        GridRowSorter::sort(grid, sortColumn, firstRow, firstColumn, ascending, numeric);
+        sort();
     } catch (const std::exception &e) {
         const QString why = dynamic_cast<const QzError *>(&e) ? static_cast<const QzError &>(e).text()
                                                               : QString::fromUtf8(e.what());

@@ -11,7 +11,6 @@
 #include "core/entry/LegalityCheck.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/RecomputeFailure.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/CommandWrapper.h"
@@ -442,23 +441,18 @@ void ReportEntryFrame::bbnInRecord3Click(int tab)
     LongRun run;
     const SheetArea area = ProjectListImport::readWorkbook(name, [&] { progress.step(); });
     progress.step();
-    ReportGrid *g = grid(tab);
-    g->commitOpenEditor();
-    ProjectListImport::append(*m_tables->routines(tab).listDescription(), area, g->cells());
+    grid(tab)->commitOpenEditor();
+    m_tables->appendProjectList(tab, area);
     progress.step();
-    RecalcActiveTable();
 }
 
 void ReportEntryFrame::AdvbnAddRowClick()
 {
-    const ListTableDescription *list = activeList();
-    if (!list)
+    if (!activeList())
         return;
-    ReportGrid *g = grid(pgReport->currentIndex());
-    g->commitOpenEditor();
-    const quint64 revision = g->cells().revision();
-    ListTableRows(*list, g->cells()).append();
-    m_tables->lineInserted(pgReport->currentIndex(), g->cells().rowCount() - 1, revision);
+    const int tab = pgReport->currentIndex();
+    grid(tab)->commitOpenEditor();
+    m_tables->appendLine(tab);
 }
 
 void ReportEntryFrame::AdvbnInsertRowClick()
@@ -466,13 +460,12 @@ void ReportEntryFrame::AdvbnInsertRowClick()
     const ListTableDescription *list = activeList();
     if (!list)
         return;
-    ReportGrid *g = grid(pgReport->currentIndex());
+    const int tab = pgReport->currentIndex();
+    ReportGrid *g = grid(tab);
     g->commitOpenEditor();
-    ListTableRows rows(*list, g->cells());
     const int row = g->currentRow();
-    const bool onLine = rows.isDataRow(row);
-    const quint64 revision = g->cells().revision();
-    m_tables->lineInserted(pgReport->currentIndex(), rows.insertAt(row), revision);
+    const bool onLine = ListTableRows(*list, g->cells()).isDataRow(row);
+    m_tables->insertLine(tab, row);
     // The current cell stays on the new empty line.
     if (onLine)
         g->selectCell(g->currentColumn(), row);
@@ -480,22 +473,19 @@ void ReportEntryFrame::AdvbnInsertRowClick()
 
 void ReportEntryFrame::AdvbnDelRowClick()
 {
-    const ListTableDescription *list = activeList();
-    if (!list)
+    if (!activeList())
         return;
-    ReportGrid *g = grid(pgReport->currentIndex());
+    const int tab = pgReport->currentIndex();
+    ReportGrid *g = grid(tab);
     g->commitOpenEditor();
     const int row = g->currentRow();
     const int column = g->currentColumn();
-    const quint64 revision = g->cells().revision();
-    if (!ListTableRows(*list, g->cells()).remove(row))
+    // The totals no longer count the removed line; those written before an unreadable text keep their values.
+    QString told;
+    if (!m_tables->removeLine(tab, row, told))
         AbortWithHint(QStringLiteral("请选择正确的删除位置！"));
     // The current cell stays on its row, which now holds the next line, or on the new last line.
     g->selectCell(column, std::min(row, g->cells().rowCount() - 1));
-    // The totals no longer count the removed line; those written before an unreadable text keep their values.
-    const QString told = RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] {
-        m_tables->recomputeAfterRemoval(pgReport->currentIndex(), row, revision);
-    });
     if (!told.isEmpty())
         ShowHintBox(told);
 }
@@ -515,12 +505,9 @@ void ReportEntryFrame::sortActiveTable(bool ascending)
     const ListTableDescription *list = activeList();
     if (!list || !list->sortable)
         return;
-    ReportGrid *g = grid(pgReport->currentIndex());
-    g->commitOpenEditor();
-    ListTableRows rows(*list, g->cells());
-    // By 项目号 as text; each line moves whole from column 1 on, the 行次 in column 0 stay in place.
-    if (rows.canSort())
-        SortGridRows(g->cells(), 1, rows.firstDataRow(), 1, ascending, false);
+    const int tab = pgReport->currentIndex();
+    grid(tab)->commitOpenEditor();
+    RunGridSort([&] { m_tables->sortLines(tab, ascending); });
 }
 
 void ReportEntryFrame::connectFrozenColumnSwitch(ReportGrid *grid)

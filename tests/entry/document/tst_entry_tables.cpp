@@ -286,9 +286,8 @@ private slots:
         QCOMPARE(reported.size(), afterEdit.isEmpty() ? 0 : 1);
         QVERIFY(reported.value(0).contains(afterEdit));
 
-        const QString told = RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] {
-            t.tables->recomputeAfterRemoval(2, 1, t.tables->grid(2).revision());
-        });
+        const QString told =
+            RecomputeFailure::run(RecomputeFailure::Cause::RowCommand, [&] { t.tables->recompute(2); });
         QCOMPARE(t.callsOf("recompute").size(), 2);
         QCOMPARE(told.isEmpty(), afterRemoval.isEmpty());
         QVERIFY(told.contains(afterRemoval));

@@ -117,6 +117,23 @@ private slots:
                               "5|P-3|||1900-01-01|1900-01-01|0|0|0|0"}));
     }
 
+    // The row of a gap gets its 行次 with the next row command, even one below it, and is stored with it.
+    void aGapIsNumberedByTheNextRowCommand()
+    {
+        ExpertCosts t(QStringLiteral("2015"));
+        for (int line : {3, 4, 6, 7})
+            t.fixture.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID) values (%1, 'P-%1')").arg(line));
+        QVERIFY(t.fixture.tables->loadAll({}).ok);
+        QCOMPARE(t.grid.cellText(0, 5), QString());
+        QCOMPARE(t.fixture.tables->insertLine(ExpertCostsTab, 7), 7);
+        QCOMPARE(t.grid.cellText(0, 5), "5");
+        QCOMPARE(t.grid.cellText(0, 8), "8");
+        QCOMPARE(t.grid.cellText(1, 8), "P-7");
+        QVERIFY(t.fixture.tables->saveAll({}).ok);
+        QCOMPARE(t.stored("select nLineID, sProjectID from tbl3 where nLineID > 2 order by nLineID"),
+                 (QStringList{"3|P-3", "4|P-4", "5|", "6|P-6", "7|", "8|P-7"}));
+    }
+
     void emptyTableLoadsTheBareLayout()
     {
         ExpertCosts t(QStringLiteral("2013"));

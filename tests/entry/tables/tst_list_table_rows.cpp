@@ -14,14 +14,15 @@ const ReportVariantTraits &traits2015()
 }
 
 // A list grid of `rows` rows and 8 columns whose column 1 reads "L<row>" in every row below the headers, its
-// lines numbered as the window loads them.
-ListTableDescription fill(ReportGridModel &grid, int rows, ListTableDescription desc)
+// lines numbered as the window loads them unless told otherwise.
+ListTableDescription fill(ReportGridModel &grid, int rows, ListTableDescription desc, bool numbered = true)
 {
     grid.setColumnCount(8);
     grid.setRowCount(rows);
     for (int r = 2; r < rows; ++r)
         grid.setCellText(1, r, QStringLiteral("L%1").arg(r));
-    ListTableRows(desc, grid).numberLines();
+    if (numbered)
+        ListTableRows(desc, grid).numberLines();
     return desc;
 }
 
@@ -39,16 +40,51 @@ class TestListTableRows : public QObject
 {
     Q_OBJECT
 private slots:
-    // 增行 adds an empty line, also over texts left beyond the last row, numbered by its index.
+    // 增行 adds an empty line, also over texts left beyond the last row, and numbers every row by its index.
     void appendNumbersEveryRow()
     {
         ReportGridModel grid;
-        const ListTableDescription desc = fill(grid, 10, TableDescriptions::expertCosts(traits2015()));
+        const ListTableDescription desc = fill(grid, 10, TableDescriptions::expertCosts(traits2015()), false);
         grid.setCellText(1, 10, "left behind");
         ListTableRows(desc, grid).append();
         QCOMPARE(grid.rowCount(), 11);
         QCOMPARE(grid.cellText(1, 10), QString());
         QCOMPARE(column(grid, 0, 1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    }
+
+    // A row that a gap in the stored line numbers left without its 行次 is numbered by every row command, whether
+    // the command changes the lines above it or below.
+    void gapRowsAreNumbered_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("增行") << "append" << 0 << 9;
+        QTest::newRow("插行 below the gap") << "insert" << 6 << 9;
+        QTest::newRow("插行 above the gap") << "insert" << 3 << 9;
+        QTest::newRow("删行 below the gap") << "remove" << 6 << 7;
+        QTest::newRow("删行 of the last line") << "remove" << 7 << 7;
+    }
+    void gapRowsAreNumbered()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(int, rows);
+        ReportGridModel grid;
+        const ListTableDescription desc = fill(grid, 8, TableDescriptions::expertCosts(traits2015()));
+        grid.setCellText(0, 5, QString()); // loaded from nLineIDs 3, 4, 6 and 7
+        ListTableRows lines(desc, grid);
+        if (command == QLatin1String("append"))
+            lines.append();
+        else if (command == QLatin1String("insert"))
+            lines.insertAt(row);
+        else
+            QVERIFY(lines.remove(row));
+        QCOMPARE(grid.rowCount(), rows);
+        QStringList numbers;
+        for (int r = 1; r < rows; ++r)
+            numbers << QString::number(r);
+        QCOMPARE(column(grid, 0, 1), numbers);
     }
 
     // 表九 starts its lines a row lower and numbers both halves: row r shows r - 1 in columns 0 and 5.

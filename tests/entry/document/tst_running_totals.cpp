@@ -1,0 +1,654 @@
+// The totals of a list table are kept between the user's steps (keystrokes, Esc, refused entries, 增行, 插行, 删行,
+// sorting, project-list imports, saves) so that a keystroke costs the same whatever the lines. Whatever the
+// sequence, every computed cell the window shows must be what a full recompute of the same cells gives, and what a
+// save stores must be what the window shows.
+//
+// Each sequence runs through the entry points the window uses: the grid's user edits (as the editor makes them key
+// by key, and as Esc or a refused entry puts the start text back) and the entry document's row commands, import and
+// save. After every step a copy of the cells is recomputed in full on routines of its own and compared.
+//
+// The fixed sequences are the cases met by users; the random ones are seeded (QZ_TOTALS_SEED sets the first seed,
+// QZ_TOTALS_SEQUENCES how many sequences run per table). A random failure prints its seed and the shortest
+// sequence found that still fails.
+#include "core/common/Currency.h"
+#include "core/common/QzError.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ListTableDescription.h"
+#include "core/entry/ListTableRoutines.h"
+#include "core/entry/ListTableRows.h"
+#include "core/entry/ProjectListImport.h"
+#include "core/entry/TableDescriptions.h"
+#include "core/grid/ReportGridModel.h"
+#include "core/platform/SheetArea.h"
+#include "support/EntryTableFixture.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <climits>
+#include <optional>
+
+namespace {
+
+using Role = ListTableColumn::Role;
+using Sum = ListTableColumn::Sum;
+
+constexpr int lastLine = INT_MAX; // a step's line: the last one, whatever the count
+constexpr int totalLine = -1;     // a step's line: the total line (合计), where 插行 appends and 删行 is refused
+// A step's column by what it holds: the table's first and second cost (columns its line total adds, else the first
+// summed amounts) and its first count.
+constexpr int firstCost = 1000;
+constexpr int secondCost = 1001;
+constexpr int firstCount = 1002;
+
+// One thing the user does.
+struct Step
+{
+    enum class Act { Type, Clear, Append, Insert, Remove, Sort, Import, Save };
+    enum class End { Commit, Esc };
+
+    Act act = Act::Type;
+    int column = 0; // Type, Clear: the grid column
+    int line = 0;   // Type, Clear, Insert, Remove: the data line from 0 (clamped to the last), or totalLine
+    QString text;   // Type: typed key by key over what the cell held
+    int takenBack = 0; // Type: keys taken back with Backspace before the end
+    End end = End::Commit;
+    bool ascending = true; // Sort
+    int lines = 0;         // Import: lines in the project list
+
+    QString describe() const
+    {
+        const QString where = line == lastLine ? QStringLiteral("last") : line == totalLine ? QStringLiteral("total")
+                                                                                              : QString::number(line);
+        switch (act) {
+        case Act::Type:
+            return QStringLiteral("type(col %1, line %2, \"%3\"%4%5)")
+                .arg(column)
+                .arg(where, text, takenBack ? QStringLiteral(", back %1").arg(takenBack) : QString(),
+                     end == End::Esc ? QStringLiteral(", Esc") : QString());
+        case Act::Clear:
+            return QStringLiteral("clear(col %1, line %2)").arg(column).arg(where);
+        case Act::Append:
+            return QStringLiteral("增行");
+        case Act::Insert:
+            return QStringLiteral("插行(line %1)").arg(where);
+        case Act::Remove:
+            return QStringLiteral("删行(line %1)").arg(where);
+        case Act::Sort:
+            return ascending ? QStringLiteral("升序") : QStringLiteral("降序");
+        case Act::Import:
+            return QStringLiteral("import(%1 lines)").arg(lines);
+        case Act::Save:
+            return QStringLiteral("保存");
+        }
+        return {};
+    }
+};
+
+Step type(int column, int line, const QString &text, Step::End end = Step::End::Commit, int takenBack = 0)
+{
+    return Step{.act = Step::Act::Type, .column = column, .line = line, .text = text, .takenBack = takenBack,
+                .end = end};
+}
+Step act(Step::Act what, int line = 0)
+{
+    return Step{.act = what, .line = line};
+}
+
+QString describe(const QList<Step> &steps)
+{
+    QStringList parts;
+    for (const Step &s : steps)
+        parts << s.describe();
+    return parts.join(QStringLiteral(", "));
+}
+
+// A table as a user meets it: its start lines filled, recomputed, and then the steps.
+struct Start
+{
+    QString year;
+    QString dbTable;
+    int lines = 0;
+    quint32 fillSeed = 1;
+    bool largeAmounts = false; // amounts near what a cell holds, so that the sums pass what an amount holds
+};
+
+// The table on the front tab of an entry document, driven as the window drives it and checked after each step.
+class Session
+{
+public:
+    explicit Session(const Start &start)
+        : m_fixture(start.year), m_tab(tabOf(start.year, start.dbTable)), m_grid(m_fixture.grid(m_tab)),
+          m_list(*m_fixture.routines(m_tab).listDescription()),
+          m_reference(TableDescriptions::routinesFor(EntryTableContext{m_fixture.tables->table(m_tab),
+                                                                       m_fixture.tables->year()}))
+    {
+        EntryTables &tables = *m_fixture.tables;
+        QRandomGenerator random(start.fillSeed);
+        for (int line = 0; line < start.lines; ++line) {
+            tables.appendLine(m_tab);
+            const int row = m_list.firstLine() + line;
+            for (int c = 0; c < m_list.columns.size(); ++c)
+                m_grid.setCellText(c, row, filled(c, line, random, start.largeAmounts));
+        }
+        try {
+            tables.recompute(m_tab);
+        } catch (const QzError &) {
+            // sums beyond what an amount holds: the window shows what the recompute wrote before
+        }
+        tables.setActiveTable(m_tab);
+        m_reference->layout(m_expected);
+        m_expected.setRowCount(m_grid.rowCount());
+        for (int r = 0; r < m_grid.rowCount(); ++r)
+            for (int c = 0; c < m_grid.columnCount(); ++c)
+                m_expected.setCellText(c, r, m_grid.cellText(c, r));
+    }
+
+    static int tabOf(const QString &year, const QString &dbTable)
+    {
+        return EntryTableFixture::tabOf(dbTable, year.toInt() <= 2010 ? ReportLayout::Layout2010 : ReportLayout::Layout2011);
+    }
+
+    // The grid columns a user types into, by what the column holds.
+    QList<int> columns(bool amounts) const
+    {
+        QList<int> found;
+        for (int c = 0; c < m_list.columns.size(); ++c) {
+            const ListTableColumn &column = m_list.columns[c];
+            if (!column.editor || *column.editor == edComboList || *column.editor == edDateEdit)
+                continue;
+            const bool amount = column.inLineTotal || column.sum != Sum::None;
+            if (amount == amounts)
+                found << c;
+        }
+        return found;
+    }
+    bool isCount(int column) const { return m_list.columns[column].sum == Sum::Count; }
+    // A column named by what it holds (firstCost …) as the grid column; any other as it is.
+    int resolved(int column) const
+    {
+        if (column < firstCost)
+            return column;
+        QList<int> costs, counts;
+        for (int c : columns(true))
+            (isCount(c) ? counts : costs) << c;
+        std::stable_partition(costs.begin(), costs.end(), [&](int c) { return m_list.columns[c].inLineTotal; });
+        if (column == firstCount)
+            return counts.value(0, -1);
+        return costs.value(column - firstCost, -1);
+    }
+    EntryTableFixture &fixture() { return m_fixture; }
+    int tab() const { return m_tab; }
+    const ListTableDescription &list() const { return m_list; }
+    bool takesAnyText(int column) const { return m_list.columns[column].editor == edNormal; }
+    bool importsProjectList() const { return m_list.importsProjectList(); }
+    int lineCount() const { return m_grid.rowCount() - m_list.firstLine(); }
+
+    // Runs one step; returns what is wrong after it, or after one of its keys (empty: nothing).
+    QString run(const Step &step)
+    {
+        EntryTables &tables = *m_fixture.tables;
+        const int lines = lineCount();
+        const int line = step.line == totalLine ? totalLine : std::min(step.line, lines - 1);
+        const int row = line == totalLine ? m_list.totalRow : m_list.firstLine() + line;
+        const int column = resolved(step.column);
+        switch (step.act) {
+        case Step::Act::Type: {
+            if (line < 0)
+                return {};
+            const QString start = m_grid.cellText(column, row);
+            QString typed;
+            for (const QChar key : step.text) {
+                typed += key;
+                if (QString wrong = edit(column, row, typed); !wrong.isEmpty())
+                    return QStringLiteral("key “%1”: ").arg(typed) + wrong;
+            }
+            for (int n = 0; n < step.takenBack && !typed.isEmpty(); ++n) {
+                typed.chop(1);
+                if (QString wrong = edit(column, row, typed); !wrong.isEmpty())
+                    return QStringLiteral("Backspace to “%1”: ").arg(typed) + wrong;
+            }
+            // Esc, and an entry the cell refuses when the editor commits, put back what the cell held.
+            if (step.end == Step::End::Esc || !m_grid.commitRefusal(column, row, typed).isEmpty())
+                return edit(column, row, start);
+            return {};
+        }
+        case Step::Act::Clear:
+            return line < 0 ? QString() : edit(column, row, QString());
+        case Step::Act::Append:
+            tables.appendLine(m_tab);
+            ListTableRows(m_list, m_expected).append();
+            return check();
+        case Step::Act::Insert:
+            tables.insertLine(m_tab, row);
+            ListTableRows(m_list, m_expected).insertAt(row);
+            return check();
+        case Step::Act::Remove: {
+            QString told;
+            const bool removed = tables.removeLine(m_tab, row, told);
+            if (removed != (line >= 0))
+                return QStringLiteral("删行 removed %1").arg(removed ? "a row that held no line" : "nothing");
+            if (removed) {
+                ListTableRows(m_list, m_expected).remove(row);
+                recomputeExpected();
+            }
+            return check();
+        }
+        case Step::Act::Sort:
+            tables.sortLines(m_tab, step.ascending);
+            ListTableRows(m_list, m_expected).sort(step.ascending);
+            return check();
+        case Step::Act::Import: {
+            const SheetArea sheet = projectList(step.lines);
+            try {
+                tables.appendProjectList(m_tab, sheet);
+            } catch (const QzError &) {
+                // told by the window; the lines stay appended
+            }
+            ProjectListImport::append(m_list, sheet, m_expected);
+            recomputeExpected();
+            return check();
+        }
+        case Step::Act::Save:
+            return saved();
+        }
+        return {};
+    }
+
+private:
+    // A user edit of the cell, as the editor makes it; the grid recomputes when its text changed.
+    QString edit(int column, int row, const QString &text)
+    {
+        // A click on 项目号 or 项目名称 leaves only 行次 frozen; one right of them freezes all three.
+        if (m_list.freezesProjectColumns)
+            m_grid.setFixedColumns(column > 2 ? 3 : 1);
+        const bool changes = m_grid.cellText(column, row) != text;
+        if (!m_grid.userEdit(column, row, text))
+            return QStringLiteral("the cell (%1, %2) refused “%3”").arg(column).arg(row).arg(text);
+        if (changes) {
+            m_expected.setCellText(column, row, text);
+            recomputeExpected();
+        }
+        return check();
+    }
+
+    // What the window would show had it recomputed in full.
+    void recomputeExpected()
+    {
+        try {
+            m_reference->recompute(m_expected);
+        } catch (const QzError &) {
+            // it ends there, as the window's recompute does
+        }
+    }
+
+    QString filled(int column, int line, QRandomGenerator &random, bool large) const
+    {
+        const ListTableColumn &c = m_list.columns[column];
+        if (c.role == Role::LineNumber || c.role == Role::LineTotal || !c.editor)
+            return {};
+        if (c.sum == Sum::Count)
+            return random.bounded(4) == 0 ? QString() : QString::number(random.bounded(1, 60));
+        if (c.inLineTotal || c.sum != Sum::None) {
+            if (large)
+                return QStringLiteral("%1%2.%3")
+                    .arg(random.bounded(2) ? "-" : "")
+                    .arg(random.bounded(90000000, 99999999))
+                    .arg(random.bounded(1000, 9999));
+            return random.bounded(5) == 0 ? QString() : Currency::fromUnits(random.bounded(1, 5000000) * 100).toPlainString();
+        }
+        if (*c.editor == edComboList)
+            return c.choices.value(int(random.bounded(c.choices.size() + 1)));
+        if (*c.editor == edDateEdit)
+            return {};
+        return QStringLiteral("P%1").arg(random.bounded(100, 999));
+    }
+
+    // A project list of the table's headings with that many projects.
+    SheetArea projectList(int count) const
+    {
+        QList<QList<SheetCell>> rows(1);
+        QList<int> columns;
+        for (int c = 0; c < m_list.columns.size(); ++c)
+            if (!m_list.columns[c].importHeading.isEmpty()) {
+                columns << c;
+                rows[0] << SheetCell{.kind = SheetCell::Kind::Text, .text = m_list.columns[c].importHeading};
+            }
+        for (int i = 0; i < count; ++i) {
+            QList<SheetCell> cells;
+            for (int c : columns) {
+                const ListTableColumn &column = m_list.columns[c];
+                if (column.sum != Sum::None)
+                    cells << SheetCell{.kind = SheetCell::Kind::Number, .number = double((i + 1) * (c + 3))};
+                else if (column.editor == edComboList || column.editor == edDateEdit)
+                    cells << SheetCell{};
+                else
+                    cells << SheetCell{.kind = SheetCell::Kind::Text, .text = QStringLiteral("导入%1").arg(i)};
+            }
+            rows << cells;
+        }
+        return SheetArea(1, 1, rows);
+    }
+
+    // Every cell from the total line down against the same steps done the simple way: each change of a cell text,
+    // 删行 and an import followed by a full recompute of the table (it ends at a cell it cannot read, the cells
+    // after keeping what they held), 增行, 插行 and sorting by none.
+    QString check() const
+    {
+        if (m_grid.rowCount() != m_expected.rowCount())
+            return QStringLiteral("%1 rows, done the simple way %2").arg(m_grid.rowCount()).arg(m_expected.rowCount());
+        for (int r = m_list.totalRow; r < m_grid.rowCount(); ++r)
+            for (int c = 0; c < m_grid.columnCount(); ++c)
+                if (m_grid.cellText(c, r) != m_expected.cellText(c, r))
+                    return QStringLiteral("row %1 column %2 shows “%3”, done the simple way “%4”")
+                        .arg(r)
+                        .arg(c)
+                        .arg(m_grid.cellText(c, r), m_expected.cellText(c, r));
+        return {};
+    }
+
+    // After a save that went well, the stored lines read back as the window shows them.
+    QString saved()
+    {
+        if (!m_fixture.tables->saveAll({}).ok)
+            return check(); // a cell that cannot be stored: nothing was
+        const std::unique_ptr<ReportGridModel> stored = m_fixture.reopened(m_tab);
+        if (stored->rowCount() != m_grid.rowCount())
+            return QStringLiteral("%1 rows stored, %2 shown").arg(stored->rowCount()).arg(m_grid.rowCount());
+        for (int r = m_list.totalRow; r < m_grid.rowCount(); ++r)
+            for (int c = 0; c < m_list.columns.size(); ++c) {
+                const ListTableColumn &column = m_list.columns[c];
+                if (column.stored.isEmpty() || !(column.inLineTotal || column.sum != Sum::None))
+                    continue;
+                const std::optional<Currency> shown = Currency::parse(m_grid.cellText(c, r));
+                const std::optional<Currency> back = Currency::parse(stored->cellText(c, r));
+                if (!shown || !back || *shown != *back)
+                    return QStringLiteral("row %1 column %2 shows “%3”, stored “%4”")
+                        .arg(r)
+                        .arg(c)
+                        .arg(m_grid.cellText(c, r), stored->cellText(c, r));
+            }
+        return check();
+    }
+
+    EntryTableFixture m_fixture;
+    int m_tab;
+    ReportGridModel &m_grid;
+    const ListTableDescription &m_list;
+    std::unique_ptr<ReportTableRoutines> m_reference; // of the same table, for the grid done the simple way
+    ReportGridModel m_expected;
+};
+
+// Runs the steps on a new session; returns the index of the step after which something was wrong and what.
+std::optional<std::pair<int, QString>> firstFailure(const Start &start, const QList<Step> &steps)
+{
+    Session session(start);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString wrong = session.run(steps[i]);
+        if (!wrong.isEmpty())
+            return std::pair{i, wrong};
+    }
+    return std::nullopt;
+}
+
+// The failing steps cut down: the steps after the failure dropped, then each step whose removal keeps a failure.
+QList<Step> shortestFailing(const Start &start, QList<Step> steps, int failedAt)
+{
+    steps = steps.mid(0, failedAt + 1);
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (int i = 0; i < steps.size(); ++i) {
+            QList<Step> fewer = steps;
+            fewer.removeAt(i);
+            if (const auto failure = firstFailure(start, fewer)) {
+                steps = fewer.mid(0, failure->first + 1);
+                shorter = true;
+                break;
+            }
+        }
+    }
+    return steps;
+}
+
+// Texts a user types into an amount or count cell: digits with separators and decimals, a sign first, values up to
+// what a cell holds, and what is typed on the way (a lone "-", "."). A column of plain text also takes letters.
+QString typedNumber(QRandomGenerator &random, bool count, bool anyText)
+{
+    switch (random.bounded(count ? 8 : 10)) {
+    case 0:
+        return QStringLiteral("-") + QString::number(random.bounded(1, 500));
+    case 1:
+        return QStringLiteral("99999999999.9999").left(random.bounded(11, 17));
+    case 2:
+        return QStringLiteral("-99999999999");
+    case 3:
+        return anyText ? QStringLiteral("12a") : QStringLiteral("-");
+    case 4:
+        return QStringLiteral("1,234");
+    case 5:
+        return QString::number(random.bounded(1, 10)) + QStringLiteral(".5"); // a count refuses it at the commit
+    case 8:
+        return QStringLiteral("%1.%2").arg(random.bounded(0, 100000)).arg(random.bounded(0, 10000));
+    case 9:
+        return QStringLiteral(".") + QString::number(random.bounded(10));
+    default:
+        return QString::number(random.bounded(1, 100000));
+    }
+}
+
+QList<Step> randomSteps(QRandomGenerator &random, const Session &session, int count)
+{
+    const QList<int> amounts = session.columns(true);
+    const QList<int> texts = session.columns(false);
+    QList<Step> steps;
+    const auto line = [&]() -> int {
+        switch (random.bounded(6)) {
+        case 0:
+            return 0;
+        case 1:
+            return lastLine;
+        case 2:
+            return totalLine;
+        default:
+            return random.bounded(0, 40);
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        const int pick = random.bounded(100);
+        if (pick < 50 && !amounts.isEmpty()) {
+            const int column = amounts[random.bounded(amounts.size())];
+            const QString text = typedNumber(random, session.isCount(column), session.takesAnyText(column));
+            const int back = random.bounded(6) == 0 ? random.bounded(1, 4) : 0;
+            const int at = line();
+            steps << type(column, at == totalLine ? 0 : at, text,
+                          random.bounded(7) == 0 ? Step::End::Esc : Step::End::Commit, back);
+        } else if (pick < 56 && !texts.isEmpty()) {
+            steps << type(texts[random.bounded(texts.size())], std::max(line(), 0), QStringLiteral("项目A"));
+        } else if (pick < 62 && !amounts.isEmpty()) {
+            steps << Step{.act = Step::Act::Clear, .column = amounts[random.bounded(amounts.size())],
+                          .line = std::max(line(), 0)};
+        } else if (pick < 70) {
+            steps << act(Step::Act::Append);
+        } else if (pick < 80) {
+            steps << act(Step::Act::Insert, line());
+        } else if (pick < 90) {
+            steps << act(Step::Act::Remove, line());
+        } else if (pick < 94) {
+            steps << Step{.act = Step::Act::Sort, .ascending = random.bounded(2) == 0};
+        } else if (pick < 97 && session.importsProjectList()) {
+            steps << Step{.act = Step::Act::Import, .lines = int(random.bounded(0, 4))};
+        } else {
+            steps << act(Step::Act::Save);
+        }
+    }
+    return steps;
+}
+
+// The list tables of a year's layout, by stored table.
+QStringList listTables(const QString &year)
+{
+    EntryTableFixture fixture(year);
+    QStringList found;
+    for (int tab = 0; tab < fixture.tables->count(); ++tab)
+        if (fixture.routines(tab).listDescription())
+            found << fixture.tables->table(tab).dbTable();
+    return found;
+}
+
+quint32 environmentNumber(const char *name, quint32 otherwise)
+{
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : otherwise;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TestRunningTotals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What users met: the first key typed into a new line, Esc on it, and the row commands around it.
+    void fixedSequences_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<Step>>("steps");
+        QTest::addColumn<QString>("lineTotal"); // of the line typed into, at the end
+        QTest::addColumn<QString>("sum");       // of the line-total column, at the end
+
+        for (const char *year : {"2015", "2010"}) {
+            const QStringList tables = QString::fromLatin1(year) == QLatin1String("2015")
+                                           ? QStringList{"tbl3", "tbl4", "tbl5", "tbl10"}
+                                           : QStringList{"tbl3", "tbl4"};
+            for (const QString &t : tables) {
+                const QString name = QStringLiteral("%1 %2 ").arg(year, t);
+                QTest::newRow(qPrintable(name + "增行, 5")) << year << t << 0
+                                                          << QList<Step>{act(Step::Act::Append), type(firstCost, 0, "5")}
+                                                          << "5.00" << "5.00";
+                QTest::newRow(qPrintable(name + "lines, 增行, 100 and 3"))
+                    << year << t << 2
+                    << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "100"),
+                                   type(secondCost, lastLine, "3")}
+                    << "103.00" << QString();
+                QTest::newRow(qPrintable(name + "lines, 插行, an amount"))
+                    << year << t << 3 << QList<Step>{act(Step::Act::Insert, 1), type(firstCost, 1, "178")} << "178.00"
+                    << QString();
+                QTest::newRow(qPrintable(name + "增行, a key, Esc"))
+                    << year << t << 1
+                    << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "7", Step::End::Esc)} << "0.00"
+                    << QString();
+            }
+        }
+        QTest::newRow("2012 tbl3 增行, 5") << "2012" << "tbl3" << 0
+                                          << QList<Step>{act(Step::Act::Append), type(firstCost, 0, "5")} << "5.00"
+                                          << "5.00";
+        QTest::newRow("2015 tbl3 删行 between")
+            << "2015" << "tbl3" << 4
+            << QList<Step>{act(Step::Act::Append), act(Step::Act::Insert, 0), act(Step::Act::Remove, 2),
+                           type(firstCost, lastLine, "55")}
+            << "55.00" << QString();
+        QTest::newRow("2015 tbl4 sorted, then typed")
+            << "2015" << "tbl4" << 5
+            << QList<Step>{act(Step::Act::Append), Step{.act = Step::Act::Sort}, type(firstCost, 0, "12")} << QString()
+            << QString();
+        QTest::newRow("2015 tbl3 a dash, then an amount")
+            << "2015" << "tbl3" << 3
+            << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "-"), type(firstCost, lastLine, "-4")}
+            << "-4.00" << QString();
+        QTest::newRow("2010 tbl3 a count with decimals refused")
+            << "2010" << "tbl3" << 3
+            << QList<Step>{act(Step::Act::Insert, 0), type(firstCount, 0, "2.5"), type(firstCost, 0, "8")} << "8.00"
+            << QString();
+        QTest::newRow("2015 tbl6 the only line removed")
+            << "2015" << "tbl6" << 1
+            << QList<Step>{act(Step::Act::Remove, 0), act(Step::Act::Append), type(firstCost, 0, "3"),
+                           act(Step::Act::Save)}
+            << QString() << "3.00";
+        QTest::newRow("2015 tbl3 saved after 增行 and a key")
+            << "2015" << "tbl3" << 2
+            << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "9"), act(Step::Act::Save)} << "9.00"
+            << QString();
+    }
+    void fixedSequences()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, dbTable);
+        QFETCH(int, lines);
+        QFETCH(QList<Step>, steps);
+        QFETCH(QString, lineTotal);
+        QFETCH(QString, sum);
+        Session session(Start{year, dbTable, lines});
+        for (const Step &step : steps) {
+            const QString wrong = session.run(step);
+            QVERIFY2(wrong.isEmpty(), qPrintable(step.describe() + QStringLiteral(": ") + wrong));
+        }
+        // The last line typed into and the first cost's sum, as the user reads them.
+        const ListTableDescription &list = session.list();
+        const ReportGridModel &grid = session.fixture().grid(session.tab());
+        const Step &typed = *std::find_if(steps.crbegin(), steps.crend(),
+                                          [](const Step &s) { return s.act == Step::Act::Type; });
+        if (!lineTotal.isEmpty()) {
+            const auto total = std::find_if(list.columns.cbegin(), list.columns.cend(),
+                                            [](const ListTableColumn &c) { return c.role == Role::LineTotal; });
+            QVERIFY(total != list.columns.cend());
+            const int row = typed.line == lastLine ? grid.rowCount() - 1 : list.firstLine() + typed.line;
+            QCOMPARE(grid.cellText(int(total - list.columns.cbegin()), row), lineTotal);
+        }
+        if (!sum.isEmpty())
+            QCOMPARE(grid.cellText(session.resolved(firstCost), list.totalRow), sum);
+    }
+
+    // Seeded random sequences on every list table of each layout, from tables of no line, one line and many.
+    void randomSequences_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("dbTable");
+        for (const char *year : {"2015", "2012", "2010"})
+            for (const QString &table : listTables(QString::fromLatin1(year)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(year, table))) << QString::fromLatin1(year) << table;
+    }
+    void randomSequences()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, dbTable);
+        const quint32 firstSeed = environmentNumber("QZ_TOTALS_SEED", 20261217);
+        const quint32 sequences = environmentNumber("QZ_TOTALS_SEQUENCES", 12);
+        const quint32 tableSeed = firstSeed + quint32(qHash(year + dbTable) % 100000) * 1000;
+        int steps = 0;
+        for (quint32 n = 0; n < sequences; ++n) {
+            const quint32 seed = tableSeed + n;
+            QRandomGenerator random(seed);
+            const int sizes[] = {0, 1, 2, 5, 12, 40};
+            Start start{year, dbTable, sizes[random.bounded(int(std::size(sizes)))], seed};
+            // One sequence in twelve starts from lines whose sums pass what an amount holds.
+            if (n % 12 == 11) {
+                start.lines = 930;
+                start.largeAmounts = true;
+            }
+            QList<Step> sequence;
+            {
+                const Session shape(start);
+                sequence = randomSteps(random, shape, 40);
+            }
+            if (const auto failure = firstFailure(start, sequence)) {
+                const QList<Step> shortest = shortestFailing(start, sequence, failure->first);
+                const auto last = firstFailure(start, shortest);
+                QFAIL(qPrintable(QStringLiteral("seed %1 (%2 lines at the start): %3\n  after %4\n  first found after: %5")
+                                     .arg(seed)
+                                     .arg(start.lines)
+                                     .arg(last ? last->second : failure->second, describe(shortest),
+                                          describe(sequence.mid(0, failure->first + 1)))));
+            }
+            steps += int(sequence.size());
+        }
+        qInfo("%d steps from seed %u", steps, tableSeed);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunningTotals)
+#include "tst_running_totals.moc"
