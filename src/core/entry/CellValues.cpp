@@ -1,7 +1,8 @@
 #include "core/entry/CellValues.h"
 
-#include "core/common/Currency.h"
 #include "core/common/Dates.h"
+
+#include <cmath>
 
 namespace {
 bool isWholeNumber(ColumnKind kind)
@@ -22,12 +23,34 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
             return stored.toString();
         return Dates::display(Dates::fromStored(stored));
     }
-    const Currency value = Currency::fromVariant(stored);
+    const Currency value = amountOf(kind, stored);
     if (value.isZero())
         return {};
-    if (isWholeNumber(kind))
-        return QString::number(value.units() / 10000);
+    if (isWholeNumber(kind)) // the count format without its separators
+        return value.format(Currency::Format::Count).remove(QLatin1Char(','));
     return value.format(Currency::Format::Money);
+}
+
+Currency CellValues::amountOf(ColumnKind kind, const QVariant &stored)
+{
+    if (isBeyondAmount(stored))
+        return stored.toDouble() < 0 ? -largestTyped(kind) : largestTyped(kind);
+    return Currency::fromVariant(stored);
+}
+
+bool CellValues::isBeyondAmount(const QVariant &stored)
+{
+    if (stored.isNull() || stored.typeId() == QMetaType::QString)
+        return false;
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    return ok && std::isfinite(value) && std::fabs(value) * 10000.0 >= double(Currency::maxUnits());
+}
+
+Currency CellValues::largestTyped(ColumnKind kind)
+{
+    // Eleven whole digits; of the four decimals a cell takes, as many as it shows.
+    return isWholeNumber(kind) ? Currency::fromInt(99999999999) : Currency::fromUnits(999999999999900);
 }
 
 std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)

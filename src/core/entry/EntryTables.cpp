@@ -87,8 +87,8 @@ void EntryTables::addColumnsAndLayOut()
 }
 
 namespace {
-// Lists the cells whose stored values show otherwise: "表三 第5行第4列：存储的值“1e+20”显示为“…”".
-// Old-version data is only shown, never stored again.
+// Lists the cells whose stored values show otherwise, one line each: "表三 行次4（项目号“P-1”） 专家零用费（栏次10）：
+// 存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”". Old-version data is only shown, never stored again.
 EntryOutcome loadedWithNotes(const QStringList &lines, bool stored)
 {
     if (lines.isEmpty())
@@ -100,6 +100,17 @@ EntryOutcome loadedWithNotes(const QStringList &lines, bool stored)
     if (lines.size() > shownLines)
         text += QStringLiteral("\n……共%1处").arg(lines.size());
     return EntryOutcome::success(text, lines.size() > shownLines ? lines.join(QLatin1Char('\n')) : QString());
+}
+
+QString noteLine(const QString &place, const LoadNote &note, bool stored)
+{
+    const QString shown = note.shown.isEmpty() ? QStringLiteral("空白") : u'“' + note.shown + u'”';
+    QString line = note.beyondCell
+                       ? QStringLiteral("%1：存储的值“%2”超出单元格能容纳的范围，显示为%3").arg(place, note.stored, shown)
+                       : QStringLiteral("%1：存储的值“%2”显示为%3").arg(place, note.stored, shown);
+    if (stored)
+        line += QStringLiteral("，再次保存时存入“%1”").arg(note.savedAgain);
+    return line;
 }
 } // namespace
 
@@ -113,11 +124,8 @@ EntryOutcome EntryTables::loadAll(const Step &step)
         try {
             const QString caption = table(tab).tabCaption.trimmed();
             for (const LoadNote &n : routines(tab).load(grid(tab)))
-                noted << QStringLiteral("%1 第%2行第%3列：存储的值“%4”显示为%5")
-                             .arg(caption)
-                             .arg(n.row)
-                             .arg(n.column)
-                             .arg(n.stored, n.shown.isEmpty() ? QStringLiteral("空白") : u'“' + n.shown + u'”');
+                noted << noteLine(caption + QLatin1Char(' ') + routines(tab).cellPlace(grid(tab), n.column, n.row), n,
+                                  !isOldVersionData());
         } catch (const QzError &e) {
             if (!loadShowsProgress())
                 return EntryOutcome::failure(e.text());

@@ -34,6 +34,46 @@ const FixedFormDescription::Cell *FixedFormRoutines::cellAt(const ReportGridMode
     return nullptr;
 }
 
+QString FixedFormRoutines::cellPlace(const ReportGridModel &grid, int column, int row) const
+{
+    const auto isNumber = [](const QString &text) {
+        bool whole = false;
+        text.trimmed().toInt(&whole);
+        return whole;
+    };
+    // The line by the form's own texts left of the cell: the nearest 行次, and the caption left of it.
+    const FixedFormDescription::Text *number = nullptr;
+    const FixedFormDescription::Text *caption = nullptr;
+    for (const FixedFormDescription::Text &t : m_desc.texts)
+        if (t.row == row && t.column < column && isNumber(t.text) && (!number || t.column > number->column))
+            number = &t;
+    for (const FixedFormDescription::Text &t : m_desc.texts)
+        if (t.row == row && t.column < (number ? number->column : column) && !t.text.trimmed().isEmpty()
+            && !isNumber(t.text) && (!caption || t.column > caption->column))
+            caption = &t;
+    QString place = number ? QStringLiteral("行次%1").arg(number->text.trimmed()) : QStringLiteral("第%1行").arg(row + 1);
+    if (caption)
+        place += QStringLiteral("（%1）").arg(caption->text.trimmed());
+    // The column by the header rows: its heading and 栏次.
+    QStringList heading;
+    QString columnNumber;
+    for (int r = 0; r < m_desc.centredRows; ++r) {
+        const QRect merge = grid.mergeAt(column, r);
+        const QString text = grid.cellText(merge.left(), merge.top()).trimmed();
+        if (text.isEmpty() || heading.contains(text))
+            continue;
+        if (isNumber(text))
+            columnNumber = text;
+        else if (text != QLatin1String("栏次"))
+            heading << text;
+    }
+    if (!heading.isEmpty())
+        place += QLatin1Char(' ') + heading.join(QLatin1Char(' '));
+    if (!columnNumber.isEmpty())
+        place += QStringLiteral("（栏次%1）").arg(columnNumber);
+    return place;
+}
+
 void FixedFormRoutines::layout(ReportGridModel &grid)
 {
     grid.clearMerges();

@@ -18,6 +18,7 @@ public:
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
     bool fillFromStoredTables(ReportGridModel &grid) override;
+    QString cellPlace(const ReportGridModel &grid, int column, int row) const override;
     GridOptions gridOptions() const override { return m_desc.grid; }
 
 private:

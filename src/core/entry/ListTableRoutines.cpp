@@ -150,6 +150,45 @@ int ListTableRoutines::appendProjectList(ReportGridModel &grid, const SheetArea 
     return added;
 }
 
+QString ListTableRoutines::cellPlace(const ReportGridModel &grid, int column, int row) const
+{
+    const int numberRow = m_desc.totalRow - 1;
+    const auto shown = [&](int c, int r) {
+        const QRect merge = grid.mergeAt(c, r);
+        return grid.cellText(merge.left(), merge.top()).trimmed();
+    };
+    // The column as the caption rows head it, with its 栏次 where that is a number.
+    QStringList heading;
+    for (int r = 0; r < numberRow; ++r)
+        if (const QString caption = shown(column, r); !caption.isEmpty() && !heading.contains(caption))
+            heading << caption;
+    QString place = heading.join(QLatin1Char(' '));
+    const QString number = shown(column, numberRow);
+    bool numbered = false;
+    number.toInt(&numbered);
+    if (numbered)
+        place += QStringLiteral("（栏次%1）").arg(number);
+    // The line by its 行次 and, in the half of the cell, what names it: the column right of its 行次 (项目号, 单位或
+    // 个人), else the one after (项目名称).
+    QString line = QStringLiteral("行次%1").arg(row - m_desc.rowOffset());
+    int lineNumber = 0;
+    for (int c = 0; c <= column && c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].role == Role::LineNumber)
+            lineNumber = c;
+    if (row == m_desc.totalRow) {
+        line += QStringLiteral("（合计）");
+    } else {
+        for (int c = lineNumber + 1; c <= lineNumber + 2 && c < m_desc.columns.size(); ++c) {
+            const QString name = grid.cellText(c, row).trimmed();
+            if (c != column && !name.isEmpty() && m_desc.columns[c].role == Role::Entered) {
+                line += QStringLiteral("（%1“%2”）").arg(shown(c, numberRow - 1), name);
+                break;
+            }
+        }
+    }
+    return line + QLatin1Char(' ') + place;
+}
+
 CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, int row) const
 {
     // Old-version data takes plain typing everywhere below the frozen rows, and keeps none of it.

@@ -26,6 +26,7 @@ public:
     CellEditor editor(const ReportGridModel &grid, int column, int row) const override;
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
+    QString cellPlace(const ReportGridModel &grid, int column, int row) const override;
     GridOptions gridOptions() const override { return m_desc.grid; }
     const ListTableDescription *listDescription() const override { return &m_desc; }
     ListTableRoutines *listTable() override { return this; }

@@ -45,6 +45,12 @@ public:
     // Run after save inside the same transaction, once the tables stored before this one are written: fills what
     // the table takes from them. True when it wrote into the grid, which is then stored again.
     virtual bool fillFromStoredTables(ReportGridModel &) { return false; }
+    // Where a user finds the cell: its line as the table numbers it (行次, and what the line is) and its column
+    // (heading and 栏次), as the laid-out grid shows them.
+    virtual QString cellPlace(const ReportGridModel & /*grid*/, int column, int row) const
+    {
+        return QStringLiteral("第%1行第%2列").arg(row).arg(column);
+    }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
     virtual const ListTableDescription *listDescription() const { return nullptr; }
     // The routines of a list table, which also run its row commands; none for a fixed form.

@@ -72,8 +72,11 @@ QString storedText(const QVariant &value)
 
 void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &stored, const QString &shown, int row)
 {
-    if (!showsAsStored(f, stored, shown))
-        notes.push_back({row, f.gridColumn, storedText(stored), shown});
+    if (showsAsStored(f, stored, shown))
+        return;
+    const std::optional<QVariant> again = storedAgain(f, shown);
+    notes.push_back({row, f.gridColumn, storedText(stored), shown, again ? storedText(*again) : shown,
+                     CellValues::isBeyondAmount(stored)});
 }
 
 QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields, const ReportGridModel &grid, int row,
@@ -159,7 +162,7 @@ LoadNotes TableStore::loadFixedForm(const DbConnection &db, const QString &table
             continue;
         QString text;
         if (f.shownAs && f.kind == ColumnKind::Money) {
-            const Currency value = Currency::fromVariant(q.value(i));
+            const Currency value = CellValues::amountOf(f.kind, q.value(i));
             text = value.isZero() ? QString() : value.format(*f.shownAs);
         } else {
             text = CellValues::shown(f.kind, q.value(i));

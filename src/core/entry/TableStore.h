@@ -34,14 +34,16 @@ struct StoredField
 };
 
 // A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text, NaN or Inf in a
-// money column, more decimals than the cell shows): where it is and what the cell shows instead, which the next
-// save stores.
+// money column, more decimals than the cell shows, a count with decimals): where it is, what the cell shows
+// instead and what the next save stores from that.
 struct LoadNote
 {
     int row;
     int column;
     QString stored;
     QString shown;
+    QString savedAgain;
+    bool beyondCell = false; // shown as the largest amount that can be typed
 };
 using LoadNotes = QList<LoadNote>;
 

@@ -238,32 +238,49 @@ private slots:
     void storedValuesShownOtherwise_data()
     {
         QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("value"); // SQL for 表一's first amount or 表三's 其他费用 of a line
-        QTest::addColumn<QString>("noted"); // a part of the note; empty: none
-        QTest::newRow("amount") << "tbl3" << "1234.5" << "";
-        QTest::newRow("amount as text") << "tbl3" << "'1,234.50'" << "";
-        QTest::newRow("rounding noise of a sum") << "tbl3" << "0.1 + 0.2" << "";
-        QTest::newRow("largest amount a cell holds") << "tbl1" << "92233720368547.75" << "";
-        QTest::newRow("beyond what a cell holds") << "tbl1" << "1e20" << "表一 第%1行第%2列：存储的值“1e+20”显示为“";
-        QTest::newRow("list line beyond a cell") << "tbl3" << "-1e16" << "表三 第%1行第%2列：存储的值“-1e+16”显示为“-92,233,720,368,547.76”";
-        QTest::newRow("text in a money column") << "tbl3" << "'abc'" << "表三 第%1行第%2列：存储的值“abc”显示为空白";
-        QTest::newRow("NaN as text") << "tbl3" << "'NaN'" << "：存储的值“NaN”显示为空白";
-        QTest::newRow("infinity") << "tbl1" << "9e999" << "：存储的值“inf”显示为";
-        QTest::newRow("more decimals than shown") << "tbl3" << "1.2345" << "：存储的值“1.2345”显示为“1.23”";
+        QTest::addColumn<QString>("column"); // 表一's first amount, or a column of 表三's line 3
+        QTest::addColumn<QString>("value");  // SQL
+        QTest::addColumn<QString>("noted");  // the line of the note; empty: none
+        const QString cash = QStringLiteral("表一 行次2（现金） 年初数（栏次1）：");
+        const QString other = QStringLiteral("表三 行次3（项目号“P1”） 其他费用（栏次13）：");
+        QTest::newRow("amount") << "tbl3" << "dOtherOutlay" << "1234.5" << "";
+        QTest::newRow("amount as text") << "tbl3" << "dOtherOutlay" << "'1,234.50'" << "";
+        QTest::newRow("rounding noise of a sum") << "tbl3" << "dOtherOutlay" << "0.1 + 0.2" << "";
+        QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547.75" << "";
+        QTest::newRow("beyond what a cell holds")
+            << "tbl1" << "E0" << "1e20"
+            << cash + "存储的值“1e+20”超出单元格能容纳的范围，显示为“99,999,999,999.99”，再次保存时存入“99999999999.99”";
+        QTest::newRow("list line beyond a cell")
+            << "tbl3" << "dOtherOutlay" << "-1e16"
+            << other + "存储的值“-1e+16”超出单元格能容纳的范围，显示为“-99,999,999,999.99”，再次保存时存入“-99999999999.99”";
+        QTest::newRow("text in a money column") << "tbl3" << "dOtherOutlay" << "'abc'"
+                                                << other + "存储的值“abc”显示为空白，再次保存时存入“0”";
+        QTest::newRow("NaN as text") << "tbl3" << "dOtherOutlay" << "'NaN'" << other + "存储的值“NaN”显示为空白";
+        QTest::newRow("infinity") << "tbl1" << "E0" << "9e999" << cash + "存储的值“inf”显示为空白，再次保存时存入“0”";
+        QTest::newRow("more decimals than shown")
+            << "tbl3" << "dOtherOutlay" << "1.2345" << other + "存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”";
+        QTest::newRow("a count with decimals")
+            << "tbl3" << "nExpertNumber" << "2.7"
+            << QStringLiteral("表三 行次3（项目号“P1”） 专家人次（栏次5）：存储的值“2.7”显示为“3”，再次保存时存入“3”");
+        QTest::newRow("a count rounded away from zero")
+            << "tbl3" << "ddateNum" << "-0.5"
+            << QStringLiteral("表三 行次3（项目号“P1”） 专家来天数（栏次4）：存储的值“-0.5”显示为“-1”，再次保存时存入“-1”");
+        QTest::newRow("a whole count") << "tbl3" << "nExpertNumber" << "3" << "";
     }
     void storedValuesShownOtherwise()
     {
         QFETCH(QString, table);
+        QFETCH(QString, column);
         QFETCH(QString, value);
         QFETCH(QString, noted);
         EntryTableFixture f;
         if (table == "tbl1") {
             f.sql("delete from tbl1");
-            f.sql("insert into tbl1 (nLineID, E0) values (1, " + value + ")");
+            f.sql("insert into tbl1 (nLineID, " + column + ") values (1, " + value + ")");
         } else {
             f.sql("delete from tbl3");
             f.sql("insert into tbl3 (nLineID, sProjectID) values (2, '合计')");
-            f.sql("insert into tbl3 (nLineID, sProjectID, dOtherOutlay) values (3, 'P1', " + value + ")");
+            f.sql("insert into tbl3 (nLineID, sProjectID, " + column + ") values (3, 'P1', " + value + ")");
         }
         const EntryOutcome loaded = f.tables->loadAll({});
         QVERIFY(loaded.ok);
@@ -271,17 +288,7 @@ private slots:
             QCOMPARE(loaded.message, QString());
             return;
         }
-        // Where the value is: 表一's first amount (row 3, column 2), or 表三's last line under 其他费用.
-        int row = 3, column = 2;
-        if (table == "tbl3") {
-            const ReportGridModel &grid = f.grid(EntryTableFixture::tabOf(table));
-            row = grid.rowCount() - 1;
-            for (int c = 0; c < grid.columnCount(); ++c)
-                for (int r = 0; r < 3; ++r)
-                    if (grid.cellText(c, r) == "其他费用")
-                        column = c;
-        }
-        QVERIFY2(loaded.message.contains(QString(noted).arg(row).arg(column)), qPrintable(loaded.message));
+        QVERIFY2(loaded.message.contains(noted), qPrintable(loaded.message));
 
         QVERIFY(f.tables->saveAll({}).ok);
         EntryTables again(f.year(), f.yearText, {});
