@@ -10,7 +10,7 @@
 //   check          one pass over the cells the check's rules read, each tested as its rule tests it and no
 //                  more: a blank test without copies, dates read as the check reads them, texts searched
 //   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行 also the removed line's
-//                  amounts taken off the column sums
+//                  amounts taken off the column sums; each of the four timed with the caches emptied first
 //   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
 // 插行 and 删行 act on the first data line of 表三, selected in its first column that is not frozen. Each size runs
 // in a process of its own (the program started again with the line count), so that the memory it reports after
@@ -57,6 +57,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -256,6 +257,16 @@ double fastest(int runs, const std::function<void()> &work, const std::function<
         best = std::min(best, msOf(work));
     }
     return best;
+}
+
+// Writes through more memory than the caches hold, so that what runs next finds none of its data there.
+void evictCaches()
+{
+    static std::vector<char> buffer(std::size_t(96) << 20);
+    static char round = 0;
+    ++round;
+    for (std::size_t i = 0; i < buffer.size(); i += 64)
+        buffer[i] = round;
 }
 
 double median(QList<double> values)
@@ -461,17 +472,23 @@ public:
         };
         double inserting = 1e300, removing = 1e300, moveIn = 1e300, moveOut = 1e300;
         Currency removedSum;
+        // Each command, and each baseline, starts cold: the program's after a repaint has gone through other memory,
+        // a baseline right after another would find the same rows in the caches.
         for (int i = 0; i < 3; ++i) {
             selectFirstLine();
+            evictCaches();
             inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
             settle();
             selectFirstLine();
+            evictCaches();
             removing = std::min(removing, msOf([&] { click("AdvbnDelRow"); }));
             settle();
+            evictCaches();
             moveIn = std::min(moveIn, msOf([&] {
                                   rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
                                   numberRows();
                               }));
+            evictCaches();
             // 删行 also takes the removed line off the column sums.
             moveOut = std::min(moveOut, msOf([&] {
                                    const QStringList removed = rows.takeAt(list.firstLine());

@@ -1,17 +1,19 @@
 // Exports and previews a 2015 year through the export and print runs and the spreadsheet layer, with 500, 2,000
 // and 8,000 lines in every list table (or the line counts given as arguments) and every one-record table filled,
-// and compares each with the least the office can do for the same workbook: the same template, one block of rows
-// inserted, one bulk write and one optimal-height call per list sheet, the same save and, for the preview, the
-// same PDFs written once. Two years are filled: one of short texts ("项目12", under every fit limit, so that no
+// and compares each with the least the office can do for the same workbook: the same template, the rows the
+// program's row plan deletes and inserts, one bulk write per list sheet and one optimal-height call where a text
+// passes its column's fit limit, the same save and, for the preview, the same PDFs written once. Two years are filled: one of short texts ("项目12", under every fit limit, so that no
 // row is fitted) and one of a user's texts (project, unit and expert names of 8 to 30 characters, many over the
 // fit limit of their column; countries such as "德意志联邦共和国（德国）"; remarks of 40 characters). A fill is
 // timed from the opened template to the save; the save and the preview's PDFs are timed on their own.
+#include "core/common/Gbk.h"
 #include "core/common/QzError.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/Query.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/output/ExportRun.h"
+#include "core/output/ListRowPlan.h"
 #include "core/output/PrintRun.h"
 #include "core/output/TemplateFiller.h"
 #include "core/output/TemplateItems.h"
@@ -238,8 +240,9 @@ uno::Sequence<uno::Sequence<uno::Any>> blockOf(const QList<QSqlRecord> &records,
     return data;
 }
 
-// Every list sheet as one block insert, one bulk write and one optimal height over all its lines' rows; the other
-// sheets as the filler fills them.
+// Every list sheet with the rows the program's row plan deletes and inserts, one bulk write of its lines, and one
+// optimal-height call from the first row whose text passes its column's fit limit to the last, as the program fits
+// (none on a sheet without such a text); the other sheets as the filler fills them.
 void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits, FillUse use)
 {
     const OutputValues values{year, unitName, {}, {}, {}, {}};
@@ -261,17 +264,37 @@ void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVar
             sheet.activateSheet(list.sheet);
             sheet.writeText(3, 1, QStringLiteral("单位：") + values.unitName);
             sheet.flush();
-            const int first = 2 + list.rowBase;
-            const int last = first + int(records.size()) - 1;
+            QList<int> lineRows;
+            for (qsizetype i = 0; i < records.size(); ++i)
+                lineRows << (list.countedRows ? int(i) + 2 : records[i].value(QStringLiteral("nLineID")).toInt()) + list.rowBase;
+            const ListRowPlan plan(lineRows, list.insertOffset, list.trailingRows, list.keptRows);
+            int firstFitted = 0, lastFitted = 0;
+            for (qsizetype i = 0; i < records.size(); ++i)
+                for (const ListColumn &column : list.columns)
+                    if (column.fitBytes > 0
+                        && Gbk::byteLength(records[i].value(column.field).toString()) > column.fitBytes) {
+                        const int row = plan.finalRow(int(i));
+                        firstFitted = firstFitted ? std::min(firstFitted, row) : row;
+                        lastFitted = std::max(lastFitted, row);
+                    }
+            const int first = plan.finalRow(0);
+            const int last = plan.finalRow(int(records.size()) - 1);
             const int columns = int(list.columns.size());
             sheet.office().run(QStringLiteral("bench"), [&] {
                 const uno::Reference<sheet::XSpreadsheet> active = sheet.activeSheet();
-                uno::Reference<table::XColumnRowRange>(active, uno::UNO_QUERY_THROW)
-                    ->getRows()
-                    ->insertByIndex(first, int(records.size()) - list.trailingRows + 1);
+                const uno::Reference<table::XTableRows> rows =
+                    uno::Reference<table::XColumnRowRange>(active, uno::UNO_QUERY_THROW)->getRows();
+                for (const ListRowPlan::Block &block : plan.deletes())
+                    rows->removeByIndex(block.row - 1, block.count);
+                for (const ListRowPlan::Block &block : plan.inserts())
+                    rows->insertByIndex(block.row - 1, block.count);
                 const uno::Reference<table::XCellRange> lines = active->getCellRangeByPosition(0, first - 1, columns - 1, last - 1);
                 uno::Reference<sheet::XCellRangeData>(lines, uno::UNO_QUERY_THROW)->setDataArray(blockOf(records, list));
-                uno::Reference<beans::XPropertySet>(uno::Reference<table::XColumnRowRange>(lines, uno::UNO_QUERY_THROW)->getRows(),
+                if (firstFitted == 0)
+                    return;
+                const uno::Reference<table::XCellRange> fitted =
+                    active->getCellRangeByPosition(0, firstFitted - 1, columns - 1, lastFitted - 1);
+                uno::Reference<beans::XPropertySet>(uno::Reference<table::XColumnRowRange>(fitted, uno::UNO_QUERY_THROW)->getRows(),
                                                     uno::UNO_QUERY_THROW)
                     ->setPropertyValue(rtl::OUString("OptimalHeight"), uno::Any(true));
             });
@@ -400,8 +423,8 @@ int main(int argc, char **argv)
                 YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt()).reportTemplate));
             warm.close();
         }
-        std::printf("A 2015 year exported and previewed through the layer, against one block insert, bulk write and "
-                    "optimal height per list sheet\n");
+        std::printf("A 2015 year exported and previewed through the layer, against the row plan's blocks, one bulk "
+                    "write per list sheet and one optimal height where a text passes its fit limit\n");
         for (int lines : sizes)
             benchLines(office, QDir(folder.path()), lines);
     } catch (const SilentAbort &) {
