@@ -135,6 +135,15 @@ QString FileFailure::probe(const QString &path, Access access)
     return {};
 }
 
+QString FileFailure::afterFailedCall(const QString &path, Access access)
+{
+    const int error = errno;
+    if (error != 0)
+        return reason(error, access, path);
+    const QString seen = probe(path, access);
+    return seen.isEmpty() ? reason(EIO, access) : seen;
+}
+
 QString FileFailure::quoted(const QString &path)
 {
     return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));
