@@ -22,6 +22,11 @@ QString probe(const QString &path, Access access = Access::Write);
 // call), else what can be seen of the path, else 读写磁盘出错.
 QString afterFailedCall(const QString &path, Access access = Access::Write);
 
+// Why the temporary folder (TMPDIR) cannot take the files of a run: "临时文件夹“/tmp”磁盘已满" when its disk has
+// (almost) no room left, or what else can be seen of it (missing, read-only, no write permission). Empty when
+// nothing can be seen.
+QString temporaryFolder();
+
 // A path as the user knows it, in quotes: “/home/张/QZ2015.mdb”.
 QString quoted(const QString &path);
 // "无法写入文件“…”：磁盘已满" and its kin: the lead, the quoted path and the reason (when there is one).
