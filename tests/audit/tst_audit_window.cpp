@@ -150,6 +150,25 @@ void printToPdf(TFormPreview &preview, const QString &path, QPdfDocument &pdf)
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
 }
 
+// Page 1 of the PDF as an image on white paper at that resolution, kept as a PNG for a look when QZ_KEEP_PREVIEW
+// names a file.
+QImage firstPage(QPdfDocument &pdf, double dpi)
+{
+    const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
+    QImage page(rendered.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, rendered);
+    if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
+        page.save(QString::fromLocal8Bit(keep));
+    return page;
+}
+
+// Where a length of the banded report (pixels of 96 dpi from the 10 mm margin) falls on a page at that resolution.
+double onPage(double reportPixels, double dpi)
+{
+    return (10 / 25.4 + reportPixels / 96) * dpi;
+}
+
 } // namespace
 
 class TestAuditWindow : public QObject
@@ -481,8 +500,7 @@ private slots:
     }
 
     // A rule longer than 审核关系 wraps within its column, in a band as high as the wrapped text (the preview and
-    // the paper are painted alike); the job is named as the 2011-onward list's is. Page 1 is kept as a PNG for a
-    // look when QZ_KEEP_PREVIEW names a file.
+    // the paper are painted alike); the job is named as the 2011-onward list's is.
     void bandedReportWrapsLongRules()
     {
         YearFixture f(QStringLiteral("2010"));
@@ -507,14 +525,8 @@ private slots:
         const QRectF ruleBox = pdf.getSelectionAtIndex(0, int(first), int(last + 3 - first)).boundingRectangle();
 
         constexpr double dpi = 300;
-        const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
-        QImage page(rendered.size(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter(&page).drawImage(0, 0, rendered);
-        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
-            page.save(QString::fromLocal8Bit(keep));
-        // Page pixels of a length of the report (96 dpi pixels from the 10 mm margin) and of points.
-        const auto report = [&](double pixels) { return (10 / 25.4 + pixels / 96) * dpi; };
+        const QImage page = firstPage(pdf, dpi);
+        const auto report = [&](double pixels) { return onPage(pixels, dpi); };
         const auto points = [&](double pt) { return pt * dpi / 72; };
         // The frame lines across the bands, seen in 序号 left of its number.
         QList<int> lines;
@@ -560,14 +572,9 @@ private slots:
         QPdfDocument pdf;
         printToPdf(preview, dir.filePath("list.pdf"), pdf);
         constexpr double dpi = 600;
-        const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
-        QImage page(rendered.size(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter(&page).drawImage(0, 0, rendered);
+        const QImage page = firstPage(pdf, dpi);
         // The first detail band's text, 32 to 44 pixels of the report's 96 dpi below the 10 mm margin.
-        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
-            page.save(QString::fromLocal8Bit(keep));
-        const auto y = [&](double reportPixels) { return int((10 / 25.4 + reportPixels / 96) * dpi); };
+        const auto y = [&](double reportPixels) { return int(onPage(reportPixels, dpi)); };
         QList<bool> ink(page.width());
         for (int row = y(32); row < y(44); ++row)
             for (int x = 0; x < page.width(); ++x)
