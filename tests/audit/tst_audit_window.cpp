@@ -514,7 +514,6 @@ private slots:
         QTemporaryDir dir;
         QPdfDocument pdf;
         printToPdf(preview, dir.filePath("list.pdf"), pdf);
-        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), AuditListWorkbook::jobName);
 
         // Where the rule's text stands, in points from the page's top left: from its first character to its last.
         // (The text read back from the PDF may spell some characters by their radicals' code points.)
@@ -542,6 +541,7 @@ private slots:
                      qPrintable(QStringLiteral("a frame line at %1 crosses the text from %2 to %3")
                                     .arg(y).arg(points(ruleBox.top())).arg(points(ruleBox.bottom()))));
         QVERIFY(ruleBox.height() > 20); // two lines of 9 points
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), AuditListWorkbook::jobName);
     }
 
     // The banded list prints on the default printer under the list's job name.
