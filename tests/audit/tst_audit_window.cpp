@@ -1,3 +1,4 @@
+#include "core/audit/AuditListWorkbook.h"
 #include "core/audit/AuditRules2010.h"
 #include "core/common/AppTexts.h"
 #include "core/data/DataSet.h"
@@ -5,6 +6,7 @@
 #include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "support/FakeSpreadsheet.h"
+#include "support/PrintQueue.h"
 #include "support/QueryRows.h"
 #include "support/TestFiles.h"
 #include "ui/audit/TfrmAuditing.h"
@@ -146,6 +148,25 @@ void printToPdf(TFormPreview &preview, const QString &path, QPdfDocument &pdf)
     printer.setOutputFileName(path);
     preview.paintReport(&printer);
     QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+}
+
+// Page 1 of the PDF as an image on white paper at that resolution, kept as a PNG for a look when QZ_KEEP_PREVIEW
+// names a file.
+QImage firstPage(QPdfDocument &pdf, double dpi)
+{
+    const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
+    QImage page(rendered.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, rendered);
+    if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
+        page.save(QString::fromLocal8Bit(keep));
+    return page;
+}
+
+// Where a length of the banded report (pixels of 96 dpi from the 10 mm margin) falls on a page at that resolution.
+double onPage(double reportPixels, double dpi)
+{
+    return (10 / 25.4 + reportPixels / 96) * dpi;
 }
 
 } // namespace
@@ -440,17 +461,17 @@ private slots:
     }
 
     // The banded report: a header band on every page above as many 30-pixel detail bands as the A4 page holds
-    // within its margins; without a failed rule the header alone on one page. Page 1 of the long list is kept as
-    // a PNG beside the PDF for a look.
+    // within its margins (rules of one line each); without a failed rule the header alone on one page. Every rule,
+    // the long ones in taller bands, takes at least as many pages. The long list is kept as a PDF for a look.
     void bandedReportPages_data()
     {
         QTest::addColumn<QString>("failed");
-        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("pages"); // -1: at least as many as 30-pixel bands would take
+        const QString oneLine = "update tblAuditing set bError = (nLineID in (select nLineID from tblAuditing "
+                                "where length(sRelation) <= 30 order by nLineID limit %1))";
         QTest::newRow("none") << "update tblAuditing set bError = 0" << 1;
-        QTest::newRow("33 rules, one page") << "update tblAuditing set bError = (nLineID in (select nLineID from "
-                                               "tblAuditing order by nLineID limit 33))" << 1;
-        QTest::newRow("34 rules, two pages") << "update tblAuditing set bError = (nLineID in (select nLineID from "
-                                                "tblAuditing order by nLineID limit 34))" << 2;
+        QTest::newRow("33 rules, one page") << oneLine.arg(33) << 1;
+        QTest::newRow("34 rules, two pages") << oneLine.arg(34) << 2;
         QTest::newRow("every rule") << "update tblAuditing set bError = 1, sPosition = ' 3 4 5'" << -1;
     }
     void bandedReportPages()
@@ -461,20 +482,81 @@ private slots:
         f.sql(failed);
         DataSet rows;
         rows.open(f.year(), "select IID, sRelation, sPosition from tblAuditing where bError <> 0 order by nLineID");
-        if (pages < 0)
-            pages = int((rows.rows().size() + 32) / 33);
         TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
         QCOMPARE(preview.windowTitle(), QStringLiteral("报表预览"));
         QTemporaryDir dir;
         QPdfDocument pdf;
         printToPdf(preview, dir.filePath("list.pdf"), pdf);
-        QCOMPARE(pdf.pageCount(), pages);
+        if (pages < 0)
+            QVERIFY(pdf.pageCount() >= int((rows.rows().size() + 32) / 33));
+        else
+            QCOMPARE(pdf.pageCount(), pages);
         const QString page1 = pdf.getAllText(0).text();
         QVERIFY(page1.contains(QStringLiteral("审核关系")));
         if (!rows.rows().isEmpty())
             QVERIFY(page1.contains(rows.rows().first().at(1).toString().left(6)));
-        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty() && pages > 1)
+        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty() && pdf.pageCount() > 1)
             QFile::copy(dir.filePath("list.pdf"), QString::fromLocal8Bit(keep));
+    }
+
+    // A rule longer than 审核关系 wraps within its column, in a band as high as the wrapped text (the preview and
+    // the paper are painted alike); the job is named as the 2011-onward list's is.
+    void bandedReportWrapsLongRules()
+    {
+        YearFixture f(QStringLiteral("2010"));
+        f.sql("update tblAuditing set bError = (nLineID in (101, 903, 904))");
+        DataSet rows;
+        rows.open(f.year(), "select IID, sRelation, sPosition from tblAuditing where bError <> 0 order by nLineID");
+        const QString rule = rows.rows().at(1).at(1).toString();
+        QVERIFY2(rule.startsWith(QStringLiteral("【表3】")) && rule.endsWith(QStringLiteral("专家国别不能为空")),
+                 qPrintable(rule));
+        TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
+        QTemporaryDir dir;
+        QPdfDocument pdf;
+        printToPdf(preview, dir.filePath("list.pdf"), pdf);
+
+        // Where the rule's text stands, in points from the page's top left: from its first character to its last.
+        // (The text read back from the PDF may spell some characters by their radicals' code points.)
+        const QString text = pdf.getAllText(0).text();
+        const qsizetype first = text.indexOf(QStringLiteral("【表3】"));
+        const qsizetype last = text.indexOf(QStringLiteral("能为空"), first);
+        QVERIFY2(first >= 0 && last > first, qPrintable(text));
+        const QRectF ruleBox = pdf.getSelectionAtIndex(0, int(first), int(last + 3 - first)).boundingRectangle();
+
+        constexpr double dpi = 300;
+        const QImage page = firstPage(pdf, dpi);
+        const auto report = [&](double pixels) { return onPage(pixels, dpi); };
+        const auto points = [&](double pt) { return pt * dpi / 72; };
+        // The frame lines across the bands, seen in 序号 left of its number.
+        QList<int> lines;
+        for (int y = 0; y < page.height(); ++y)
+            if (page.pixelColor(int(report(8)), y).lightness() < 128 && (lines.isEmpty() || lines.last() < y - 1))
+                lines << y;
+        QVERIFY2(lines.size() >= 5, qPrintable(QString::number(lines.size()))); // header, three rules
+        // The text keeps to its column (the line right of 审核关系 is at 499) and no frame line crosses it.
+        QVERIFY2(points(ruleBox.right()) < report(499), qPrintable(QString::number(ruleBox.right())));
+        QVERIFY(points(ruleBox.left()) > report(40));
+        for (int y : lines)
+            QVERIFY2(y < points(ruleBox.top()) || y > points(ruleBox.bottom()),
+                     qPrintable(QStringLiteral("a frame line at %1 crosses the text from %2 to %3")
+                                    .arg(y).arg(points(ruleBox.top())).arg(points(ruleBox.bottom()))));
+        QVERIFY(ruleBox.height() > 20); // two lines of 9 points
+        QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), AuditListWorkbook::jobName);
+    }
+
+    // The banded list prints on the default printer under the list's job name.
+    void bandedReportPrintsAsItsJob()
+    {
+        if (!PrintQueue::pdfQueueIsDefault())
+            QSKIP("no default PDF print queue (scripts/start-print-queue sets one up)");
+        YearFixture f(QStringLiteral("2010"));
+        f.sql("update tblAuditing set bError = (nLineID in (101, 903))");
+        DataSet rows;
+        rows.open(f.year(), "select IID, sRelation, sPosition from tblAuditing where bError <> 0 order by nLineID");
+        TFormPreview preview(rows, {40, 460, 200}, {"序号", "审核关系", "出错位置"});
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-2);
+        preview.paintReport(preview.printer());
+        QCOMPARE(PrintQueue::jobPages(started, AuditListWorkbook::jobName), 1);
     }
 
     // The right-aligned 出错位置 stays clear of the frame line on its right: at least half a millimetre of paper.
@@ -490,14 +572,9 @@ private slots:
         QPdfDocument pdf;
         printToPdf(preview, dir.filePath("list.pdf"), pdf);
         constexpr double dpi = 600;
-        const QImage rendered = pdf.render(0, (pdf.pagePointSize(0) * dpi / 72).toSize());
-        QImage page(rendered.size(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter(&page).drawImage(0, 0, rendered);
+        const QImage page = firstPage(pdf, dpi);
         // The first detail band's text, 32 to 44 pixels of the report's 96 dpi below the 10 mm margin.
-        if (const QByteArray keep = qgetenv("QZ_KEEP_PREVIEW"); !keep.isEmpty())
-            page.save(QString::fromLocal8Bit(keep));
-        const auto y = [&](double reportPixels) { return int((10 / 25.4 + reportPixels / 96) * dpi); };
+        const auto y = [&](double reportPixels) { return int(onPage(reportPixels, dpi)); };
         QList<bool> ink(page.width());
         for (int row = y(32); row < y(44); ++row)
             for (int x = 0; x < page.width(); ++x)

@@ -1,3 +1,4 @@
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 #include "core/common/QzError.h"
 #include "core/frame/LoginPassword.h"
@@ -6,10 +7,6 @@
 
 #include <QRegularExpression>
 #include <QtTest>
-
-namespace {
-
-} // namespace
 
 class TestPasswordStore : public QObject
 {
@@ -117,7 +114,25 @@ private slots:
             << QByteArray("[Login]\nPASSWORD=ABC\n[%4Cogin]\nPASSWORD=\n") << false << QVariant();
         QTest::newRow("key repeated through the general group")
             << QByteArray("[Login]\nPASSWORD=ABC\n[general]\nLogin\\PASSWORD=\n") << false << QVariant();
-        QTest::newRow("escaped once") << QByteArray("[%4Cogin]\n PASSWOR%44 =abc\n") << true << QVariant("abc");
+        // The file is read as the settings reader reads it and as plain lines; where the two disagree about the
+        // password, which of them the login followed would be an accident, and the file counts as damaged.
+        QTest::newRow("escaped once") << QByteArray("[%4Cogin]\n PASSWOR%44 =abc\n") << false << QVariant();
+        QTest::newRow("password hidden by a continued line") << QByteArray("[Login]\nX=1\\\nPASSWORD=ABC\n") << false
+                                                            << QVariant();
+        QTest::newRow("password line continued") << QByteArray("[Login]\nPASSWORD=ABC\\\n") << false << QVariant();
+        QTest::newRow("group hidden by a continued line")
+            << QByteArray("[Other]\nX=1\\\n[Login]\nPASSWORD=ABC\n") << false << QVariant();
+        QTest::newRow("key repeated through a spaced escape")
+            << QByteArray("[Login]\nPASSWORD=ABC\nPASSWOR%U 044=\n") << false << QVariant();
+        QTest::newRow("key repeated through a signed escape")
+            << QByteArray("[Login]\nPASSWORD=ABC\nPASSWOR%U+044=\n") << false << QVariant();
+        QTest::newRow("key repeated through a prefixed escape")
+            << QByteArray("[Login]\nPASSWORD=ABC\nPASSWOR%U0x44=\n") << false << QVariant();
+        QTest::newRow("key through a slash in the general group") << QByteArray("Login/PASSWORD=abc\n") << false
+                                                                   << QVariant();
+        QTest::newRow("value cut by a comment") << QByteArray("[Login]\nPASSWORD=ab;c\n") << false << QVariant();
+        QTest::newRow("quoted value") << QByteArray("[Login]\nPASSWORD = \"a,b c\" \n") << true << QVariant("a,b c");
+        QTest::newRow("spaced group name") << QByteArray("[ Login ]\nPASSWORD=abc\n") << true << QVariant("abc");
         QTest::newRow("escaped general is a group") << QByteArray("[Login]\nPASSWORD=a\n[%General]\nLogin\\PASSWORD=\n")
                                                     << true << QVariant("a");
         QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
@@ -200,21 +215,24 @@ private slots:
     void failedWriteIsAnError_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("directory at the path") << QStringLiteral("dir");
-        QTest::newRow("folder is a file") << QStringLiteral("parent");
-        QTest::newRow("broken file") << QStringLiteral("broken");
-        QTest::newRow("password given twice") << QStringLiteral("twice");
+        QTest::addColumn<QByteArray>("broken"); // the file's content, kept byte for byte
+        QTest::newRow("directory at the path") << QStringLiteral("dir") << QByteArray();
+        QTest::newRow("folder is a file") << QStringLiteral("parent") << QByteArray();
+        QTest::newRow("broken file") << QStringLiteral("broken") << QByteArray("[Login\nPASSWORD=ABC\n");
+        QTest::newRow("password given twice") << QStringLiteral("file")
+                                              << QByteArray("[Login]\nPASSWORD=A\nPASSWORD=B\n");
+        QTest::newRow("password hidden") << QStringLiteral("file") << QByteArray("[Login]\nX=1\\\nPASSWORD=ABC\n");
     }
 
     void failedWriteIsAnError()
     {
         QFETCH(QString, kind);
+        QFETCH(QByteArray, broken);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
-        const QByteArray broken(kind == u"twice" ? "[Login]\nPASSWORD=A\nPASSWORD=B\n" : "[Login\nPASSWORD=ABC\n");
         if (kind == u"dir")
             QDir().mkpath(path);
-        else if (kind == u"broken" || kind == u"twice")
+        else if (!broken.isEmpty())
             writeFile(path, broken);
         else {
             writeFile(dir.filePath(QStringLiteral("Vostrel")), "x");
@@ -224,10 +242,47 @@ private slots:
         if (kind == u"broken") // a second look at the same broken file must see it broken too
             QVERIFY_THROWS_EXCEPTION(QzError, store.read());
         QVERIFY_THROWS_EXCEPTION(QzError, store.write(PasswordHash::make(QStringLiteral("NEW"))));
-        if (kind == u"broken" || kind == u"twice") {
+        if (!broken.isEmpty()) {
             QCOMPARE(readFile(path), broken); // left as it was, with nothing beside it
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ovantis.ini")});
         }
+    }
+
+    // A disk that takes no change is named as every other file message names it, and the file stays as it was.
+    void writeOnADiskThatTakesNoChange_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QByteArray>("content"); // empty: no file yet
+        QTest::addColumn<QString>("reason");
+        const QByteArray stored("[Login]\nPASSWORD=old\n");
+        QTest::newRow("full") << int(SmallDisk::Left::NoByte) << stored << QStringLiteral("：磁盘已满");
+        QTest::newRow("full, no file yet") << int(SmallDisk::Left::NoByte) << QByteArray() << QStringLiteral("：磁盘已满");
+        QTest::newRow("read-only") << int(SmallDisk::Left::ReadOnly) << stored << QStringLiteral("：没有写入权限");
+    }
+
+    void writeOnADiskThatTakesNoChange()
+    {
+        QFETCH(int, left);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Vostrel"));
+        const QString path = QDir(folder).filePath(QStringLiteral("Ovantis.ini"));
+        if (!content.isEmpty())
+            writeFile(path, content);
+        const SmallDisk disk(folder, 64, SmallDisk::Left(left));
+        if (!disk.mounted())
+            QSKIP("cannot mount a small disk here");
+        SettingsPasswordStore store(path);
+        try {
+            store.write(PasswordHash::make(QStringLiteral("NEW")));
+            QFAIL("the password was written");
+        } catch (const QzError &e) {
+            QVERIFY2(e.text().startsWith(QStringLiteral("无法写入口令文件 %1%2").arg(QDir::toNativeSeparators(path), reason)),
+                     qPrintable(e.text()));
+        }
+        QCOMPARE(readFile(path), content);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), content.isEmpty() ? QStringList() : QStringList{"Ovantis.ini"});
     }
 };
 

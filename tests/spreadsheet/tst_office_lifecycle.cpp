@@ -1,6 +1,7 @@
 // Starting and ending offices: whatever happens to a call or to the office, no process and no profile is
 // left behind. Each case starts an office of its own.
 #include "OfficeProcesses.h"
+#include "support/SmallDisk.h"
 
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
@@ -18,6 +19,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,6 +125,32 @@ private slots:
         OfficeProcess::setProgram(QString());
         QVERIFY2(text.startsWith(QStringLiteral("无法启动电子表格程序：")), qPrintable(text));
         QVERIFY(profiles().subtract(before).isEmpty());
+    }
+
+    // The profile goes into the temporary folder: on a full disk the office cannot start, and the message says
+    // so of the folder instead of what the office did about it. Nothing is left there.
+    void anOfficeCannotStartInAFullTemporaryFolder()
+    {
+        const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("full-%1").arg(::getpid()));
+        const QByteArray temporary = qgetenv("TMPDIR");
+        QString text;
+        QStringList remains;
+        {
+            const SmallDisk disk(folder, 64, SmallDisk::Left::NoByte);
+            if (!disk.mounted())
+                QSKIP("cannot mount a small disk here");
+            qputenv("TMPDIR", QFile::encodeName(folder));
+            try {
+                Spreadsheet::start();
+            } catch (const SpreadsheetError &e) {
+                text = e.text();
+            }
+            temporary.isEmpty() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", temporary);
+            remains = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        }
+        QDir(folder).removeRecursively();
+        QCOMPARE(text, QStringLiteral("无法启动电子表格程序：临时文件夹“%1”磁盘已满。").arg(folder));
+        QCOMPARE(remains, QStringList{QStringLiteral(".filler")});
     }
 
     // Killed in the middle of the calls, or gone for certain before them.

@@ -99,6 +99,8 @@ private slots:
     void fittedRowGrowsForLongWrappedText();
     void badCallsFailWithoutEndingTheOffice();
     void printsOneSheetToTheDefaultPrinter();
+    void aRefusedPrintSaysWhy_data();
+    void aRefusedPrintSaysWhy();
     void previewShowsTheSheetsPagesOneWindowAfterTheOther();
     void readsFormulaResultsAndDates();
     void readsANamedSheetOrFails();
@@ -336,6 +338,43 @@ void TestSpreadsheet::printsOneSheetToTheDefaultPrinter()
 
     QCOMPARE(PrintQueue::jobPages(started, mark + QStringLiteral("p")), exportedPages.value(2));
     QCOMPARE(PrintQueue::jobPages(started, mark + QStringLiteral("v")), 1);
+}
+
+// lp's usual refusals in the user's words: a default queue that is not there, and no default at all (a print
+// service that cannot be reached has none).
+void TestSpreadsheet::aRefusedPrintSaysWhy_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("queue missing") << QByteArray("PRINTER") << QByteArray("QzNoSuchQueue") << "打印机不存在。";
+    QTest::newRow("no default printer") << QByteArray("CUPS_SERVER") << QByteArray("127.0.0.1:1") << "没有默认打印机。";
+}
+
+void TestSpreadsheet::aRefusedPrintSaysWhy()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, value);
+    QFETCH(QString, reason);
+    std::unique_ptr<Spreadsheet> sheet = openSample();
+    // lp takes its queue from these before the print service's default.
+    const QList<const char *> chosen{"PRINTER", "LPDEST", "CUPS_SERVER"};
+    QList<std::optional<QByteArray>> before;
+    for (const char *name : chosen) {
+        before << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qunsetenv(name);
+    }
+    qputenv(variable, value);
+    QString text;
+    try {
+        sheet->printSheet(1, QStringLiteral("不会打印"));
+    } catch (const SpreadsheetError &e) {
+        text = e.text();
+    }
+    for (qsizetype i = 0; i < chosen.size(); ++i)
+        before[i] ? qputenv(chosen[i], *before[i]) : qunsetenv(chosen[i]);
+    sheet->quit();
+    QCOMPARE(text, QStringLiteral("无法打印第 1 个工作表：") + reason);
 }
 
 void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()

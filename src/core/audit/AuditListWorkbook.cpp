@@ -40,6 +40,8 @@ void fill(Spreadsheet &sheet, const GridRows &list, const QString &unitName, Off
 
 } // namespace
 
+const QString AuditListWorkbook::jobName = QStringLiteral("审核情况表");
+
 QString AuditListWorkbook::fileName(const QString &home, const QString &unitName, const QDate &today)
 {
     return QDir(home).filePath(OutputFileNames::fitted(
@@ -60,7 +62,7 @@ void AuditListWorkbook::print(const GridRows &list, const QString &unitName, con
         fill(sheet, list, unitName, progress);
         WorkbookSave::save(sheet, file);
         progress.saved();
-        sheet.previewSheet(1, QStringLiteral("审核情况表"));
+        sheet.previewSheet(1, jobName);
         sheet.markSaved();
         sheet.close();
     }, &progress);

@@ -8,11 +8,12 @@
 class GridRows;
 
 // The audit list of the 2011-onward window as a workbook: "Check2011.xlt" filled with the unit and the list's
-// rows, saved in the home folder and shown in the office's preview, from which it prints as the job
-// "审核情况表".
+// rows, saved in the home folder and shown in the office's preview, from which it prints as the job jobName.
 class AuditListWorkbook
 {
 public:
+    // The name of the audit list's print job, in both layouts: "审核情况表".
+    static const QString jobName;
     // <home>/<unit>审核情况表<yyyy-MM-dd>.xls
     static QString fileName(const QString &home, const QString &unitName, const QDate &today);
     // Every failure, an office that cannot start and a missing template included, quits the office and is

@@ -11,19 +11,6 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace {
-// The reason for a failure of a file call just made: the system's error where it left one, else what can be seen
-// of the path.
-QString reasonFor(const QString &path, FileFailure::Access access)
-{
-    const int error = errno;
-    if (error != 0)
-        return FileFailure::reason(error, access, path);
-    const QString seen = FileFailure::probe(path, access);
-    return seen.isEmpty() ? FileFailure::reason(EIO, access) : seen;
-}
-} // namespace
-
 void FileCopy::CopyFileByStream(const QString &sourcePath, const QString &targetPath)
 {
     const QFileInfo source(sourcePath);
@@ -33,7 +20,8 @@ void FileCopy::CopyFileByStream(const QString &sourcePath, const QString &target
     QFile in(sourcePath);
     errno = 0;
     if (!source.isFile() || !in.open(QIODevice::ReadOnly)) {
-        const QString why = source.isDir() ? QStringLiteral("它是一个文件夹") : reasonFor(sourcePath, FileFailure::Access::Read);
+        const QString why = source.isDir() ? QStringLiteral("它是一个文件夹")
+                                           : FileFailure::afterFailedCall(sourcePath, FileFailure::Access::Read);
         throw QzError(FileFailure::message(QStringLiteral("无法读取文件"), sourcePath, why));
     }
     copyDeviceToFile(in, targetPath);
@@ -48,7 +36,7 @@ void FileCopy::copyDeviceToFile(QIODevice &source, const QString &targetPath)
     out.setDirectWriteFallback(false);
     errno = 0;
     if (!out.open(QIODevice::WriteOnly))
-        throw QzError(FileFailure::message(writeFailed, targetPath, reasonFor(targetPath, FileFailure::Access::Write)));
+        throw QzError(FileFailure::message(writeFailed, targetPath, FileFailure::afterFailedCall(targetPath)));
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (;;) {
         const qint64 n = source.read(buffer.data(), buffer.size());
@@ -66,14 +54,14 @@ void FileCopy::copyDeviceToFile(QIODevice &source, const QString &targetPath)
             break;
         errno = 0;
         if (out.write(buffer.constData(), n) != n) {
-            const QString why = reasonFor(targetPath, FileFailure::Access::Write);
+            const QString why = FileFailure::afterFailedCall(targetPath);
             out.cancelWriting();
             throw QzError(FileFailure::message(writeFailed, targetPath, why));
         }
     }
     errno = 0;
     if (!out.commit())
-        throw QzError(FileFailure::message(writeFailed, targetPath, reasonFor(targetPath, FileFailure::Access::Write)));
+        throw QzError(FileFailure::message(writeFailed, targetPath, FileFailure::afterFailedCall(targetPath)));
 }
 
 void FileCopy::removeFile(const QString &path)

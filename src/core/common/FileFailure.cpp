@@ -135,6 +135,30 @@ QString FileFailure::probe(const QString &path, Access access)
     return {};
 }
 
+QString FileFailure::afterFailedCall(const QString &path, Access access)
+{
+    const int error = errno;
+    if (error != 0)
+        return reason(error, access, path);
+    const QString seen = probe(path, access);
+    return seen.isEmpty() ? reason(EIO, access) : seen;
+}
+
+QString FileFailure::temporaryFolder()
+{
+    const QString folder = QDir::tempPath();
+    const QString lead = QStringLiteral("临时文件夹") + quoted(folder);
+    if (!QFileInfo(folder).isDir())
+        return lead + QStringLiteral("不存在");
+    // A run's files need more than a few bytes: a disk with less than a megabyte left counts as full.
+    struct statvfs room {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0
+        && quint64(room.f_bavail) * room.f_frsize < quint64(1) << 20)
+        return lead + reason(ENOSPC);
+    const QString why = probe(QDir(folder).filePath(QStringLiteral(".qz-temporary")));
+    return why.isEmpty() ? QString() : lead + why;
+}
+
 QString FileFailure::quoted(const QString &path)
 {
     return QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path));

@@ -18,6 +18,14 @@ QString sqliteReason(int resultCode, int systemError, Access access = Access::Wr
 // When no error number is at hand: what can be seen of the path now (its folder missing or a file, the path a
 // folder, a read-only disk, no room left, no write permission). Empty when nothing can be seen.
 QString probe(const QString &path, Access access = Access::Write);
+// The reason for a file call on path that has just failed: the error number it left (errno, cleared before the
+// call), else what can be seen of the path, else 读写磁盘出错.
+QString afterFailedCall(const QString &path, Access access = Access::Write);
+
+// Why the temporary folder (TMPDIR) cannot take the files of a run: "临时文件夹“/tmp”磁盘已满" when its disk has
+// (almost) no room left, or what else can be seen of it (missing, read-only, no write permission). Empty when
+// nothing can be seen.
+QString temporaryFolder();
 
 // A path as the user knows it, in quotes: “/home/张/QZ2015.mdb”.
 QString quoted(const QString &path);

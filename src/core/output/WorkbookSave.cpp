@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -67,14 +66,6 @@ bool copyInto(QFile &source, int fd, QString &readFailure)
         if (!writeAll(fd, buffer.constData(), n))
             return false;
     }
-}
-
-// Whether the file system holding a folder has (almost) no room left.
-bool nearlyFull(const QString &folder)
-{
-    struct statvfs room {};
-    return ::statvfs(QFile::encodeName(folder).constData(), &room) == 0
-           && quint64(room.f_bavail) * room.f_frsize < quint64(1) << 20;
 }
 
 } // namespace
@@ -131,16 +122,18 @@ void WorkbookSave::save(Spreadsheet &spreadsheet, const QString &target)
 {
     checkTarget(target);
     QTemporaryDir staging;
-    if (!staging.isValid())
-        fail(target, QStringLiteral("无法建立临时文件夹（%1）").arg(staging.errorString()));
+    if (!staging.isValid()) {
+        const QString why = FileFailure::temporaryFolder();
+        fail(target, why.isEmpty() ? QStringLiteral("无法建立临时文件夹") : why);
+    }
     // The name keeps the target's suffix, which decides the file's format.
     const QString saved = staging.filePath(QStringLiteral("workbook.") + QFileInfo(target).suffix());
     try {
         spreadsheet.saveAs(saved);
     } catch (const SpreadsheetError &e) {
         // The user is told of the file they chose, not of the program's temporary one.
-        if (nearlyFull(staging.path()))
-            fail(target, QStringLiteral("临时文件夹%1所在的磁盘已满").arg(FileFailure::quoted(QDir::tempPath())));
+        if (const QString why = FileFailure::temporaryFolder(); !why.isEmpty())
+            fail(target, why);
         throw SpreadsheetError(QString(e.text()).replace(saved, QDir::toNativeSeparators(target)));
     }
     place(saved, target);

@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsPasswordStore.h"
 
+#include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 const QString passwordKey = QStringLiteral("Login/PASSWORD");
@@ -53,96 +54,113 @@ bool isControl(QChar c)
     return c.category() == QChar::Other_Control && c != u'\t';
 }
 
-// The value of hex digits, -1 when any is none (no sign, no blank).
-int hexValue(QStringView digits)
+// A line that may give the password, as the plain lines read.
+struct PasswordLine
 {
-    int value = 0;
-    for (const QChar c : digits) {
-        const int digit = c.isDigit() && c.unicode() < 0x80 ? c.unicode() - '0'
-                          : c.unicode() >= 'a' && c.unicode() <= 'f' ? c.unicode() - 'a' + 10
-                          : c.unicode() >= 'A' && c.unicode() <= 'F' ? c.unicode() - 'A' + 10
-                                                                     : -1;
-        if (digit < 0)
-            return -1;
-        value = value * 16 + digit;
-    }
-    return value;
+    int number;
+    bool escaped; // its group or key name holds an escape: the plain reading cannot tell what it names
+};
+
+// The password as the file's plain lines give it: every line read by itself, group and key names as they stand.
+struct PlainPassword
+{
+    QString why;               // why the file is not INI text; empty when it is
+    QList<PasswordLine> lines; // the lines that may give Login/PASSWORD
+    QString value;             // the value of the first of them
+};
+
+// A group or key name as a plain reader takes it: as it stands up to its first escape ("%", or "\", which
+// stands for "/"); of the rest it knows only that it is not empty.
+QString namePattern(QStringView name, bool &escaped)
+{
+    const auto escape = std::find_if(name.begin(), name.end(), [](QChar c) { return c == u'%' || c == u'\\'; });
+    if (escape == name.end())
+        return QRegularExpression::escape(name);
+    escaped = true;
+    return QRegularExpression::escape(name.first(escape - name.begin())) + QStringLiteral(".+");
 }
 
-// A group or key name as QSettings reads it: "%XX" and "%UXXXX" stand for a character, a backslash for "/".
-QString decodedName(QStringView name)
+// A value as it stands on its line, without the quotes around it; a value with a quote or backslash inside stays
+// as it is, so that the settings reader's reading of it never matches.
+QString plainValue(QStringView text)
 {
-    QString decoded;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        if (c == u'\\') {
-            decoded += u'/';
-            continue;
-        }
-        if (c == u'%') {
-            if (i + 5 < name.size() && name[i + 1] == u'U') {
-                if (const int code = hexValue(name.mid(i + 2, 4)); code >= 0) {
-                    decoded += QChar(char16_t(code));
-                    i += 5;
-                    continue;
-                }
-            }
-            if (i + 2 < name.size()) {
-                if (const int code = hexValue(name.mid(i + 1, 2)); code >= 0) {
-                    decoded += QChar(char16_t(code));
-                    i += 2;
-                    continue;
-                }
-            }
-        }
-        decoded += c;
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) {
+        const QStringView inner = text.sliced(1, text.size() - 2);
+        if (!inner.contains(u'"') && !inner.contains(u'\\'))
+            return inner.toString();
     }
-    return decoded;
+    return text.toString();
 }
 
 // QSettings reads almost any bytes as an INI file with nothing in it, which would be the empty password. So the
 // file must be INI text first: UTF-8 without NUL bytes or other control characters (a byte-order mark may lead),
-// each line a group, a key=value (which may go on after a line ending in a backslash), a comment or blank; and the
-// password is given at most once, or which of two values holds would be QSettings' choice.
-QString notIniText(QByteArray bytes)
+// each line a group, a key=value, a comment or blank. Keys before any group and in [General] have no group.
+PlainPassword plainPassword(QByteArray bytes)
 {
-    if (bytes.contains('\0'))
-        return QStringLiteral("文件不是文本（含有空字节）");
+    PlainPassword plain;
+    if (bytes.contains('\0')) {
+        plain.why = QStringLiteral("文件不是文本（含有空字节）");
+        return plain;
+    }
     if (bytes.startsWith(byteOrderMark))
         bytes.remove(0, byteOrderMark.size());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
-    if (utf8.hasError())
-        return QStringLiteral("文件不是 UTF-8 文本");
-    bool continued = false;
+    if (utf8.hasError()) {
+        plain.why = QStringLiteral("文件不是 UTF-8 文本");
+        return plain;
+    }
     int number = 0;
-    int passwordLines = 0;
     QString group;
+    bool groupEscaped = false;
     for (QStringView line : QStringView(text).split(u'\n')) {
         ++number;
         if (line.endsWith(u'\r'))
             line.chop(1);
-        if (std::any_of(line.begin(), line.end(), isControl))
-            return QStringLiteral("第 %1 行含有控制字符").arg(number);
+        if (std::any_of(line.begin(), line.end(), isControl)) {
+            plain.why = QStringLiteral("第 %1 行含有控制字符").arg(number);
+            return plain;
+        }
         const QStringView t = line.trimmed();
-        const bool partOfValue = continued;
-        continued = t.endsWith(u'\\');
-        if (partOfValue || t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
+        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
             continue;
         if (t.startsWith(u'[') && t.endsWith(u']')) {
-            // [General] holds the keys outside any group; "%General" is a group of that name.
-            const QStringView name = t.mid(1, t.size() - 2).trimmed();
-            group = name.compare(u"general", Qt::CaseInsensitive) == 0 ? QString() : decodedName(name) + u'/';
+            const QStringView name = t.sliced(1, t.size() - 2).trimmed();
+            groupEscaped = false;
+            const bool general = name.compare(u"general", Qt::CaseInsensitive) == 0;
+            group = general ? QString() : namePattern(name, groupEscaped) + u'/';
             continue;
         }
-        if (const qsizetype equals = t.indexOf(u'='); equals >= 0) {
-            // Compared as QSettings reads them, so that no spelling of the name slips past.
-            if (group + decodedName(t.first(equals).trimmed()) == passwordKey && ++passwordLines > 1)
-                return QStringLiteral("第 %1 行再次给出了口令").arg(number);
-            continue;
+        const qsizetype equals = t.indexOf(u'=');
+        if (equals < 0) {
+            plain.why = QStringLiteral("第 %1 行不是设置文件的格式").arg(number);
+            return plain;
         }
-        return QStringLiteral("第 %1 行不是设置文件的格式").arg(number);
+        bool escaped = groupEscaped;
+        const QString name = group + namePattern(t.first(equals).trimmed(), escaped);
+        if (QRegularExpression(QRegularExpression::anchoredPattern(name)).match(passwordKey).hasMatch()) {
+            if (plain.lines.isEmpty())
+                plain.value = plainValue(t.sliced(equals + 1).trimmed());
+            plain.lines.append({number, escaped});
+        }
     }
+    return plain;
+}
+
+// Where the plain lines and the settings reader disagree about the password, which of them the login would
+// follow is an accident of the file's form: a line continued by a backslash, a name written with escapes, a key
+// given twice. Such a file is damaged; empty when the two agree.
+QString disagreement(const PlainPassword &plain, const QVariant &read)
+{
+    if (plain.lines.size() > 1)
+        return QStringLiteral("文件已损坏：第 %1 行再次给出了口令").arg(plain.lines[1].number);
+    if (plain.lines.isEmpty())
+        return read.isValid() ? QStringLiteral("文件已损坏：口令没有写在 [Login] 组的 PASSWORD 行上") : QString();
+    const PasswordLine &line = plain.lines[0];
+    if (line.escaped)
+        return QStringLiteral("文件已损坏：第 %1 行的组名或键名带有转义，无法确定它是不是口令").arg(line.number);
+    if (read.typeId() != QMetaType::QString || read.toString() != plain.value)
+        return QStringLiteral("文件已损坏：第 %1 行的口令无法确定地读出").arg(line.number);
     return {};
 }
 
@@ -174,10 +192,12 @@ std::optional<QString> SettingsPasswordStore::read() const
     brokenFiles().remove(key);
 
     QFile file(m_path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        unreadable(m_path, file.errorString());
-    if (const QString why = notIniText(file.readAll()); !why.isEmpty())
-        unreadable(m_path, why);
+        unreadable(m_path, FileFailure::afterFailedCall(m_path, FileFailure::Access::Read));
+    const PlainPassword plain = plainPassword(file.readAll());
+    if (!plain.why.isEmpty())
+        unreadable(m_path, plain.why);
     file.close();
 
     const QSettings settings(m_path, QSettings::IniFormat);
@@ -186,11 +206,10 @@ std::optional<QString> SettingsPasswordStore::read() const
         brokenFiles().insert(key, {info.size(), info.lastModified(), statusText(settings.status())});
         unreadable(m_path, statusText(settings.status()));
     }
+    if (const QString why = disagreement(plain, value); !why.isEmpty())
+        unreadable(m_path, why);
     if (!value.isValid())
         return std::nullopt;
-    // A list or another type would turn into an empty text; only a plain text is a password.
-    if (value.typeId() != QMetaType::QString)
-        unreadable(m_path, QStringLiteral("口令的格式不正确"));
     return value.toString();
 }
 
@@ -202,36 +221,46 @@ void SettingsPasswordStore::write(const QString &value)
     // The new settings are written beside the file, read back, and only then put in its place, so a change either
     // holds or leaves the old file untouched.
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        unwritable(m_path, QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(info.absolutePath())));
+    errno = 0;
+    if (!QDir().mkpath(info.absolutePath())) {
+        const QString seen = FileFailure::probe(m_path);
+        unwritable(m_path, seen.isEmpty() ? FileFailure::afterFailedCall(info.absolutePath()) : seen);
+    }
     QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    errno = 0;
     if (!temporary.open())
-        unwritable(m_path, temporary.errorString());
+        unwritable(m_path, FileFailure::afterFailedCall(m_path));
     if (info.exists()) {
         QFile current(m_path);
+        errno = 0;
         if (!current.open(QIODevice::ReadOnly))
-            unwritable(m_path, current.errorString());
+            unwritable(m_path, FileFailure::afterFailedCall(m_path, FileFailure::Access::Read));
         QByteArray bytes = current.readAll();
         if (bytes.startsWith(byteOrderMark))
             bytes.remove(0, byteOrderMark.size());
+        errno = 0;
         if (temporary.write(bytes) != bytes.size() || !temporary.flush())
-            unwritable(m_path, temporary.errorString());
+            unwritable(m_path, FileFailure::afterFailedCall(m_path));
     }
     temporary.close();
     {
         QSettings settings(temporary.fileName(), QSettings::IniFormat);
         settings.setValue(passwordKey, value);
         settings.sync();
-        if (settings.status() != QSettings::NoError)
-            unwritable(m_path, statusText(settings.status()));
+        if (settings.status() != QSettings::NoError) {
+            const QString seen = FileFailure::probe(temporary.fileName());
+            unwritable(m_path, seen.isEmpty() ? statusText(settings.status()) : seen);
+        }
     }
+    // The read-back is of the program's own temporary file: its failure is told without the temporary's name.
+    bool readBack = false;
     try {
-        if (SettingsPasswordStore(temporary.fileName()).read() != value)
-            unwritable(m_path, QStringLiteral("写入的口令读不回来"));
-    } catch (const QzError &e) {
-        unwritable(m_path, e.text());
+        readBack = SettingsPasswordStore(temporary.fileName()).read() == value;
+    } catch (const QzError &) {
     }
+    if (!readBack)
+        unwritable(m_path, QStringLiteral("写入的口令读不回来"));
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
-        unwritable(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        unwritable(m_path, FileFailure::reason(errno, FileFailure::Access::Write, m_path));
     temporary.setAutoRemove(false);
 }

@@ -1,5 +1,6 @@
 #include "platform/uno/OfficeProcess.h"
 
+#include "core/common/FileFailure.h"
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/UnoStrings.h"
@@ -36,6 +37,8 @@ constexpr auto startTimeout = 90s;
 constexpr auto terminateTimeout = 15s;
 std::atomic<std::chrono::milliseconds::rep> callTimeoutMs{std::chrono::milliseconds(120s).count()};
 
+const QString startLead = QStringLiteral("无法启动电子表格程序");
+
 QString &officeProgram()
 {
     static QString program;
@@ -63,8 +66,17 @@ uno::Reference<uno::XComponentContext> localContext()
         }
     });
     if (!context.is())
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(failure));
+        throw SpreadsheetError((startLead + QStringLiteral("：%1")).arg(failure));
     return context;
+}
+
+// An office that cannot start for want of room in the temporary folder that holds its profile does whatever the
+// full disk makes of it (it exits, or hangs); the folder is then the reason.
+SpreadsheetError startFailure(const QString &reason)
+{
+    const QString folder = FileFailure::temporaryFolder();
+    return SpreadsheetError(startLead + QStringLiteral("：")
+                            + (folder.isEmpty() ? reason : folder + QStringLiteral("。")));
 }
 
 std::string utf8(const QString &text)
@@ -136,13 +148,12 @@ void OfficeProcess::launch()
     // The wrapper script, not soffice.bin: it restarts the office once when it made a fresh profile.
     const QString soffice = officeProgram().isEmpty() ? QStringLiteral(QZ_OFFICE_PROGRAM_DIR "/soffice") : officeProgram();
     if (!QFileInfo(soffice).isExecutable())
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：找不到 %1。").arg(soffice));
+        throw SpreadsheetError((startLead + QStringLiteral("：找不到 %1。")).arg(soffice));
 
     m_profile = std::make_unique<QTemporaryDir>(
         QDir::temp().filePath(QStringLiteral("%1%2-XXXXXX").arg(profilePrefix).arg(::getpid())));
     if (!m_profile->isValid())
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：无法建立临时文件夹（%1）。")
-                                   .arg(m_profile->errorString()));
+        throw startFailure(QStringLiteral("无法建立临时文件夹。"));
     m_profilePath = m_profile->path();
     m_pipeName = QStringLiteral("qz_office_%1_%2")
                      .arg(::getpid())
@@ -192,7 +203,7 @@ void OfficeProcess::launch()
     posix_spawn_file_actions_destroy(&files);
     if (failed != 0) {
         m_pid = 0;
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(failed))));
+        throw SpreadsheetError((startLead + QStringLiteral("：%1")).arg(QString::fromLocal8Bit(std::strerror(failed))));
     }
     startDeathWatch();
     m_watchdog = std::thread([this] { watch(); });
@@ -202,7 +213,7 @@ void OfficeProcess::startDeathWatch()
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        throw SpreadsheetError((startLead + QStringLiteral("：%1")).arg(QString::fromLocal8Bit(std::strerror(errno))));
     const std::string group = std::to_string(m_pid);
     const std::string profile = utf8(m_profilePath);
     const char *argv[] = {"/bin/sh", "-c", watchdogScript, "qz-office-watch", group.c_str(), profile.c_str(), nullptr};
@@ -225,7 +236,7 @@ void OfficeProcess::startDeathWatch()
     if (failed != 0) {
         ::close(ends[1]);
         m_watchPid = 0;
-        throw SpreadsheetError(QStringLiteral("无法启动电子表格程序：%1").arg(QString::fromLocal8Bit(std::strerror(failed))));
+        throw SpreadsheetError((startLead + QStringLiteral("：%1")).arg(QString::fromLocal8Bit(std::strerror(failed))));
     }
     m_watchPipe = ends[1];
 }
@@ -261,13 +272,11 @@ void OfficeProcess::connect()
     const uno::Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(localContext());
     const OUString url = toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipeName));
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
-    const QString lead = QStringLiteral("无法启动电子表格程序");
     for (;;) {
         if (!processAlive())
-            throw SpreadsheetError(lead + QStringLiteral("：程序启动后即退出。"));
+            throw startFailure(QStringLiteral("程序启动后即退出。"));
         if (std::chrono::steady_clock::now() > deadline)
-            throw SpreadsheetError(lead + QStringLiteral("：程序在 %1 秒内没有响应。")
-                                              .arg(std::chrono::seconds(startTimeout).count()));
+            throw startFailure(QStringLiteral("程序在 %1 秒内没有响应。").arg(std::chrono::seconds(startTimeout).count()));
         try {
             arm(std::chrono::duration_cast<std::chrono::milliseconds>(startTimeout));
             const uno::Reference<uno::XInterface> answer = resolver->resolve(url);
@@ -280,16 +289,16 @@ void OfficeProcess::connect()
             std::this_thread::sleep_for(100ms);
         } catch (const uno::Exception &e) {
             disarm();
-            throw SpreadsheetError(lead + QStringLiteral("：") + officeMessage(e));
+            throw startFailure(officeMessage(e));
         }
     }
     // The pipe name is unique, but make sure that the office that answered is the one started here: it must
     // run on the private profile and its process must still be alive.
-    run(lead, [&] {
+    run(startLead, [&] {
         const uno::Reference<util::XMacroExpander> expander = util::theMacroExpander::get(m_context);
         const QString profile = toQString(expander->expandMacros(OUString("$UserInstallation")));
         if (QUrl(profile).toLocalFile() != QUrl(toQString(fileUrl(m_profilePath))).toLocalFile() || !processAlive())
-            throw SpreadsheetError(lead + QStringLiteral("：应答的不是本程序启动的电子表格程序。"));
+            throw SpreadsheetError(startLead + QStringLiteral("：应答的不是本程序启动的电子表格程序。"));
         m_desktop = frame::Desktop::create(m_context);
     });
 }

@@ -122,6 +122,14 @@ QList<QStringList> csvRows(const QString &text)
     return rows;
 }
 
+// A temporary folder of the program's own that could not be made: the system's temporary folder is named.
+[[noreturn]] void noTemporaryFolder(const QString &lead)
+{
+    const QString why = FileFailure::temporaryFolder();
+    throw SpreadsheetError(lead + QStringLiteral("：") + (why.isEmpty() ? QStringLiteral("无法建立临时文件夹") : why)
+                           + QStringLiteral("。"));
+}
+
 // The texts a sheet shows, row by row from A1: the office writes the sheet as CSV in one call, each cell as shown.
 // Asking cell by cell costs a round trip to the office for each of them, minutes for a long list.
 QList<QStringList> shownTexts(const uno::Reference<sheet::XSpreadsheetDocument> &document,
@@ -129,7 +137,7 @@ QList<QStringList> shownTexts(const uno::Reference<sheet::XSpreadsheetDocument> 
 {
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw SpreadsheetError(QStringLiteral("无法建立临时文件夹（%1）。").arg(folder.errorString()));
+        noTemporaryFolder(QStringLiteral("无法读取工作表"));
     const QString path = folder.filePath(QStringLiteral("shown.csv"));
     const sal_Int16 index =
         uno::Reference<sheet::XCellRangeAddressable>(sheet, uno::UNO_QUERY_THROW)->getRangeAddress().Sheet;
@@ -492,7 +500,7 @@ void UnoSpreadsheet::printSheet(int sheet, const QString &jobName)
     const QString lead = QStringLiteral("无法打印第 %1 个工作表").arg(sheet);
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw SpreadsheetError(lead + QStringLiteral("：无法建立临时文件夹（%1）。").arg(folder.errorString()));
+        noTemporaryFolder(lead);
     const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
     exportSheet(sheet, pdf);
     const QString failure = printPdf(pdf, jobName);
@@ -504,7 +512,7 @@ void UnoSpreadsheet::previewSheet(int sheet, const QString &jobName)
 {
     QTemporaryDir folder;
     if (!folder.isValid())
-        throw SpreadsheetError(QStringLiteral("无法预览：无法建立临时文件夹（%1）。").arg(folder.errorString()));
+        noTemporaryFolder(QStringLiteral("无法预览"));
     const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
     exportSheet(sheet, pdf);
     const PreviewShower &shower = previewShower();

@@ -1,14 +1,17 @@
 #include "ui/audit/TFormPreview.h"
 
+#include "core/audit/AuditListWorkbook.h"
 #include "core/data/DataSet.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,6 +50,28 @@ void TFormPreview::FormCreate(QPrinter &printer)
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     printer.setFullPage(false);
+    // The job's name, as the 2011-onward list prints under.
+    printer.setDocName(AuditListWorkbook::jobName);
+}
+
+QFont TFormPreview::reportFont()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12); // 9 points at 96 dpi
+    return font;
+}
+
+int TFormPreview::detailHeight(const QStringList &texts, int bandWidth, QPaintDevice *device) const
+{
+    const QFontMetricsF metrics(reportFont(), device);
+    double text = 0;
+    int x = 0;
+    for (int k = 0; k < m_widths.size() && k < texts.size() && x + m_widths[k] < bandWidth; ++k) {
+        const QRectF box(0, 0, m_widths[k] - 6, 1e6);
+        text = std::max(text, metrics.boundingRect(box, int(Qt::TextWordWrap), texts[k]).height());
+        x += m_widths[k];
+    }
+    return std::max(kBand, int(std::ceil(text)) + 4);
 }
 
 void TFormPreview::paintReport(QPrinter *printer) const
@@ -56,31 +81,36 @@ void TFormPreview::paintReport(QPrinter *printer) const
     painter.scale(scale, scale);
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
     const int bandWidth = int(page.width() / scale);
-    const int bandsPerPage = std::max(1, int(page.height() / scale) / kBand - 1);
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(12); // 9 points at 96 dpi
-    painter.setFont(font);
+    const int pageHeight = int(page.height() / scale);
+    painter.setFont(reportFont());
     painter.setPen(QPen(Qt::black, 1));
 
+    // Each page: the header band, then the rows while they fit; a row taller than a page gets one of its own.
     const QList<QVariantList> &rows = m_rows.rows();
     qsizetype next = 0;
     do {
         if (next > 0)
             printer->newPage();
-        paintBand(painter, 0, bandWidth, m_captions, true);
-        for (int band = 1; band <= bandsPerPage && next < rows.size(); ++band, ++next) {
+        paintBand(painter, 0, kBand, bandWidth, m_captions, true);
+        for (int top = kBand; next < rows.size(); ++next) {
             QStringList texts;
             for (const QVariant &value : rows[next])
                 texts << value.toString();
-            paintBand(painter, band * kBand, bandWidth, texts, false);
+            const int height = detailHeight(texts, bandWidth, printer);
+            if (top > kBand && top + height > pageHeight)
+                break;
+            paintBand(painter, top, height, bandWidth, texts, false);
+            top += height;
         }
     } while (next < rows.size());
 }
 
 // The column walk: each column that still fits the band gets its text and a line on its left, and a rectangle
 // encloses them. Captions are centred; of the fields the first is centred, the second left- and the others
-// right-aligned, a right-aligned field kept three pixels off the line on its right.
-void TFormPreview::paintBand(QPainter &painter, int top, int bandWidth, const QStringList &texts, bool header) const
+// right-aligned, a right-aligned field kept three pixels off the line on its right. A field wraps within its
+// column, as the band is high enough for.
+void TFormPreview::paintBand(QPainter &painter, int top, int height, int bandWidth, const QStringList &texts,
+                             bool header) const
 {
     int x = 0;
     for (int k = 0; k < m_widths.size() && k < texts.size() && x + m_widths[k] < bandWidth; ++k) {
@@ -88,18 +118,18 @@ void TFormPreview::paintBand(QPainter &painter, int top, int bandWidth, const QS
         QRect box;
         int align = 0;
         if (header) {
-            box = QRect(x, top, width - 2, kBand);
-            align = Qt::AlignCenter;
+            box = QRect(x, top, width - 2, height);
+            align = Qt::AlignCenter | Qt::TextSingleLine;
         } else {
-            box = QRect(x + 2, top + 2, width - 6, kBand - 2);
-            align = Qt::AlignTop | (k == 0 ? Qt::AlignHCenter : k == 1 ? Qt::AlignLeft : Qt::AlignRight);
+            box = QRect(x + 2, top + 2, width - 6, height - 2);
+            align = Qt::AlignTop | Qt::TextWordWrap | (k == 0 ? Qt::AlignHCenter : k == 1 ? Qt::AlignLeft : Qt::AlignRight);
         }
         painter.save();
         painter.setClipRect(box);
-        painter.drawText(box, align | Qt::TextSingleLine, texts[k]);
+        painter.drawText(box, align, texts[k]);
         painter.restore();
-        painter.drawLine(x - 1, top, x - 1, top + kBand);
+        painter.drawLine(x - 1, top, x - 1, top + height);
         x += width;
     }
-    painter.drawRect(-1, top - 1, x, kBand + 2);
+    painter.drawRect(-1, top - 1, x, height + 2);
 }
