@@ -193,6 +193,25 @@ private slots:
         QCOMPARE(f.everything(), before);
     }
 
+    // This year's folder turned read-only while its database is open: nothing can be made beside the file, and
+    // the box says so rather than that the folder is missing.
+    void thisYearInAFolderTurnedReadOnly()
+    {
+        CarryFixture f;
+        f.lastYearSql(kLastYearSql);
+        f.currentYearSql(kCurrentYearSql);
+        f.dm->ADOConYear.close();
+        SmallDisk disk(ProgramFolder::yearFolder("2011"), 512);
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs the right to mount");
+        f.dm->ADOConYear.open(f.yearDatabase());
+        const QStringList before = f.everything();
+        QVERIFY(disk.makeReadOnlyUnderOpenFiles());
+        QCOMPARE(f.transfer(), (QStringList{kQuestion, kFailed + QStringLiteral("\n无法读写数据库“%1”：没有写入权限（磁盘是只读的）")
+                                                                     .arg(f.yearDatabase())}));
+        QCOMPARE(f.everything(), before);
+    }
+
     void failureMidwayRollsBack_data()
     {
         QTest::addColumn<QString>("lastYearChange");

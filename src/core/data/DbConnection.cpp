@@ -63,7 +63,8 @@ void DbConnection::fail(const QString &lead, const QSqlError &error, const QStri
     int code = error.nativeErrorCode().toInt();
     if (code == 0 && raw)
         code = sqlite3_extended_errcode(raw);
-    const QString why = FileFailure::sqliteReason(code, raw ? sqlite3_system_errno(raw) : 0);
+    const QString why =
+        FileFailure::sqliteReason(code, raw ? sqlite3_system_errno(raw) : 0, FileFailure::Access::Write, m_path);
     if (!why.isEmpty()) {
         const int primary = code & 0xff;
         const QString action = primary == SQLITE_FULL || primary == SQLITE_READONLY ? QStringLiteral("无法写入数据库")

@@ -289,34 +289,38 @@ private slots:
         QCOMPARE(again.loadAll({}).message, QString());
     }
 
-    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored.
+    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A
+    // disk that turns read-only under the open database takes the file's writes but no journal beside it.
     void saveThatCannotBeWritten_data()
     {
-        QTest::addColumn<bool>("full");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << true << "磁盘已满";
-        QTest::newRow("read-only disk") << false << "没有写入权限";
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("failure"); // %1: the year's database
+        QTest::newRow("full disk") << "full" << "无法写入数据库“%1”：磁盘已满";
+        QTest::newRow("read-only disk") << "read-only" << "无法写入数据库“%1”：没有写入权限";
+        QTest::newRow("disk turned read-only") << "turned read-only" << "无法读写数据库“%1”：没有写入权限（磁盘是只读的）";
     }
     void saveThatCannotBeWritten()
     {
-        QFETCH(bool, full);
-        QFETCH(QString, reason);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, failure);
         EntryTableFixture f;
         f.dm->ADOConYear.close();
         SmallDisk disk(ProgramFolder::yearFolder(f.yearText), 512);
         if (!disk.mounted())
             QSKIP("mounting a small file system needs the right to mount");
-        if (!full)
+        if (obstacle == "read-only")
             disk.makeReadOnly();
         f.dm->ADOConYear.open(f.yearDatabase());
         QVERIFY(f.tables->loadAll({}).ok);
         const QStringList before = f.rows("select * from tbl1");
         f.grid(0).setCellText(2, 3, "1,234.00");
-        if (full)
+        if (obstacle == "full")
             disk.fill();
+        if (obstacle == "turned read-only")
+            QVERIFY(disk.makeReadOnlyUnderOpenFiles());
         const EntryOutcome saved = f.tables->saveAll({});
         QVERIFY(!saved.ok);
-        const QString why = QStringLiteral("\n无法写入数据库“%1”：%2").arg(f.yearDatabase(), reason);
+        const QString why = u'\n' + failure.arg(f.yearDatabase());
         QVERIFY2(saved.message.endsWith(why) && saved.message.count('\n') == 1, qPrintable(saved.message));
         QCOMPARE(f.rows("select * from tbl1"), before);
     }
