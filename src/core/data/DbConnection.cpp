@@ -71,9 +71,9 @@ void DbConnection::fail(const QString &lead, const QSqlError &error, const QStri
                                                                                     : QStringLiteral("无法读写数据库");
         throw DbFileError(FileFailure::message(action, m_path, why), why);
     }
+    // The driver's text is SQLite's English: it goes to the details, with the statement.
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw DbError(statement.isEmpty() ? QStringLiteral("%1：%2").arg(lead, text)
-                                      : QStringLiteral("%1：%2\n%3").arg(lead, text, statement.simplified()));
+    throw DbError(lead, statement.isEmpty() ? text : text + u'\n' + statement.simplified());
 }
 
 void DbConnection::close()
