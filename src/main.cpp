@@ -1,6 +1,7 @@
 // Start-up: the data module first (it opens the system database), then the login and the main window.
 #include "core/common/AppTexts.h"
 #include "core/data/TfrmDM.h"
+#include "core/frame/AccountYears.h"
 #include "core/frame/InstanceLock.h"
 #include "platform/archive/LibArchiveReader.h"
 #include "platform/process/TerminationSignals.h"
@@ -25,6 +26,8 @@ int main(int argc, char **argv)
         ShowMessageBox(AppTexts::appTitle, refused, QMessageBox::Warning);
         return 1;
     }
+
+    AccountYears::removeLeftoverTemporaries();
 
     LibArchiveReader archive;
     Archive::install(&archive);

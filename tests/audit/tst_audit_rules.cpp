@@ -8,6 +8,7 @@
 #include "core/data/Query.h"
 #include "core/data/TfrmDM.h"
 #include "core/data/YearBreakpoints.h"
+#include "support/LaterColumns.h"
 #include "support/QueryRows.h"
 #include "support/TestFiles.h"
 #include "support/TestInstallation.h"
@@ -346,6 +347,40 @@ private slots:
         AuditYear y(year);
         y.sql(drop);
         QVERIFY_THROWS_EXCEPTION(DbError, y.run());
+    }
+
+    // A year whose 2011-onward entry window never opened lacks the columns that window adds (a year import takes
+    // such a file): the audit adds them first, as the window does, and decides every rule as on a year that has
+    // them. A through-2010 year is audited without them and keeps not having them.
+    void yearWithoutTheEntryWindowsColumns_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("2015") << "2015" << true;
+        QTest::newRow("2012") << "2012" << true;
+        QTest::newRow("2010") << "2010" << false;
+    }
+    void yearWithoutTheEntryWindowsColumns()
+    {
+        QFETCH(QString, year);
+        QFETCH(bool, added);
+        const auto audit = [&](bool withoutColumns, QStringList *lacked) {
+            AuditYear y(year);
+            if (withoutColumns)
+                dropLaterColumns(ProgramFolder::yearDatabase(year), ColumnOrigin::Reading2011);
+            y.sql(kTbl3Lines);
+            y.sql("insert into tbl4 (nLineID, sProjectID) values (2, '合计');\n"
+                  "insert into tbl4 (nLineID, sProjectID, nExpertNumber, dOtherOutlay) values (3, 'R-3', 1, 5);");
+            y.run();
+            if (lacked)
+                *lacked = lackedLaterColumns(y.db(), ColumnOrigin::Reading2011);
+            return y.marked();
+        };
+        QStringList lacked;
+        const QStringList without = audit(true, &lacked);
+        QVERIFY(!without.isEmpty());
+        QCOMPARE(without, audit(false, nullptr));
+        QCOMPARE(lacked.isEmpty(), added);
     }
 
     // The listing: failed rules in rule-number order, an empty text as it is, rows that merely carry positions

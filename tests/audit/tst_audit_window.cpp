@@ -286,7 +286,9 @@ private slots:
         QCOMPARE(failed, QStringList{"no window"});
         QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
         QCOMPARE(UiSeams::instance().shownBoxes().first().title, AppTexts::appTitle);
-        QVERIFY(UiSeams::instance().shownBoxes().first().text.contains("E16"));
+        // In the audit's words; the statement and the database's own text only behind the details button.
+        QCOMPARE(UiSeams::instance().shownBoxes().first().text, QStringLiteral("审核报表失败，原有的审核结果没有改动！"));
+        QVERIFY(UiSeams::instance().shownBoxes().first().details.contains("no such column: E16"));
         QVERIFY(!progressWindowLeft());
         QCOMPARE(queryRows(f.year(), "select * from tblAuditing order by rowid"), before);
     }

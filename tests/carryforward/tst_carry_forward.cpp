@@ -1,3 +1,4 @@
+#include "support/LaterColumns.h"
 #include "support/SmallDisk.h"
 #include "frame/YearFixture.h"
 #include "ui/frame/TfrmTransYearData.h"
@@ -123,6 +124,21 @@ private slots:
         QCOMPARE(f.everything(), once);
     }
 
+    // Both years without the columns the 2011-onward entry window adds (that window never opened on them): the
+    // balances are carried as on years that have them.
+    void yearsWithoutTheEntryWindowsColumns()
+    {
+        CarryFixture f(QStringLiteral("2014"), QStringLiteral("2015"));
+        for (const QString &year : {f.lastYear, f.yearText})
+            dropLaterColumns(ProgramFolder::yearDatabase(year), ColumnOrigin::Reading2011);
+        f.lastYearSql(kLastYearSql);
+        f.currentYearSql(kCurrentYearSql);
+        QCOMPARE(f.transfer(), (QStringList{kQuestion, kDone}));
+        QCOMPARE(f.rows("select E0,E1,A0,E3,A9 from tbl1"), QStringList{"103|104|201|333|999"});
+        QCOMPARE(f.rows("select nLineID from tbl7 order by nLineID"), (QStringList{"2", "3", "7"}));
+        QCOMPARE(f.rows("select nLineID from tbl8 order by nLineID"), (QStringList{"3", "5"}));
+    }
+
     void emptyListsStillClearThisYearsLines()
     {
         CarryFixture f;
@@ -174,10 +190,19 @@ private slots:
         QVERIFY(f.dm->ADOConLyear.isOpen());
     }
 
-    // tbl1, tbl2 and tbl7 are written before tbl8 fails: all of it is rolled back.
-    // This year's database on a full disk: the box names it and says why; the tables are as they were.
-    void thisYearOnAFullDisk()
+    // This year's database on a full disk, or in a folder turned read-only while the database is open (nothing
+    // can be made beside the file): the box names it and says why; the tables are as they were.
+    void thisYearCannotBeWritten_data()
     {
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("failure"); // %1: this year's database
+        QTest::newRow("full disk") << true << "无法写入数据库“%1”：磁盘已满";
+        QTest::newRow("folder turned read-only") << false << "无法读写数据库“%1”：没有写入权限（磁盘是只读的）";
+    }
+    void thisYearCannotBeWritten()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, failure);
         CarryFixture f;
         f.lastYearSql(kLastYearSql);
         f.currentYearSql(kCurrentYearSql);
@@ -187,12 +212,15 @@ private slots:
             QSKIP("mounting a small file system needs the right to mount");
         f.dm->ADOConYear.open(f.yearDatabase());
         const QStringList before = f.everything();
-        disk.fill();
-        QCOMPARE(f.transfer(),
-                 (QStringList{kQuestion, kFailed + QStringLiteral("\n无法写入数据库“%1”：磁盘已满").arg(f.yearDatabase())}));
+        if (full)
+            disk.fill();
+        else
+            QVERIFY(disk.makeReadOnlyUnderOpenFiles());
+        QCOMPARE(f.transfer(), (QStringList{kQuestion, kFailed + u'\n' + failure.arg(f.yearDatabase())}));
         QCOMPARE(f.everything(), before);
     }
 
+    // tbl1, tbl2 and tbl7 are written before tbl8 fails: all of it is rolled back.
     void failureMidwayRollsBack_data()
     {
         QTest::addColumn<QString>("lastYearChange");

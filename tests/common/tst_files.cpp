@@ -55,7 +55,7 @@ private slots:
         FailingSource source(100000);
         QVERIFY_THROWS_EXCEPTION(QzError, FileCopy::copyDeviceToFile(source, dst));
         QCOMPARE(readFile(dst), QByteArray("the old year"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"QZ2014.mdb"}); // no temporary left behind
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"QZ2014.mdb"}); // no temporary left behind
     }
 
     void copyErrors()

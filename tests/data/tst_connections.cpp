@@ -53,7 +53,7 @@ private slots:
             t.commit();
             QFAIL("the statement should have failed");
         } catch (const DbError &e) {
-            QVERIFY(e.text().contains("sNoSuchColumn"));
+            QVERIFY(e.details().contains("sNoSuchColumn"));
         }
         Query q(con, "select nLineID, sProjectID from tbl3 order by nLineID");
         QVERIFY(q.next());

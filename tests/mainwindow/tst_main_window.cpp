@@ -250,7 +250,8 @@ private slots:
         start("2014");
         QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
         QCOMPARE(UiSeams::instance().shownBoxes().first().title, AppTexts::appTitle);
-        QVERIFY(UiSeams::instance().shownTexts().first().contains("tblUnitInfo"));
+        QCOMPARE(UiSeams::instance().shownTexts().first(), QStringLiteral("读取2014年度的数据失败！"));
+        QVERIFY(UiSeams::instance().shownBoxes().first().details.contains("tblUnitInfo"));
         QCOMPARE(panels(), designTexts());
         QCOMPARE(gnInterval, 20);
         QCOMPARE(gsDataVersion, QStringLiteral("老版本数据"));

@@ -1,12 +1,12 @@
 #include "core/audit/AuditListNumbers.h"
 #include "core/common/QzError.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/DataSet.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/Query.h"
 #include "core/data/TableSchema.h"
 #include "core/data/YearDatabaseUpgrade.h"
-#include "core/entry/EntryColumnAdditions.h"
 #include "support/TestInstallation.h"
 #include "support/VectorGrid.h"
 
@@ -200,7 +200,7 @@ private slots:
             YearDatabaseUpgrade::run(con);
             QFAIL("the upgrade should have failed");
         } catch (const DbError &e) {
-            QVERIFY2(e.text().contains("tbl10"), qPrintable(e.text()));
+            QVERIFY2(e.details().contains("tbl10"), qPrintable(e.details()));
         }
         QVERIFY(Query::hasColumn(con, "tbl5", "dExpertPocketMoney"));
         QCOMPARE(rulesOf(con), QStringList{"408|旧规则408"});
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(dropped > 0);
 
         YearDatabaseUpgrade::run(con);
-        EntryColumnAdditions::run(con);
+        ColumnAdditions::addBeforeReading(con, ReportLayout::Layout2011);
         VectorGrid list(3, 1);
         DataSet result;
         AuditListNumbers::number(con, list, result);

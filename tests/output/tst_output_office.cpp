@@ -5,6 +5,7 @@
 #include "core/common/Clock.h"
 #include "core/output/ExportRun.h"
 #include "core/output/PrintRun.h"
+#include "support/LaterColumns.h"
 #include "support/PrintQueue.h"
 #include "support/SharedOffice.h"
 #include "support/WorkbookRender.h"
@@ -35,6 +36,7 @@ private slots:
     void cleanupTestCase();
     void exportedWorkbookRendersAndReadsBack_data();
     void exportedWorkbookRendersAndReadsBack();
+    void yearWithoutTheEntryWindowsColumnsExports();
     void legacyExportRendersAndReadsBack_data();
     void legacyExportRendersAndReadsBack();
     void printGivesTheTickedSheetOnly_data();
@@ -114,6 +116,26 @@ void TestOutputOffice::exportedWorkbookRendersAndReadsBack()
     QCOMPARE(cover.cell(23, 5).text, QStringLiteral("张三"));
     QCOMPARE(cover.cell(23, 10).text, QStringLiteral("李四"));
     QVERIFY(cover.cell(23, 14).isEmpty());
+}
+
+// A year whose 2011-onward entry window never opened lacks the columns that window adds (a year import takes such
+// a file): the export adds them, as the window does, and writes every table; the cells of those columns are empty.
+void TestOutputOffice::yearWithoutTheEntryWindowsColumnsExports()
+{
+    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    dropLaterColumns(ProgramFolder::yearDatabase(f.yearText), ColumnOrigin::Reading2011);
+    f.sql(QStringLiteral("insert into tbl4 (nLineID, sProjectID, sProjectName, dOtherOutlay, dTotal) "
+                         "values (2, '合计', '', 5, 5), (3, 'P-4', '软件项目', 5, 5)"));
+    const QString target = m_out.filePath(QStringLiteral("无新列.xls"));
+    ExportRun::run(f.database, f.traits(), f.values, target);
+
+    const QList<RenderedSheet> rendered = reopenAndRender(target, 16, renderFolder(m_out, QStringLiteral("无新列")));
+    QCOMPARE(rendered.size(), 16);
+    QCOMPARE(rendered.at(4).cell(7, 2).text, QStringLiteral("P-4"));
+    const RenderedSheet &costs = rendered.at(5);
+    QCOMPARE(costs.cell(7, 2).text, QStringLiteral("P-4"));
+    QCOMPARE(costs.cell(7, 9).text, QStringLiteral("5.00")); // 其他费用
+    QVERIFY(costs.cell(7, 8).isEmpty());                     // 城市间交通费
 }
 
 void TestOutputOffice::legacyExportRendersAndReadsBack_data()

@@ -7,10 +7,12 @@
 #include "core/output/PrintRun.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
+#include "support/LaterColumns.h"
 #include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +32,8 @@ class TestOutputRuns : public QObject
 private slots:
     void printsTheTickedItemsSheetAfterSheet();
     void failingQueryEndsThePrintWithItsErrorAfterWhatWasPrinted();
+    void yearWithoutTheEntryWindowsColumns_data();
+    void yearWithoutTheEntryWindowsColumns();
     void emptyTableNotHeadedPrintsItsSheetsAsTheTemplateHasThem();
     void auditTableOfAYearWithoutItPrintsNothing();
     void previewSavesTheFileThenShowsTheListedSheets();
@@ -59,15 +63,57 @@ void TestOutputRuns::printsTheTickedItemsSheetAfterSheet()
              (QStringList{QStringLiteral("markSaved"), QStringLiteral("close"), QStringLiteral("quit")}));
 }
 
+// The table's words, as the entry window's load has them; the statement only in the details.
 void TestOutputRuns::failingQueryEndsThePrintWithItsErrorAfterWhatWasPrinted()
 {
     OutputFixture f;
     f.sql(QStringLiteral("drop table tbl3"));
-    QVERIFY_THROWS_EXCEPTION(DbError,
-                             PrintRun::run(f.database, f.traits(), f.values, {0, 2}, PrintRun::Mode::Print, {}));
+    try {
+        PrintRun::run(f.database, f.traits(), f.values, {0, 2}, PrintRun::Mode::Print, {});
+        QFAIL("the print should have failed");
+    } catch (const DbError &e) {
+        QCOMPARE(e.text(), QStringLiteral("读取表3数据失败！"));
+        QVERIFY2(e.details().contains(QLatin1String("no such table: tbl3")), qPrintable(e.details()));
+    }
     QCOMPARE(printed(f), QStringList{QStringLiteral("print 1")});
     QCOMPARE(f.calls().last(), QStringLiteral("quit"));
     QVERIFY(!f.calls().contains(QStringLiteral("activate 3")));
+}
+
+// A year whose 2011-onward entry window never opened lacks the columns that window adds (a year import takes such
+// a file): print, preview and export add them first, as the window does, and write the year's lines. A
+// through-2010 year is read without them and keeps not having them.
+void TestOutputRuns::yearWithoutTheEntryWindowsColumns_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("2015 print") << "2015" << "print" << true;
+    QTest::newRow("2015 preview") << "2015" << "preview" << true;
+    QTest::newRow("2015 export") << "2015" << "export" << true;
+    QTest::newRow("2010 print") << "2010" << "print" << false;
+    QTest::newRow("2010 export") << "2010" << "export" << false;
+}
+
+void TestOutputRuns::yearWithoutTheEntryWindowsColumns()
+{
+    QFETCH(QString, year);
+    QFETCH(QString, run);
+    QFETCH(bool, added);
+    OutputFixture f(year);
+    dropLaterColumns(ProgramFolder::yearDatabase(year), ColumnOrigin::Reading2011);
+    f.sql(QStringLiteral("insert into tbl4 (nLineID, sProjectID, sProjectName) values (2, '合计', '')"));
+    f.sql(QStringLiteral("insert into tbl4 (nLineID, sProjectID, sProjectName) values (3, 'P-4', '软件项目')"));
+    QTemporaryDir out;
+    const int tbl4Item = 3;
+    if (run == QLatin1String("export"))
+        ExportRun::run(f.database, f.traits(), f.values, out.filePath(QStringLiteral("输出.xls")));
+    else
+        PrintRun::run(f.database, f.traits(), f.values, {tbl4Item},
+                      run == QLatin1String("print") ? PrintRun::Mode::Print : PrintRun::Mode::View,
+                      out.filePath(QStringLiteral("预览.xls")));
+    QVERIFY(!f.calls().filter(QRegularExpression(QStringLiteral("^text \\d+ \\d+ P-4$"))).isEmpty());
+    QCOMPARE(lackedLaterColumns(f.database, ColumnOrigin::Reading2011).isEmpty(), added);
 }
 
 void TestOutputRuns::emptyTableNotHeadedPrintsItsSheetsAsTheTemplateHasThem()

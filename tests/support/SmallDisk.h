@@ -46,7 +46,7 @@ public:
     }
     ~SmallDisk()
     {
-        if (m_mounted)
+        for (int mounts = m_mounted ? m_views + 1 : 0; mounts > 0; --mounts)
             ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
     }
     SmallDisk(const SmallDisk &) = delete;
@@ -72,7 +72,20 @@ public:
         ::mount(nullptr, QFile::encodeName(m_folder).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
     }
 
+    // Read-only from now on while files stay open for writing, as a disk the system turns read-only under a
+    // running program: those files are still written, but no new file can be made beside them (a plain remount is
+    // refused while a file is open for writing). A read-only view of the disk is laid over it.
+    bool makeReadOnlyUnderOpenFiles()
+    {
+        const QByteArray folder = QFile::encodeName(m_folder);
+        if (!m_mounted || ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        ++m_views;
+        return ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+
 private:
     QString m_folder;
     bool m_mounted = false;
+    int m_views = 0;
 };

@@ -59,11 +59,13 @@ private slots:
         QCOMPARE(UiSeams::instance().shownBoxes().first().title, QStringLiteral("提示"));
         UiSeams::instance().clearShown();
 
-        // Any other error is shown under the application title, and the program goes on.
-        QVERIFY(!RunCommand([] { throw DbError(QStringLiteral("no such table: tbl1")); }));
+        // Any other error is shown under the application title, its details behind the box's details button, and
+        // the program goes on.
+        QVERIFY(!RunCommand([] { throw DbError(QStringLiteral("读取表1数据失败！"), QStringLiteral("no such table: tbl1")); }));
         QCOMPARE(UiSeams::instance().shownBoxes().size(), 1);
         QCOMPARE(UiSeams::instance().shownBoxes().first().title, AppTexts::appTitle);
-        QCOMPARE(UiSeams::instance().shownBoxes().first().text, QStringLiteral("no such table: tbl1"));
+        QCOMPARE(UiSeams::instance().shownBoxes().first().text, QStringLiteral("读取表1数据失败！"));
+        QCOMPARE(UiSeams::instance().shownBoxes().first().details, QStringLiteral("no such table: tbl1"));
         QVERIFY(RunCommand([] {}));
     }
 

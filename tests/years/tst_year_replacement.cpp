@@ -1,5 +1,8 @@
 #include "support/TestFiles.h"
+#include "support/TestInstallation.h"
+#include "core/common/FileCopy.h"
 #include "core/common/QzError.h"
+#include "core/data/ProgramFolder.h"
 #include "core/frame/AccountYears.h"
 
 #include <QTemporaryDir>
@@ -51,6 +54,43 @@ void writeCrashedYear(const QString &target)
     writeFile(target, readFile(path));
     writeFile(target + "-journal", readFile(path + "-journal"));
     writer.exec("rollback");
+}
+// A source that hands out its bytes and, at its first read, notes the files then in the target's folder: the
+// copy's temporary among them.
+class WatchedSource : public QIODevice
+{
+public:
+    WatchedSource(QByteArray bytes, QString folder) : m_bytes(std::move(bytes)), m_folder(std::move(folder))
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    QStringList seen;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (seen.isEmpty())
+            seen = QDir(m_folder).entryList(QDir::Files | QDir::Hidden);
+        const qint64 n = std::min(max, qint64(m_bytes.size()) - m_at);
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    QString m_folder;
+    qint64 m_at = 0;
+};
+
+void makeFile(const QString &path, const QDateTime &modified)
+{
+    writeFile(path, "left over");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 } // namespace
 
@@ -105,6 +145,56 @@ private slots:
             if (!interrupted)
                 break;
         }
+    }
+
+    // A new year or an import killed before its copy took the year database's name leaves the copy's temporary,
+    // full size, in the year folder. The next replacement there, or the next start, removes it and those of the
+    // Receive folder, and nothing else: the user's files of like names stay.
+    void leftoverTemporariesGo_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("next replacement") << false;
+        QTest::newRow("next start") << true;
+    }
+    void leftoverTemporariesGo()
+    {
+        QFETCH(bool, atStart);
+        TestInstallation installation;
+        installation.addYear("2015");
+        const QString folder = ProgramFolder::yearFolder("2015");
+        const QString database = ProgramFolder::yearDatabase("2015");
+        const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        WatchedSource source(readFile(ProgramFolder::templateDatabase()), folder);
+        FileCopy::copyDeviceToFile(source, database);
+        QStringList temporaries = source.seen;
+        for (const QString &name : before)
+            temporaries.removeOne(name);
+        QCOMPARE(temporaries.size(), 1);
+
+        // The copy's temporary, and its journal, as a run killed a day ago left them.
+        const QDateTime earlierRun = QDateTime::currentDateTime().addDays(-1);
+        const QString leftover = temporaries.first();
+        makeFile(QDir(folder).filePath(leftover), earlierRun);
+        makeFile(QDir(folder).filePath(leftover + "-journal"), earlierRun);
+        QDir(folder).mkdir("Receive");
+        makeFile(QDir(ProgramFolder::receiveFolder("2015")).filePath(leftover), earlierRun);
+        const QStringList kept{"QZ2014.mdb.Ab12Cd", "QZ2015.mdb.abc123", "QZ2015.mdb.abc123x", "QZ2015.mdb.backup",
+                               "QZ2015.mdb.bak", leftover + ".bak"};
+        for (const QString &name : kept)
+            makeFile(QDir(folder).filePath(name), earlierRun);
+
+        if (atStart)
+            AccountYears::removeLeftoverTemporaries();
+        else
+            AccountYears::replaceYearDatabase(ProgramFolder::templateDatabase(), database);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList expected = kept + QStringList{"QZ2015.mdb"};
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+        if (atStart)
+            QCOMPARE(QDir(ProgramFolder::receiveFolder("2015")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

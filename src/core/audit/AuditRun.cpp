@@ -3,6 +3,7 @@
 #include "core/audit/AuditScripts.h"
 #include "core/common/Currency.h"
 #include "core/common/QzError.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
 
@@ -39,7 +40,7 @@ Currency figure(const QList<SelectionRead> &reads, const FigureRule::Figure &f, 
         return {};
     const int column = r.first.indexOf(f.column);
     if (column < 0)
-        throw QzError(QStringLiteral("审核规则读取的列 %1 不在查询结果中：%2").arg(f.column, selection.sql));
+        throw QzError(QStringLiteral("审核规则读取的列 %1 不在查询结果中").arg(f.column), selection.sql);
     return Currency::fromVariant(r.first.value(column));
 }
 
@@ -52,18 +53,23 @@ void AuditRun::run(const AuditRunContext &context)
 
 void AuditRun::run(const AuditRunContext &context, const AuditScript &script)
 {
-    Transaction transaction(context.year);
-    const auto open = [&] {
-        if (context.progressOpened)
-            context.progressOpened(script.progressMaximum);
-    };
-    if (script.progressBeforeReset)
-        open();
-    Query::exec(context.year, QStringLiteral("update tblAuditing set bError=0, sPosition=''"));
-    if (!script.progressBeforeReset)
-        open();
-    runSteps(context, script.steps);
-    transaction.commit();
+    ColumnAdditions::addBeforeReading(context.year, context.traits.layout);
+    try {
+        Transaction transaction(context.year);
+        const auto open = [&] {
+            if (context.progressOpened)
+                context.progressOpened(script.progressMaximum);
+        };
+        if (script.progressBeforeReset)
+            open();
+        Query::exec(context.year, QStringLiteral("update tblAuditing set bError=0, sPosition=''"));
+        if (!script.progressBeforeReset)
+            open();
+        runSteps(context, script.steps);
+        transaction.commit();
+    } catch (const DbError &e) {
+        e.rethrowInWordsOf(QStringLiteral("审核报表失败，原有的审核结果没有改动！"));
+    }
 }
 
 void AuditRun::runSteps(const AuditRunContext &context, const std::vector<AuditStep> &steps)

@@ -4,9 +4,10 @@
 #include "core/audit/AuditRunContext.h"
 
 // Runs an audit script over the stored report tables of the year database and records every rule's result in
-// its row of tblAuditing. The whole run is one transaction: the reset and every result are committed together,
-// and a failing statement rolls all of it back and is thrown (DbError), leaving the stored results as they were.
-// A rule whose row is missing is evaluated and changes nothing.
+// its row of tblAuditing. The year gets the columns its layout is read with first (ColumnAdditions). The whole
+// run is one transaction: the reset and every result are committed together, and a failing statement rolls all
+// of it back and is thrown (DbError, in the audit's words), leaving the stored results as they were. A rule
+// whose row is missing is evaluated and changes nothing.
 class AuditRun
 {
 public:

@@ -21,14 +21,24 @@ QString fileInThePath(const QString &path)
             return {};
     }
 }
+
+bool onReadOnlyDisk(const QString &folder)
+{
+    struct statvfs fs {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && (fs.f_flag & ST_RDONLY);
+}
 } // namespace
 
 QString FileFailure::reason(int error, Access access, const QString &path)
 {
     const bool writing = access == Access::Write;
-    // A file system that takes no new files (/proc) answers a create with "no such file" in a folder that is there.
-    if (error == ENOENT && writing && !path.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).isDir())
-        error = EACCES;
+    // A folder that is there but takes no new file answers "no such file": a file system that takes none (/proc)
+    // does so to a create, and SQLite, refused a journal beside its database, tries it read-only before it gives up.
+    if (error == ENOENT && writing && !path.isEmpty()) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QFileInfo(folder).isDir())
+            error = onReadOnlyDisk(folder) ? EROFS : EACCES;
+    }
     switch (error) {
     case EACCES:
     case EPERM:
@@ -69,7 +79,7 @@ QString FileFailure::reason(int error, Access access, const QString &path)
     }
 }
 
-QString FileFailure::sqliteReason(int resultCode, int systemError, Access access)
+QString FileFailure::sqliteReason(int resultCode, int systemError, Access access, const QString &path)
 {
     switch (resultCode & 0xff) {
     case SQLITE_FULL:
@@ -78,7 +88,7 @@ QString FileFailure::sqliteReason(int resultCode, int systemError, Access access
     case SQLITE_LOCKED:
         return QStringLiteral("文件被占用（另一个程序正在使用它）");
     case SQLITE_READONLY:
-        return systemError ? reason(systemError, Access::Write) : reason(EACCES, Access::Write);
+        return systemError ? reason(systemError, Access::Write, path) : reason(EACCES, Access::Write);
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return reason(EACCES, access);
@@ -89,9 +99,9 @@ QString FileFailure::sqliteReason(int resultCode, int systemError, Access access
     case SQLITE_NOMEM:
         return reason(ENOMEM);
     case SQLITE_CANTOPEN:
-        return systemError ? reason(systemError, access) : QStringLiteral("无法打开文件");
+        return systemError ? reason(systemError, access, path) : QStringLiteral("无法打开文件");
     case SQLITE_IOERR:
-        return systemError ? reason(systemError, access) : reason(EIO);
+        return systemError ? reason(systemError, access, path) : reason(EIO);
     default:
         return {};
     }

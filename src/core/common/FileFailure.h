@@ -9,12 +9,13 @@ namespace FileFailure {
 enum class Access { Read, Write };
 
 // The reason for a failed system call's error number; with the path a call on it failed for, a creation refused as
-// "no such file" in a folder that is there reads as 没有写入权限, and a file standing among the path's folders is
-// named.
+// "no such file" in a folder that is there reads as 没有写入权限 (the disk's being read-only, when it is), and a
+// file standing among the path's folders is named.
 QString reason(int error, Access access = Access::Write, const QString &path = {});
-// The reason for a failed SQLite call: the system's error where SQLite met one, else the result code's meaning.
-// Empty when the failure is not the file's (a statement the database refused).
-QString sqliteReason(int resultCode, int systemError, Access access = Access::Write);
+// The reason for a failed SQLite call: the system's error where SQLite met one (read as reason() reads it for the
+// database's path, when given), else the result code's meaning. Empty when the failure is not the file's (a
+// statement the database refused).
+QString sqliteReason(int resultCode, int systemError, Access access = Access::Write, const QString &path = {});
 // When no error number is at hand: what can be seen of the path now (its folder missing or a file, the path a
 // folder, a read-only disk, no room left, no write permission). Empty when nothing can be seen.
 QString probe(const QString &path, Access access = Access::Write);

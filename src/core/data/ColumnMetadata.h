@@ -20,7 +20,7 @@ enum class ColumnKind {
 enum class ColumnOrigin {
     Template,
     StartUpgrade,       // added at start for new-version data
-    EntryWindowOpening, // added each time the 2011-onward entry window opens
+    Reading2011,        // added before a 2011-onward year is read (ColumnAdditions::addBeforeReading)
     AuditPrint,         // added by the through-2010 audit print
 };
 

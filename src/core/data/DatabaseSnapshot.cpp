@@ -4,21 +4,16 @@
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <sqlite3.h>
-#include <unistd.h>
 
 namespace {
 constexpr int busyTimeoutMs = 10000;
@@ -116,52 +111,6 @@ void quickCheck(sqlite3 *db, const QString &sourcePath)
                                            QStringLiteral("复制出的数据库未通过检查，数据库文件可能已损坏")));
 }
 
-const QString temporaryPrefix = QStringLiteral(".qz-copy-");
-
-// When this program started: a temporary of ours older than that cannot belong to a copy of this run.
-const QDateTime programStart = QDateTime::currentDateTimeUtc();
-
-bool isTemporaryOfOurs(const QString &name)
-{
-    static const QRegularExpression form(QStringLiteral("^\\.qz-copy-[0-9a-f]{16}\\.tmp(-journal)?$"));
-    return form.match(name).hasMatch();
-}
-
-// Whether any process has the file open, by the open descriptors every process lists under /proc.
-bool heldOpen(const QString &canonicalPath)
-{
-    const QByteArray wanted = QFile::encodeName(canonicalPath);
-    const QDir proc(QStringLiteral("/proc"));
-    for (const QString &pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (pid.isEmpty() || !pid.front().isDigit())
-            continue;
-        const QDir fds(proc.filePath(pid + QStringLiteral("/fd")));
-        for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
-            char target[4096];
-            const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
-            if (n == wanted.size() && std::memcmp(target, wanted.constData(), size_t(n)) == 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-// A copy killed mid-way leaves its temporary (and its journal) in the user's folder. Before the next copy into
-// that folder those of earlier runs go: only names of our own form, older than this run, open in no process.
-void removeStaleTemporaries(const QDir &folder)
-{
-    const QStringList names =
-        folder.entryList({temporaryPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QString &name : names) {
-        if (!isTemporaryOfOurs(name))
-            continue;
-        const QFileInfo info(folder.filePath(name));
-        if (info.lastModified().toUTC() >= programStart || heldOpen(info.canonicalFilePath()))
-            continue;
-        QFile::remove(info.filePath());
-    }
-}
-
 bool journalBeside(const QString &databasePath)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
@@ -207,12 +156,9 @@ void DatabaseSnapshot::copy(const QString &sourcePath, const QString &targetPath
     if (!folder.isDir())
         throw QzError(FileFailure::message(QStringLiteral("无法写入文件"), targetPath, FileFailure::probe(targetPath)));
 
-    removeStaleTemporaries(QDir(target.absolutePath()));
-    // A short name of its own: the target's name may already take all 255 bytes a name can have. Failures on it
-    // are told by the target's name, the one the user knows.
-    const QString temporaryPath = QDir(target.absolutePath())
-                                      .filePath(QString(temporaryPrefix + QStringLiteral("%1.tmp"))
-                                                    .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+    FileCopy::removeLeftoverTemporaries(target.absolutePath());
+    // Failures on the temporary are told by the target's name, the one the user knows.
+    const QString temporaryPath = FileCopy::temporaryBeside(targetPath);
     const QString writeFailed = QStringLiteral("无法写入文件");
     try {
         {

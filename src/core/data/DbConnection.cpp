@@ -63,16 +63,17 @@ void DbConnection::fail(const QString &lead, const QSqlError &error, const QStri
     int code = error.nativeErrorCode().toInt();
     if (code == 0 && raw)
         code = sqlite3_extended_errcode(raw);
-    const QString why = FileFailure::sqliteReason(code, raw ? sqlite3_system_errno(raw) : 0);
+    const QString why =
+        FileFailure::sqliteReason(code, raw ? sqlite3_system_errno(raw) : 0, FileFailure::Access::Write, m_path);
     if (!why.isEmpty()) {
         const int primary = code & 0xff;
         const QString action = primary == SQLITE_FULL || primary == SQLITE_READONLY ? QStringLiteral("无法写入数据库")
                                                                                     : QStringLiteral("无法读写数据库");
         throw DbFileError(FileFailure::message(action, m_path, why), why);
     }
+    // The driver's text is SQLite's English: it goes to the details, with the statement.
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw DbError(statement.isEmpty() ? QStringLiteral("%1：%2").arg(lead, text)
-                                      : QStringLiteral("%1：%2\n%3").arg(lead, text, statement.simplified()));
+    throw DbError(lead, statement.isEmpty() ? text : text + u'\n' + statement.simplified());
 }
 
 void DbConnection::close()

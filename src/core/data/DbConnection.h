@@ -26,7 +26,7 @@ public:
     QSqlDatabase database() const;
 
     // Throws for a failed call on this connection: DbFileError naming the file and the reason when the file was
-    // the trouble, else DbError with the lead, the driver's text and the statement.
+    // the trouble, else DbError with the lead as its text and the driver's text and the statement as its details.
     [[noreturn]] void fail(const QString &lead, const QSqlError &error, const QString &statement = {}) const;
 
 private:

@@ -6,18 +6,25 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+namespace {
+// A statement the database cannot take as it is (it lacks a table or a column the statement names), and one it
+// refused when run (a constraint, a trigger).
+const QString kUnfit = QStringLiteral("数据库的表结构与程序不符");
+const QString kRefused = QStringLiteral("数据库拒绝执行这次读写");
+} // namespace
+
 Query::Query(const DbConnection &connection, const QString &sql, const QVariantList &params)
     : m_connection(&connection), m_query(connection.database())
 {
     if (!connection.isOpen())
-        throw DbError(QStringLiteral("数据库连接 %1 没有打开\n%2").arg(connection.name(), sql.simplified()));
+        throw DbError(QStringLiteral("数据库没有打开"), connection.name() + u'\n' + sql.simplified());
     m_query.setForwardOnly(true);
     if (!m_query.prepare(sql))
-        connection.fail(QStringLiteral("SQL语句错误"), m_query.lastError(), sql);
+        connection.fail(kUnfit, m_query.lastError(), sql);
     for (const QVariant &p : params)
         m_query.addBindValue(p);
     if (!m_query.exec())
-        connection.fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), sql);
+        connection.fail(kRefused, m_query.lastError(), sql);
 }
 
 void Query::execAgain(const QVariantList &params)
@@ -25,7 +32,7 @@ void Query::execAgain(const QVariantList &params)
     for (int i = 0; i < params.size(); ++i)
         m_query.bindValue(i, params[i]);
     if (!m_query.exec())
-        m_connection->fail(QStringLiteral("SQL语句执行失败"), m_query.lastError(), m_query.lastQuery());
+        m_connection->fail(kRefused, m_query.lastError(), m_query.lastQuery());
 }
 
 int Query::exec(const DbConnection &connection, const QString &sql, const QVariantList &params)

@@ -24,3 +24,8 @@ QString ReportTable::ruleLabel() const
 {
     return QStringLiteral("【表%1】").arg(reportNumber);
 }
+
+QString ReportTable::readFailed() const
+{
+    return QStringLiteral("读取表%1数据失败！").arg(reportNumber);
+}

@@ -33,5 +33,6 @@ struct ReportTable
     QString tabSheetName() const; // TabSheet10
     int gridNumber() const { return dbTableNumber; }
     QString ruleLabel() const;    // 【表7】, as in finding lines and rule texts
+    QString readFailed() const;   // 读取表7数据失败！, when its stored record or lines cannot be read
     bool isStoredIn(int year) const { return year >= firstStoredYear; }
 };

@@ -97,7 +97,7 @@ QList<ColumnMetadata> tbl4or5(const char *legacyPlanColumn)
         .add("dIntViaticum", K::Money)
         .add("dExpertAlimony", K::Money)
         .add("dExpertPocketMoney", K::Money, V::From2015, O::StartUpgrade)
-        .add("dCityTraffic", K::Money, V::Layout2011, O::EntryWindowOpening)
+        .add("dCityTraffic", K::Money, V::Layout2011, O::Reading2011)
         .add("dOtherOutlay", K::Money)
         .add("dTotal", K::Money)
         .take();
@@ -161,10 +161,10 @@ QList<ColumnMetadata> tbl9()
     c.add("nLineID", K::Integer);
     for (int k = 0; k <= 16; ++k)
         c.add(QStringLiteral("E%1").arg(k), K::Money, tbl9FigureUse(k));
-    c.add("E34", K::Money, V::Layout2011, O::EntryWindowOpening);
+    c.add("E34", K::Money, V::Layout2011, O::Reading2011);
     for (int k = 0; k <= 16; ++k)
         c.add(QStringLiteral("E%1").arg(17 + k), K::Text, tbl9FigureUse(k));
-    c.add("E35", K::Text, V::Layout2011, O::EntryWindowOpening);
+    c.add("E35", K::Text, V::Layout2011, O::Reading2011);
     return c.take();
 }
 
@@ -176,7 +176,7 @@ QList<ColumnMetadata> tbl10()
         .add("nLineID", K::Integer, L)
         .add("sProjectID", K::Text, L)
         .add("sProjectName", K::Text, L)
-        .add("sProjectType", K::Text, L, O::EntryWindowOpening)
+        .add("sProjectType", K::Text, L, O::Reading2011)
         .add("dateBegin", K::Date, L)
         .add("dateEnd", K::Date, L)
         .add("ddateNum", K::Days, V::From2014, O::StartUpgrade)

@@ -1,10 +1,10 @@
 #include "core/entry/EntryTables.h"
 
 #include "core/common/QzError.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
 #include "core/entry/ColumnWidths.h"
-#include "core/entry/EntryColumnAdditions.h"
 #include "core/entry/ListTableRoutines.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/RecomputeFailure.h"
@@ -80,8 +80,7 @@ int EntryTables::progressMaximum() const
 void EntryTables::addColumnsAndLayOut()
 {
     m_loaded = false;
-    if (layout() == ReportLayout::Layout2011)
-        EntryColumnAdditions::run(m_year.db);
+    ColumnAdditions::addBeforeReading(m_year.db, layout());
     for (int tab : workOrder())
         routines(tab).layout(grid(tab));
 }
@@ -128,9 +127,8 @@ EntryOutcome EntryTables::loadAll(const Step &step)
                                   !isOldVersionData());
         } catch (const QzError &e) {
             if (!loadShowsProgress())
-                return EntryOutcome::failure(e.text());
-            return EntryOutcome::failure(
-                QStringLiteral("读取表%1数据失败！\n%2").arg(table(tab).reportNumber).arg(e.text()));
+                return EntryOutcome::failure(e.text(), e.details());
+            return EntryOutcome::failure(table(tab).readFailed() + u'\n' + e.text(), e.details());
         }
         if (step)
             step();
@@ -165,7 +163,8 @@ EntryOutcome EntryTables::saveAll(const Step &step)
     } catch (const QzError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text());
-        return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
+        return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()),
+                                     e.details());
     }
     return EntryOutcome::success();
 }

@@ -101,9 +101,7 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
 // The table's own message; a database file that could not be written says why as well.
 [[noreturn]] void saveFailed(const QString &failure, const DbError &e)
 {
-    if (dynamic_cast<const DbFileError *>(&e))
-        throw TableSaveError(failure + u'\n' + e.text());
-    throw TableSaveError(failure);
+    throw TableSaveError(e.inWordsOf(failure));
 }
 
 QString insertStatement(const QString &table, const QList<StoredField> &fields)

@@ -74,6 +74,15 @@ void AccountYears::replaceYearDatabase(const QString &source, const QString &tar
     done();
 }
 
+void AccountYears::removeLeftoverTemporaries()
+{
+    const QDir data(ProgramFolder::dataFolder());
+    for (const QString &year : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        FileCopy::removeLeftoverTemporaries(ProgramFolder::yearFolder(year));
+        FileCopy::removeLeftoverTemporaries(ProgramFolder::receiveFolder(year));
+    }
+}
+
 QStringList AccountYears::list() const
 {
     QStringList years;

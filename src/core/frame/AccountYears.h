@@ -56,6 +56,9 @@ public:
     // step; a test throws from it to stand for the program killed there.
     static void replaceYearDatabase(const QString &source, const QString &target,
                                     const std::function<void()> &stepDone = {});
+    // At the start: the temporaries that a copy into a year folder or its Receive folder left when the program was
+    // killed during it (FileCopy::removeLeftoverTemporaries, as every later copy into the folder does).
+    static void removeLeftoverTemporaries();
 
 private:
     const DbConnection &m_system;

@@ -26,21 +26,25 @@ void YearStart::run(DbConnection &year)
     const QString path = ProgramFolder::yearDatabase(gsCurYear);
     if (!QFileInfo(path).isFile())
         throw DatabaseMissing(QStringLiteral("请查看文件 %1 是否存在").arg(QDir::toNativeSeparators(path)));
-    year.open(path);
+    try {
+        year.open(path);
 
-    gnInterval = 10;
-    const YearOptions options = YearOptions::read(year);
-    gnInterval = options.interval;
-    gsDataVersion = options.dataVersion;
+        gnInterval = 10;
+        const YearOptions options = YearOptions::read(year);
+        gnInterval = options.interval;
+        gsDataVersion = options.dataVersion;
 
-    if (DataVersion::runsStartUpgrade(gsDataVersion))
-        YearDatabaseUpgrade::run(year);
+        if (DataVersion::runsStartUpgrade(gsDataVersion))
+            YearDatabaseUpgrade::run(year);
 
-    if (const auto unit = UnitInfo::read(year)) {
-        gsUnitID = unit->unitId;
-        gsUnitName = unit->unitName;
-        gsUnitMaster = unit->unitMaster;
-        gsFinanceMaster = unit->financeMaster;
-        gsLister = unit->lister;
+        if (const auto unit = UnitInfo::read(year)) {
+            gsUnitID = unit->unitId;
+            gsUnitName = unit->unitName;
+            gsUnitMaster = unit->unitMaster;
+            gsFinanceMaster = unit->financeMaster;
+            gsLister = unit->lister;
+        }
+    } catch (const DbError &e) {
+        e.rethrowInWordsOf(QStringLiteral("读取%1年度的数据失败！").arg(gsCurYear));
     }
 }

@@ -1,5 +1,6 @@
 #include "core/output/ExportRun.h"
 
+#include "core/data/ColumnAdditions.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
@@ -37,6 +38,7 @@ void ExportRun::run(const DbConnection &database, const ReportVariantTraits &tra
                     const QString &target, const OfficeProgress::Step &step)
 {
     WorkbookSave::checkTarget(target);
+    ColumnAdditions::addBeforeReading(database, traits.layout);
     OfficeProgress progress(tableSteps(traits), true, step);
     OfficeRun::run(
         [&](Spreadsheet &spreadsheet) {
@@ -47,7 +49,7 @@ void ExportRun::run(const DbConnection &database, const ReportVariantTraits &tra
                 const std::optional<SheetFill> fill = TemplateItems::item(traits, index, FillUse::Export);
                 if (!fill)
                     continue;
-                filler.fill(*fill);
+                TemplateItems::fill(filler, traits, index, *fill);
                 if (isTable(*fill))
                     progress.advance(stepPerTable);
             }

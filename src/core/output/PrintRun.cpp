@@ -1,5 +1,6 @@
 #include "core/output/PrintRun.h"
 
+#include "core/data/ColumnAdditions.h"
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
@@ -44,6 +45,7 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
                    const QList<int> &tickedItems, Mode mode, const QString &previewFile, const QString &coverFile,
                    const OfficeProgress::Step &step)
 {
+    ColumnAdditions::addBeforeReading(database, traits.layout);
     OfficeProgress progress(itemSteps(traits, tickedItems), mode == Mode::View, step);
     OfficeRun::run([&](Spreadsheet &spreadsheet) {
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
@@ -60,7 +62,7 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
             const std::optional<SheetFill> fill = tickedFill(traits, tickedItems, index);
             if (!fill)
                 continue;
-            filler.fill(*fill, done);
+            TemplateItems::fill(filler, traits, index, *fill, done);
             if (mode == Mode::View && !coverFile.isEmpty() && std::holds_alternative<CoverSheet>(*fill)) {
                 WorkbookSave::save(spreadsheet, coverFile);
                 spreadsheet.setVisible(true);

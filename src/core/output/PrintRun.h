@@ -26,7 +26,8 @@ public:
     // The print job of a sheet of the report template.
     static QString jobName(const QString &sheetName);
 
-    // tickedItems: item indexes of the dialog, in any order; previewFile is written in View mode only.
+    // tickedItems: item indexes of the dialog, in any order; previewFile is written in View mode only. The year
+    // gets the columns its layout is read with (ColumnAdditions) before the office starts.
     static void run(const DbConnection &database, const ReportVariantTraits &traits, const OutputValues &values,
                     const QList<int> &tickedItems, Mode mode, const QString &previewFile,
                     const QString &coverFile = {}, const OfficeProgress::Step &step = {});

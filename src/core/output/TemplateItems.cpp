@@ -1,5 +1,6 @@
 #include "core/output/TemplateItems.h"
 
+#include "core/common/QzError.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/LegacyReportSheets.h"
@@ -28,4 +29,17 @@ std::optional<SheetFill> TemplateItems::item(const ReportVariantTraits &traits, 
     if (isLegacy(traits))
         return LegacyReportSheets::table(traits, id, use);
     return ReportSheets::table(traits, id);
+}
+
+void TemplateItems::fill(TemplateFiller &filler, const ReportVariantTraits &traits, int index, const SheetFill &fill,
+                         const TemplateFiller::SheetDone &done)
+{
+    try {
+        filler.fill(fill, done);
+    } catch (const DbError &e) {
+        const QList<ReportTable> &tables = ReportCatalog::tables(traits.layout);
+        if (index < 0 || index >= tables.size())
+            throw;
+        e.rethrowInWordsOf(tables[index].readFailed());
+    }
 }

@@ -11,7 +11,7 @@ bool RunCommand(const std::function<void()> &command)
         return true;
     } catch (const SilentAbort &) {
     } catch (const QzError &e) {
-        ShowMessageBox(AppTexts::appTitle, e.text(), QMessageBox::Critical);
+        ShowMessageBox(AppTexts::appTitle, e.text(), QMessageBox::Critical, e.details());
     } catch (const std::exception &e) {
         ShowMessageBox(AppTexts::appTitle, QString::fromUtf8(e.what()), QMessageBox::Critical);
     }

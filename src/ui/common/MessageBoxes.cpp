@@ -67,7 +67,7 @@ void AbortWithHint(const QString &text)
     throw SilentAbort();
 }
 
-void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon)
+void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon, const QString &details)
 {
-    showBox(title, text, QMessageBox::Ok, icon, QMessageBox::Ok);
+    showBox(title, text, QMessageBox::Ok, icon, QMessageBox::Ok, details);
 }

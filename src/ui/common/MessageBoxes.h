@@ -13,5 +13,7 @@ QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::Standar
                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // ShowHintBox, then ends the current command silently.
 [[noreturn]] void AbortWithHint(const QString &text);
-// A box of any caption with an OK button (errors, the login's plain message windows).
-void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+// A box of any caption with an OK button (errors, the login's plain message windows); details, when given, behind
+// the box's details button.
+void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon,
+                    const QString &details = {});

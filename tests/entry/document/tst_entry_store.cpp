@@ -1,10 +1,10 @@
 #include "core/common/QzError.h"
+#include "core/data/ColumnAdditions.h"
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableDescription.h"
-#include "core/entry/EntryColumnAdditions.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 #include "core/entry/TableStore.h"
@@ -296,34 +296,38 @@ private slots:
         QCOMPARE(again.loadAll({}).message, QString());
     }
 
-    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored.
+    // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A
+    // disk that turns read-only under the open database takes the file's writes but no journal beside it.
     void saveThatCannotBeWritten_data()
     {
-        QTest::addColumn<bool>("full");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("full disk") << true << "磁盘已满";
-        QTest::newRow("read-only disk") << false << "没有写入权限";
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("failure"); // %1: the year's database
+        QTest::newRow("full disk") << "full" << "无法写入数据库“%1”：磁盘已满";
+        QTest::newRow("read-only disk") << "read-only" << "无法写入数据库“%1”：没有写入权限";
+        QTest::newRow("disk turned read-only") << "turned read-only" << "无法读写数据库“%1”：没有写入权限（磁盘是只读的）";
     }
     void saveThatCannotBeWritten()
     {
-        QFETCH(bool, full);
-        QFETCH(QString, reason);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, failure);
         EntryTableFixture f;
         f.dm->ADOConYear.close();
         SmallDisk disk(ProgramFolder::yearFolder(f.yearText), 512);
         if (!disk.mounted())
             QSKIP("mounting a small file system needs the right to mount");
-        if (!full)
+        if (obstacle == "read-only")
             disk.makeReadOnly();
         f.dm->ADOConYear.open(f.yearDatabase());
         QVERIFY(f.tables->loadAll({}).ok);
         const QStringList before = f.rows("select * from tbl1");
         f.grid(0).setCellText(2, 3, "1,234.00");
-        if (full)
+        if (obstacle == "full")
             disk.fill();
+        if (obstacle == "turned read-only")
+            QVERIFY(disk.makeReadOnlyUnderOpenFiles());
         const EntryOutcome saved = f.tables->saveAll({});
         QVERIFY(!saved.ok);
-        const QString why = QStringLiteral("\n无法写入数据库“%1”：%2").arg(f.yearDatabase(), reason);
+        const QString why = u'\n' + failure.arg(f.yearDatabase());
         QVERIFY2(saved.message.endsWith(why) && saved.message.count('\n') == 1, qPrintable(saved.message));
         QCOMPARE(f.rows("select * from tbl1"), before);
     }
@@ -363,31 +367,40 @@ private slots:
         QCOMPARE(Query::scalar(f.year(), "select count(*) from tblColWidth"), rows);
     }
 
-    // Each column is looked for on its own; a second opening adds nothing (adding a column twice fails).
+    // Each column is looked for on its own; a second reading adds nothing (adding a column twice fails). A
+    // through-2010 year is read without them and gets none.
     void columnAdditions_data()
     {
+        QTest::addColumn<QString>("year");
         QTest::addColumn<QStringList>("missing");
-        QTest::newRow("all four") << QStringList{"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic",
-                                                 "tbl9.E34", "tbl9.E35"};
-        QTest::newRow("E35 alone") << QStringList{"tbl9.E35"};
-        QTest::newRow("none") << QStringList{};
+        QTest::addColumn<bool>("added");
+        const QStringList all{"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic", "tbl9.E34", "tbl9.E35"};
+        QTest::newRow("all four") << "2015" << all << true;
+        QTest::newRow("E35 alone") << "2015" << QStringList{"tbl9.E35"} << true;
+        QTest::newRow("none") << "2015" << QStringList{} << true;
+        QTest::newRow("through 2010") << "2010" << all << false;
     }
     void columnAdditions()
     {
+        QFETCH(QString, year);
         QFETCH(QStringList, missing);
-        FixtureYear f;
+        QFETCH(bool, added);
+        FixtureYear f(year);
         for (const QString &c : missing)
             f.sql(QStringLiteral("alter table %1 drop column %2").arg(c.section('.', 0, 0), c.section('.', 1)));
         for (const QString &c : missing)
             QVERIFY(!Query::hasColumn(f.year(), c.section('.', 0, 0), c.section('.', 1)));
-        EntryColumnAdditions::run(f.year());
-        EntryColumnAdditions::run(f.year());
+        const ReportLayout layout = YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt()).layout;
+        ColumnAdditions::addBeforeReading(f.year(), layout);
+        ColumnAdditions::addBeforeReading(f.year(), layout);
         for (const char *c : {"tbl10.sProjectType", "tbl4.dCityTraffic", "tbl5.dCityTraffic", "tbl9.E34", "tbl9.E35"}) {
             const QString column = QString::fromLatin1(c);
-            QVERIFY2(Query::hasColumn(f.year(), column.section('.', 0, 0), column.section('.', 1)), c);
+            const bool there = Query::hasColumn(f.year(), column.section('.', 0, 0), column.section('.', 1));
+            QVERIFY2(there == (added || !missing.contains(column)), c);
         }
-        QCOMPARE(Query::scalar(f.year(), "select type from pragma_table_info('tbl9') where name = 'E35'"),
-                 QVariant("TEXT"));
+        if (added)
+            QCOMPARE(Query::scalar(f.year(), "select type from pragma_table_info('tbl9') where name = 'E35'"),
+                     QVariant("TEXT"));
     }
 };
 

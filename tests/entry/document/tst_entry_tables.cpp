@@ -252,8 +252,8 @@ private slots:
         t.journal.failingLoad = QStringLiteral("tbl4");
         outcome = t.tables->loadAll({});
         QVERIFY(!outcome.ok);
-        QVERIFY(outcome.message.contains("no_such_table"));
-        QVERIFY(!outcome.message.contains(QStringLiteral("读取")));
+        QCOMPARE(outcome.message, QStringLiteral("数据库的表结构与程序不符"));
+        QVERIFY(outcome.details.contains("no_such_table"));
         QVERIFY(!t.tables->canStore());
     }
 
@@ -267,7 +267,7 @@ private slots:
         QTest::newRow("none") << QString() << QString() << QString();
         QTest::newRow("unreadable text") << "unreadable" << QString() << RecomputeFailure::unreadableText();
         QTest::newRow("total too large") << "overflow" << CurrencyOverflow().text() << CurrencyOverflow().text();
-        QTest::newRow("database") << "database" << "no_such_table" << "no_such_table";
+        QTest::newRow("database") << "database" << "数据库的表结构与程序不符" << "数据库的表结构与程序不符";
     }
     void aFailedRecomputeIsToldByWhatRanIt()
     {
