@@ -41,8 +41,6 @@ public:
     void sortLines(ReportGridModel &grid, bool ascending);
     // 追加导入项目信息: the lines of a project list appended, then the table recomputed. Returns the lines added.
     int appendProjectList(ReportGridModel &grid, const SheetArea &sheet);
-    // Whether the totals keep figures that hold for the grid as it is (for tests).
-    bool keepsFiguresFor(const ReportGridModel &grid) const { return m_totals.keepsFiguresFor(grid); }
 
 private:
     bool inVariant(const QString &stored) const;

@@ -140,11 +140,6 @@ std::unique_ptr<ListTableTotals::Figures> ListTableTotals::figuresFor(const Repo
     return figures;
 }
 
-bool ListTableTotals::keepsFiguresFor(const ReportGridModel &grid) const
-{
-    return m_figures && m_figures->grid == &grid && m_figures->revision == grid.revision();
-}
-
 void ListTableTotals::recompute(ReportGridModel &grid)
 {
     m_figures.reset();

@@ -44,8 +44,6 @@ public:
     void lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore);
     // 删行 removed the line at row; the totals follow as a full recompute would leave them.
     void lineRemoved(ReportGridModel &grid, int row, quint64 revisionBefore);
-    // Whether figures are kept for that grid at its revision now (for tests).
-    bool keepsFiguresFor(const ReportGridModel &grid) const;
 
 private:
     struct Figures;
