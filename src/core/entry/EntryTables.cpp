@@ -4,6 +4,7 @@
 #include "core/data/ColumnAdditions.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableRoutines.h"
 #include "core/entry/ListTableRows.h"
@@ -121,10 +122,8 @@ EntryOutcome EntryTables::loadAll(const Step &step)
         if (!isStored(tab))
             continue;
         try {
-            const QString caption = table(tab).tabCaption.trimmed();
             for (const LoadNote &n : routines(tab).load(grid(tab)))
-                noted << noteLine(caption + QLatin1Char(' ') + routines(tab).cellPlace(grid(tab), n.column, n.row), n,
-                                  !isOldVersionData());
+                noted << noteLine(routines(tab).cellName(grid(tab), n.column, n.row), n, !isOldVersionData());
         } catch (const QzError &e) {
             if (!loadShowsProgress())
                 return EntryOutcome::failure(e.text(), e.details());
@@ -141,21 +140,29 @@ EntryOutcome EntryTables::saveAll(const Step &step)
 {
     if (!canStore())
         return EntryOutcome::failure(refusalText());
+    int saving = -1;
     try {
         Transaction transaction(m_year.db);
         for (int tab : workOrder()) {
             if (!isStored(tab))
                 continue;
+            saving = tab;
             ReportGridModel &g = grid(tab);
-            routines(tab).save(g);
-            if (routines(tab).fillFromStoredTables(g))
+            withCellsNamed(tab, [&] {
                 routines(tab).save(g);
+                if (routines(tab).fillFromStoredTables(g))
+                    routines(tab).save(g);
+            });
             if (step)
                 step();
         }
         transaction.commit();
     } catch (const TableSaveError &e) {
-        return EntryOutcome::failure(e.text(), e.cell());
+        const std::optional<TableSaveError::Cell> &cell = e.cell();
+        return EntryOutcome::failure(
+            e.text(), cell ? QStringLiteral("%1：“%2”").arg(routines(saving).cellName(grid(saving), cell->column, cell->row),
+                                                          cell->text)
+                           : QString());
     } catch (const DbFileError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！\n") + e.text());
@@ -173,7 +180,16 @@ void EntryTables::recompute(int tab)
 {
     if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
         return;
-    routines(tab).recompute(grid(tab));
+    withCellsNamed(tab, [&] { routines(tab).recompute(grid(tab)); });
+}
+
+void EntryTables::withCellsNamed(int tab, const std::function<void()> &step) const
+{
+    try {
+        step();
+    } catch (const UnreadableCellText &e) {
+        throw e.named(routines(tab).cellName(grid(tab), e.column(), e.row()));
+    }
 }
 
 ListTableRoutines *EntryTables::listTableOn(int tab) const
@@ -212,7 +228,10 @@ void EntryTables::sortLines(int tab, bool ascending)
 int EntryTables::appendProjectList(int tab, const SheetArea &sheet)
 {
     ListTableRoutines *list = listTableOn(tab);
-    return list ? list->appendProjectList(grid(tab), sheet) : 0;
+    int added = 0;
+    if (list)
+        withCellsNamed(tab, [&] { added = list->appendProjectList(grid(tab), sheet); });
+    return added;
 }
 
 void EntryTables::sgtbl1SetEditText(int tab, int column, int row, quint64 revisionBefore)

@@ -203,7 +203,7 @@ CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, in
         return CellEditor::of(edComboList, c.choices);
     CellEditor chosen = CellEditor::of(*c.editor);
     if (c.sum == Sum::Count)
-        chosen.countName = c.captions.value(0);
+        chosen.countCellName = cellName(grid, column, row);
     return chosen;
 }
 

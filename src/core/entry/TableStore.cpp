@@ -79,8 +79,7 @@ void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &store
                      CellValues::isBeyondAmount(stored)});
 }
 
-QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields, const ReportGridModel &grid, int row,
-                      const QString &failure)
+QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &grid, int row, const QString &failure)
 {
     QVariantList values;
     for (const StoredField &f : fields) {
@@ -88,11 +87,7 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
         const QString text = f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, cellRow);
         const std::optional<QVariant> value = storedAgain(f, text);
         if (!value)
-            throw TableSaveError(failure, QStringLiteral("%1 第%2行第%3列：“%4”")
-                                              .arg(table.tabCaption.trimmed())
-                                              .arg(cellRow)
-                                              .arg(f.gridColumn)
-                                              .arg(text));
+            throw TableSaveError(failure, TableSaveError::Cell{f.gridColumn, cellRow, text});
         values << *value;
     }
     return values;
@@ -177,12 +172,12 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     const QString name = table.dbTable();
     const bool hasRecord = Query(db, QStringLiteral("select 1 from %1").arg(name)).next();
     if (!hasRecord) {
-        insertRecord(db, name, fields, 1, valuesOf(table, fields, grid, -1, insertFailure(table)),
+        insertRecord(db, name, fields, 1, valuesOf(fields, grid, -1, insertFailure(table)),
                      insertFailure(table));
         return;
     }
     // Every cell is read before anything is written: a refused text leaves the table as it was.
-    const QVariantList values = valuesOf(table, fields, grid, -1, updateFailure(table));
+    const QVariantList values = valuesOf(fields, grid, -1, updateFailure(table));
     QStringList sets;
     for (const StoredField &f : fields)
         sets << f.column + QStringLiteral("=?");
@@ -257,7 +252,7 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
     const QString sql = insertStatement(name, fields);
     std::optional<Query> insert;
     for (int row = totalRow; row < grid.rowCount(); ++row) {
-        const QVariantList values = QVariantList{row - rowOffset} + valuesOf(table, fields, grid, row, failure);
+        const QVariantList values = QVariantList{row - rowOffset} + valuesOf(fields, grid, row, failure);
         try {
             if (insert)
                 insert->execAgain(values);

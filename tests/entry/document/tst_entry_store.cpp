@@ -296,6 +296,64 @@ private slots:
         QCOMPARE(again.loadAll({}).message, QString());
     }
 
+    // A message about one cell names it as the load notes do, by what the user sees: the table, the line's 行次 and
+    // what names it, the column's heading and 栏次; never by the grid's own rows and columns. A save refused for
+    // the cell, a recompute that cannot read it and an editor that cannot leave a count there say so alike.
+    void messagesNameTheCellAsShown_data()
+    {
+        QTest::addColumn<QString>("how"); // save, recompute, or commit (an editor leaving the text)
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<int>("column"); // of the grid
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("told");
+        const QString line13 = QStringLiteral("表三 行次13（项目号“P13”） ");
+        QTest::newRow("save, list line") << "save" << "tbl3" << 14 << 13 << "-" << line13 + "城市间交通费（栏次12）：“-”";
+        QTest::newRow("save, form") << "save" << "tbl1" << 2 << 3 << "-"
+                                    << QStringLiteral("表一 行次2（现金） 年初数（栏次1）：“-”");
+        QTest::newRow("recompute, list line") << "recompute" << "tbl3" << 14 << 13 << "12a"
+                                              << line13 + "城市间交通费（栏次12）不是数字";
+        QTest::newRow("recompute, form") << "recompute" << "tbl1" << 2 << 3 << "12a"
+                                         << QStringLiteral("表一 行次2（现金） 年初数（栏次1）不是数字");
+        QTest::newRow("commit, count") << "commit" << "tbl3" << 7 << 13 << "2.5"
+                                       << line13 + "专家人次（栏次5）：“2.5”不是整数";
+    }
+    void messagesNameTheCellAsShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, dbTable);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        EntryTableFixture f;
+        QVERIFY(f.tables->loadAll({}).ok);
+        const int tab = EntryTableFixture::tabOf(dbTable);
+        ReportGridModel &grid = f.grid(tab);
+        if (dbTable == "tbl3") {
+            grid.setRowCount(14);
+            grid.setCellText(1, 13, "P13");
+        }
+        if (how == "commit") {
+            QCOMPARE(grid.commitRefusal(column, row, text), told);
+            return;
+        }
+        grid.setCellText(column, row, text);
+        if (how == "save") {
+            const EntryOutcome saved = f.tables->saveAll({});
+            QVERIFY(!saved.ok);
+            QCOMPARE(saved.details, told);
+            return;
+        }
+        QString message;
+        try {
+            f.tables->recompute(tab);
+        } catch (const QzError &e) {
+            message = e.text();
+        }
+        QCOMPARE(message, told);
+    }
+
     // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A
     // disk that turns read-only under the open database takes the file's writes but no journal beside it.
     void saveThatCannotBeWritten_data()

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(t.row(2, 2), QStringList(14, QString()));
     }
 
-    // A cell that does not read as its kind fails the save with the table's message and names the cell.
+    // A cell that does not read as its kind fails the save with the table's message and holds the cell.
     void unreadableCellsFailTheSave_data()
     {
         QTest::addColumn<int>("column");
@@ -160,7 +160,7 @@ private slots:
         t.grid.setRowCount(4);
         t.grid.setCellText(column, 3, text);
         QString message;
-        QString cell;
+        std::optional<TableSaveError::Cell> cell;
         try {
             t.routines->save(t.grid);
         } catch (const TableSaveError &e) {
@@ -168,7 +168,10 @@ private slots:
             cell = e.cell();
         }
         QCOMPARE(message, "保存表3数据失败！");
-        QCOMPARE(cell, QStringLiteral("表三 第3行第%1列：“%2”").arg(column).arg(text));
+        QVERIFY(cell);
+        QCOMPARE(cell->column, column);
+        QCOMPARE(cell->row, 3);
+        QCOMPARE(cell->text, text);
     }
 
     // A count is a whole number: the grid refuses a committed one with decimals, naming the line and column as the
@@ -177,14 +180,16 @@ private slots:
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("2013") << "2013" << "专家人次";
-        QTest::newRow("2015 days") << "2015" << "专家来天数";
-        QTest::newRow("through 2010") << "2010" << "专家人数";
+        QTest::addColumn<QString>("place"); // the column as the refusal names it
+        QTest::newRow("2013") << "2013" << "专家人次" << "专家人次（栏次4）";
+        QTest::newRow("2015 days") << "2015" << "专家来天数" << "专家来天数（栏次4）";
+        QTest::newRow("through 2010") << "2010" << "专家人数" << "专家人数（栏次4）";
     }
     void decimalCountsAreNoCounts()
     {
         QFETCH(QString, year);
         QFETCH(QString, caption);
+        QFETCH(QString, place);
         ExpertCosts t(year);
         const QStringList headers = t.row(0);
         const int count = int(headers.indexOf(caption));
@@ -196,7 +201,7 @@ private slots:
 
         t.grid.setEditorChoice([&t](int c, int r) { return t.routines->editor(t.grid, c, r); });
         const QModelIndex cell = t.grid.index(3, count);
-        QCOMPARE(t.grid.commitRefusal(count, 3, "2.5"), "第3行“" + caption + "”的“2.5”不是整数");
+        QCOMPARE(t.grid.commitRefusal(count, 3, "2.5"), "表三 行次3 " + place + "：“2.5”不是整数");
         QVERIFY(!t.grid.setData(cell, "2.5"));
         QCOMPARE(t.grid.cellText(count, 3), QString());
         QCOMPARE(t.grid.commitRefusal(count, 3, "1,200"), QString());

@@ -286,7 +286,7 @@ private slots:
         w.button("AdvbnSave")->click();
         // The legality check after the save cannot read the cell either.
         QCOMPARE(w.shown(), (QStringList{"更新表1数据失败！", "【表1】3 行 2 列的“-”不是金额，合法性检查不能继续。"}));
-        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 第3行第2列：“-”");
+        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 行次2（现金） 年初数（栏次1）：“-”");
         QCOMPARE(w.storedE0(), QVariant(5.0));
     }
 
@@ -298,8 +298,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("told");
-        QTest::newRow("专家人次") << "专家人次" << "2.5" << "1" << "第3行“专家人次”的“2.5”不是整数";
-        QTest::newRow("days, below one") << "专家来天数" << "0.4" << "1" << "第3行“专家来天数”的“0.4”不是整数";
+        QTest::newRow("专家人次") << "专家人次" << "2.5" << "1" << "表三 行次3 专家人次（栏次5）：“2.5”不是整数";
+        QTest::newRow("days, below one") << "专家来天数" << "0.4" << "1"
+                                         << "表三 行次3 专家来天数（栏次4）：“0.4”不是整数";
         QTest::newRow("whole, with zero decimals") << "专家人次" << "3.00" << "3.00" << "";
     }
     void decimalCountsAreRefused()
