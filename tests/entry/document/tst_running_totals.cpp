@@ -755,21 +755,21 @@ private slots:
             f.tables->appendLine(tab);
             QVERIFY(grid.userEdit(wages, list.firstLine() + line, largestWhole));
         }
-        QStringList shown;
-        for (int r = 0; r < grid.rowCount(); ++r)
-            for (int c = 0; c < grid.columnCount(); ++c)
-                shown << grid.cellText(c, r);
+        const auto cells = [&] {
+            QStringList texts;
+            for (int r = 0; r < grid.rowCount(); ++r)
+                for (int c = 0; c < grid.columnCount(); ++c)
+                    texts << grid.cellText(c, r);
+            return texts;
+        };
+        const QStringList shown = cells();
 
         const EntryOutcome outcome = f.tables->saveAll({});
         QVERIFY(!outcome.ok);
         QCOMPARE(outcome.message,
                  QStringLiteral("保存表3数据失败！\n%1：合计超出金额能容纳的范围，不能保存！").arg(place));
         QCOMPARE(f.rows(everything), stored);
-        QStringList after;
-        for (int r = 0; r < grid.rowCount(); ++r)
-            for (int c = 0; c < grid.columnCount(); ++c)
-                after << grid.cellText(c, r);
-        QCOMPARE(after, shown);
+        QCOMPARE(cells(), shown);
     }
 
     // Seeded random sequences on every list table of each layout, from tables of no line, one line and many.
