@@ -1,12 +1,15 @@
 #include "core/entry/ListTableRoutines.h"
 
 #include "core/data/TableSchema.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ProjectListImport.h"
+#include "core/entry/TableSaveError.h"
 #include "core/grid/ReportGridModel.h"
 
 #include <algorithm>
+#include <optional>
 
 using Role = ListTableColumn::Role;
 using Sum = ListTableColumn::Sum;
@@ -247,6 +250,17 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
 
 void ListTableRoutines::save(ReportGridModel &grid)
 {
+    // Whatever wrote the grid since the last recompute (a load, a sort), the totals stored are a full recompute's.
+    std::optional<QString> unreadable;
+    try {
+        m_totals.recompute(grid);
+    } catch (const TotalBeyondAmount &e) {
+        const QString place = table().tabCaption.trimmed() + QLatin1Char(' ') + cellPlace(grid, e.column(), e.row());
+        throw TableSaveError(QStringLiteral("%1\n%2：合计超出金额能容纳的范围，不能保存！")
+                                 .arg(TableStore::insertFailure(table()), place));
+    } catch (const UnreadableCellText &e) {
+        unreadable = e.text(); // the store refuses the text, naming its cell
+    }
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
             grid.setCellText(c, m_desc.totalRow, m_desc.columns[c].totalText);
@@ -259,4 +273,6 @@ void ListTableRoutines::save(ReportGridModel &grid)
                               f.storedAs};
     }
     TableStore::replaceListTable(db(), table(), fields, m_desc.totalRow, grid);
+    if (unreadable) // a text the store takes but the totals cannot add
+        throw TableSaveError(TableStore::insertFailure(table()), *unreadable);
 }

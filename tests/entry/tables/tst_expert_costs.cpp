@@ -283,25 +283,29 @@ private slots:
         }
         t.grid.setCellText(firstMoney, 3, "1000.0001");
         t.grid.setCellText(firstMoney + 5, 3, "0.0001");
-        t.grid.setCellText(firstMoney + 1, 5, "2,000.5");
+        // Every money column holds a shown amount of its own in line 5, so that each one the line total adds counts.
+        const QStringList line5{"2,000.5", "0.25", "3", "40", "0.01"};
+        for (int i = 0; i < line5.size(); ++i)
+            t.grid.setCellText(firstMoney + 1 + i, 5, line5[i]);
         t.grid.setCellText(last, 4, "99"); // a stale line total is rewritten
         t.routines->recompute(t.grid);
 
         QCOMPARE(t.grid.cellText(last, 3), "1,000.00");
         QCOMPARE(t.grid.cellText(last, 4), "0.00");
-        QCOMPARE(t.grid.cellText(last, 5), "2,000.50");
+        QCOMPARE(t.grid.cellText(last, 5), "2,043.76");
         for (int c : countColumns)
             QCOMPARE(t.grid.cellText(c, 2), "1,600");
         QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.00");
-        QCOMPARE(t.grid.cellText(firstMoney + 2, 2), "0.00");
-        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
+        QCOMPARE(t.grid.cellText(firstMoney + 2, 2), "0.25");
+        QCOMPARE(t.grid.cellText(firstMoney + 5, 2), "0.01");
+        QCOMPARE(t.grid.cellText(last, 2), "3,043.76");
         // Column sums are exact to four decimals: 1000.0001 + 0.0049 is 1000.005, shown rounded up.
         t.grid.setCellText(firstMoney, 4, "0.0049");
         t.routines->recompute(t.grid);
         QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.01");
         QCOMPARE(t.grid.cellText(last, 4), "0.00");
-        // The line totals are summed as they show: 1,000.00 + 0.00 + 2,000.50, not the exact 3,000.5051.
-        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
+        // The line totals are summed as they show: 1,000.00 + 0.00 + 2,043.76, not the exact 3,043.7651.
+        QCOMPARE(t.grid.cellText(last, 2), "3,043.76");
         // Texts and dates take no part.
         QCOMPARE(t.grid.cellText(4, 2), QString());
     }

@@ -222,8 +222,8 @@ private slots:
                  (QStringList{"2|合计||1.00|2.00|2|合计||3.00|4.00", "3|甲|a|||3||||", "4|||||4|乙|b||"}));
     }
 
-    // A save stores every line from the total line down, an empty one too, and reads back as saved; columns the
-    // grid does not show stay NULL.
+    // A save stores every line from the total line down, an empty one too, the total line with the sums of the
+    // lines, and reads back as saved; columns the grid does not show stay NULL.
     void saveAndReload()
     {
         LegacyList t("tbl3", false);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select nLineID, sProjectID, dateBegin, nExpertNumber, dExpertPay, dOtherOutlay, "
                                   "sOrganizeExpert is null, sDLTExpert is null, dOfferupEnc is null from tbl3 order by nLineID"),
-                 (QStringList{"2|合计|1900-01-01|0|0|0|1|1|1", "3|P1|2009-03-01|3|1200.5|-20|1|1|1",
+                 (QStringList{"2|合计|1900-01-01|3|1200.5|-20|1|1|1", "3|P1|2009-03-01|3|1200.5|-20|1|1|1",
                               "4||1900-01-01|0|0|0|1|1|1", "5|P2|1900-01-01|0|0|0|1|1|1"}));
         const auto reopened = t.reopened(t.tab);
         QCOMPARE(t.lines(*reopened).mid(3),
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(funds.g().shownText(4, 3), "1,234.50");
         QCOMPARE(funds.saveError(), QString());
         QCOMPARE(funds.rows("select nLineID, '[' || sProjectName || ']', dYearBeginMoney from tbl7 order by nLineID"),
-                 (QStringList{"2|[ ]|0", "3|[ ]|1234.5"}));
+                 (QStringList{"2|[ ]|1234.5", "3|[ ]|1234.5"}));
 
         LegacyList accounts("tbl8", false);
         accounts.sql("insert into tbl8 values (2, '合计', '', 0, 0, '合计', '', 0, 0), (3, '甲', '', 1, 0, '', '', 0, 0), "
@@ -257,7 +257,7 @@ private slots:
         accounts.r().load(accounts.g());
         QCOMPARE(accounts.saveError(), QString());
         QCOMPARE(accounts.rows("select nLineID, sName1, dYearEndMoney2 from tbl8 order by nLineID"),
-                 (QStringList{"2|合计|0", "3|甲|0", "4||0", "5|丙|2"}));
+                 (QStringList{"2|合计|2", "3|甲|0", "4||0", "5|丙|2"}));
     }
 
     // A number cell that does not read fails the table's statement with its message.
@@ -423,10 +423,13 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("throws");
         QTest::addColumn<QStringList>("expected"); // the rows from the total line down
+        // Each money column holds a shown amount, so that every one the line total adds counts.
         QTest::newRow("表三, sums and the expert total")
-            << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004", "P2|乙||||1,000|||1000.005"} << false
-            << QStringList{"2|合计|||||1,002|||1,123.01|0.00|0.00|0.00|0.00|0.00|1,123.01",
-                           "3|P1|甲||||2|||1,2,3|0.00004|||||123.00", "4|P2|乙||||1,000|||1000.005||||||1,000.01"};
+            << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004|0.5|4|0.25|60", "P2|乙||||1,000|||1000.005|7"}
+            << false
+            << QStringList{"2|合计|||||1,002|||1,123.01|7.00|0.50|4.00|0.25|60.00|1,194.76",
+                           "3|P1|甲||||2|||1,2,3|0.00004|0.5|4|0.25|60|187.75",
+                           "4|P2|乙||||1,000|||1000.005|7|||||1,007.01"};
         QTest::newRow("表三, a head count with decimals stops after its line's total")
             << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << true
             << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5|||5||||||5.00", "4|P2|||||1|||7||||||"};
