@@ -508,6 +508,32 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
     }
 
+    // At the widths a new year stores, and at the descriptions' own where a year stores none.
+    void amountsShowWhole_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("beforeOpening");
+        for (const char *year : {"2012", "2014", "2015"}) {
+            QTest::addRow("%s stored widths", year) << year << QString();
+            QTest::addRow("%s layout widths", year) << year << QStringLiteral("delete from tblColWidth");
+        }
+    }
+    void amountsShowWhole()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, beforeOpening);
+        EntryWindow w(year, beforeOpening);
+        w.amountsShowWhole();
+    }
+
+    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
+    // cell, elsewhere the keyboard focus leaves the grid, so the next keys never replace it. 保存 stores it.
+    void tabKeepsTheFigureTyped()
+    {
+        EntryWindow w;
+        w.everyGridKeepsTheFigureTypedBeforeTab({2, 3, 4});
+    }
+
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
     // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()
