@@ -265,43 +265,34 @@ struct EntryWindowFixture
                 after << cells.cellText(column, row);
         QVERIFY2(after == before, qPrintable(where));
     }
-    // 7, Tab, 8 and 7, Shift+Tab, 8 in the first amount cell of every grid that has one; 保存 then stores the 7 of
-    // each list table named.
-    void everyGridKeepsTheFigureTypedBeforeTab(const QList<int> &listTabsStored) const
+    // 7, Tab, 8 and 7, Shift+Tab, 8 in the first amount cell of the tab's grid; 保存 then stores the 7 of a list
+    // table.
+    void keepsTheFigureTypedBeforeTab(int tab) const
     {
-        std::map<int, QPoint> typedAt;
-        for (int tab = 0; tab < window->tables().count(); ++tab) {
-            const QPoint cell = firstAmountCell(tab);
-            if (cell.x() < 0)
-                continue;
-            typedAt[tab] = cell;
-            for (const bool back : {false, true}) {
-                tabKeepsTheTypedFigure(tab, cell, back);
-                if (QTest::currentTestFailed())
-                    return;
-            }
+        const QPoint cell = firstAmountCell(tab);
+        for (const bool back : {false, true}) {
+            tabKeepsTheTypedFigure(tab, cell, back);
+            if (QTest::currentTestFailed())
+                return;
         }
+        const ListTableDescription *list = window->tables().routines(tab).listDescription();
+        if (!list)
+            return;
         button("AdvbnSave")->click();
-        for (const int tab : listTabsStored) {
-            QVERIFY(typedAt.count(tab));
-            const QPoint cell = typedAt[tab];
-            const ListTableDescription *list = window->tables().routines(tab).listDescription();
-            QVERIFY(list);
-            const QString select = QStringLiteral("select %1 from tbl%2 where nLineID = ?")
-                                       .arg(list->columns[cell.x()].stored)
-                                       .arg(window->tables().table(tab).dbTableNumber);
-            QCOMPARE(Query::scalar(fixture.year(), select, {cell.y() - list->rowOffset()}).toDouble(), 7.0);
-        }
+        const QString select = QStringLiteral("select %1 from tbl%2 where nLineID = ?")
+                                   .arg(list->columns[cell.x()].stored)
+                                   .arg(window->tables().table(tab).dbTableNumber);
+        QCOMPARE(Query::scalar(fixture.year(), select, {cell.y() - list->rowOffset()}).toDouble(), 7.0);
     }
     // Every amount of every grid shows whole at its column's width, measured as the delegate draws it: a typed
     // amount up to the largest a cell takes, an amount the program writes or loads (a 合计, a line total, a form's
     // total, a stored figure shown as it is) up to the largest an amount holds, each negative, which is wider.
-    // Failures name the grid, the column and the pixels the text lacks.
+    // Failures name the grid, the column and the pixels its widest text lacks.
     void amountsShowWhole() const
     {
         const QString typed = (-CellValues::largestTyped(ColumnKind::Money)).format();
         const QString written = Currency::fromUnits(-Currency::maxUnits()).format();
-        QStringList cut;
+        std::map<std::pair<QString, int>, QString> cut; // by grid and column, the widest text cut
         for (int tab = 0; tab < window->tables().count(); ++tab) {
             const ReportTable &table = window->tables().table(tab);
             const TableSchema *schema = TableSchema::find(table.dbTable());
@@ -341,16 +332,15 @@ struct EntryWindowFixture
                 const int room = ReportGridDelegate::textArea(QRect(0, 0, width - 1, 1)).width();
                 const int needed = QFontMetrics(ReportGridDelegate::cellFont(cells.cellStyle(column, row)))
                                        .horizontalAdvance(text);
-                if (needed > room)
-                    cut << QStringLiteral("%1 column %2 row %3: %4 px short of \"%5\"")
-                               .arg(grid->objectName())
-                               .arg(column)
-                               .arg(row)
-                               .arg(needed - room)
-                               .arg(text);
+                const auto key = std::pair(grid->objectName(), column);
+                if (needed > room && (!cut.count(key) || text.size() > cut[key].size()))
+                    cut[key] = QStringLiteral("%1 px short of \"%2\"").arg(needed - room).arg(text);
             }
         }
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QStringList failures;
+        for (const auto &[where, why] : cut)
+            failures << QStringLiteral("%1 column %2: %3").arg(where.first).arg(where.second).arg(why);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
     QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }
