@@ -593,17 +593,17 @@ private slots:
             QApplication::sendEvent(viewport, &move);
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(by, 0));
         };
-        QCOMPARE(grid->columnWidth(1), 100);
-        drag(1, 13, 40);
         QCOMPARE(grid->columnWidth(1), 140);
-        QCOMPARE(grid->cells().columnWidth(1), 140);
+        drag(1, 13, 40);
+        QCOMPARE(grid->columnWidth(1), 180);
+        QCOMPARE(grid->cells().columnWidth(1), 180);
         // Inside the caption merged over columns 1 to 3 the border of column 1 is no border.
         drag(1, 2, 40);
-        QCOMPARE(grid->columnWidth(1), 140);
+        QCOMPARE(grid->columnWidth(1), 180);
         w.button("AdvbnReportW")->click();
         QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 11 and bytColID = 1")
                      .toInt(),
-                 1200);
+                 140 * 12);
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.
