@@ -310,12 +310,8 @@ const QFontMetrics &metricsOf(const CellStyle &style)
     static QHash<QString, QFontMetrics> known;
     const QString key = QStringLiteral("%1/%2/%3").arg(style.fontFamily).arg(style.fontPixelSize).arg(style.bold);
     auto found = known.constFind(key);
-    if (found == known.cend()) {
-        QFont font(style.fontFamily);
-        font.setPixelSize(style.fontPixelSize);
-        font.setBold(style.bold);
-        found = known.insert(key, QFontMetrics(font));
-    }
+    if (found == known.cend())
+        found = known.insert(key, QFontMetrics(ReportGridDelegate::cellFont(style)));
     return *found;
 }
 
@@ -401,6 +397,20 @@ void ReportGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void ReportGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in an open editor commits it and asks for the next cell. Where Tab does not move between cells, the
+    // focus goes on as it does from the grid itself: left in the grid, the next keys would open the same cell
+    // again and replace what was just typed.
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!tab || tabKeyNavigation()) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

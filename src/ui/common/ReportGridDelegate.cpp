@@ -27,14 +27,6 @@ ReportGridModel *cellsOf(const QModelIndex &index)
     return qobject_cast<ReportGridModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
-QFont fontOf(const CellStyle &style)
-{
-    QFont font(style.fontFamily);
-    font.setPixelSize(style.fontPixelSize);
-    font.setBold(style.bold);
-    return font;
-}
-
 Qt::Alignment alignmentOf(CellStyle::Align align)
 {
     switch (align) {
@@ -104,6 +96,14 @@ QLineEdit *makeLineEdit(QWidget *parent, EditorKind kind)
 
 ReportGridDelegate::ReportGridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
+QFont ReportGridDelegate::cellFont(const CellStyle &style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontPixelSize);
+    font.setBold(style.bold);
+    return font;
+}
+
 void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const ReportGridModel *cells = cellsOf(index);
@@ -120,9 +120,9 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, fill);
-    painter->setFont(fontOf(style));
+    painter->setFont(cellFont(style));
     painter->setPen(QColor::fromRgb(style.textColor));
-    const QRect area = option.rect.adjusted(1, 0, -1, 0);
+    const QRect area = textArea(option.rect);
     const QString shown = cells->shownText(column, row);
     const QString text = cells->cellText(column, row);
     if (style.placement == CellStyle::Placement::ByCellText && shown != text) {
@@ -204,7 +204,7 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     }
-    editor->setFont(fontOf(cells->cellStyle(column, row)));
+    editor->setFont(cellFont(cells->cellStyle(column, row)));
     m_editor = editor;
     m_editorIndex = index;
     m_editorStartText = cells->cellText(column, row);

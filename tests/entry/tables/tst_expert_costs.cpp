@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(t.grid.fixedRows(), 2);
         QCOMPARE(t.grid.fixedColumns(), 3);
         QCOMPARE(t.grid.columnWidth(1), 160);
-        QCOMPARE(t.grid.columnWidth(10), 120);
+        QCOMPARE(t.grid.columnWidth(10), 140);
     }
 
     // Lines go to the row of their nLineID (a gap stays an empty row, without 行次); the empty date, zero counts and amounts show

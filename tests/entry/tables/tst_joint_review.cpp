@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(t.grid.rowCount(), 34);
         QCOMPARE(t.grid.fixedRows(), 0);
         QCOMPARE(t.grid.fixedColumns(), 0);
-        const QList<int> widths{120, 100, 120, 100, 120, 240};
+        const QList<int> widths{120, 140, 120, 140, 120, 240};
         for (int c = 0; c < 6; ++c)
             QCOMPARE(t.grid.columnWidth(c), widths[c]);
         t.fixture.sql("update tblColWidth set lngColWidth = 12 * 300 where bytTableID = 11 and bytColID = 5");

@@ -115,29 +115,29 @@ private slots:
         }
     }
 
-    // Default widths by column index, each table its own; a column without one keeps the grid's 64 pixels. The
-    // stored widths of the table's own grid number override them.
+    // Default widths by column index, each table its own, every amount at 140 pixels. The stored widths of the
+    // table's own grid number override them.
     void defaultAndStoredWidths_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QList<int>>("widths");
         QTest::newRow("tbl4 2013") << Software << "2013"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140, 140, 140};
         QTest::newRow("tbl4 2014") << Software << "2014"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120,
-                                                 120, 120};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140,
+                                                 140, 140};
         QTest::newRow("tbl4 2015") << Software << "2015"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120,
-                                                 120, 120, 64};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140,
+                                                 140, 140, 140};
         QTest::newRow("tbl5 2013") << Cis << "2013"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140, 140};
         QTest::newRow("tbl5 2014") << Cis << "2014"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64,
-                                                 120};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140,
+                                                 140};
         QTest::newRow("tbl5 2015") << Cis << "2015"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64,
-                                                 120, 64};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140,
+                                                 140, 140};
     }
     void defaultAndStoredWidths()
     {

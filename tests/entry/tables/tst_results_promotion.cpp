@@ -22,7 +22,7 @@ private slots:
         QList<int> widths;
         for (int c = 0; c < 8; ++c)
             widths << t.grid.columnWidth(c);
-        QCOMPARE(widths, (QList<int>{40, 160, 200, 100, 100, 200, 120, 120}));
+        QCOMPARE(widths, (QList<int>{40, 160, 200, 100, 100, 200, 140, 140}));
     }
 
     // Only the total line is computed; both amounts of a line are typed.

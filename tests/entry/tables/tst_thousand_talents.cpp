@@ -21,7 +21,7 @@ private slots:
                                              "专家生活费", "城市间交通费", "其他费用", "实际支出合计数"}
                               << QStringList{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10", "11",
                                              "12", "13"}
-                              << 64;
+                              << 140;
         QTest::newRow("2015") << "2015"
                               << QStringList{"行次", "项目号", "项目名称", "项目类别", "专家来华起止时间", "专家来华起止时间",
                                              "专家来华天数", "专家人次", "专家姓名", "专家国别", "经费计划数",
@@ -29,7 +29,7 @@ private slots:
                                              "实际支出合计数"}
                               << QStringList{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10", "11",
                                              "12", "13", "14"}
-                              << 120;
+                              << 140;
     }
     void layoutByYear()
     {
@@ -46,14 +46,14 @@ private slots:
         QCOMPARE(t.grid.mergeAt(5, 0), QRect(4, 0, 2, 1));
         QCOMPARE(t.grid.mergeAt(5, 1), QRect(4, 1, 2, 1));
         QCOMPARE(t.row(2, 0, 2), (QStringList{"2", "合计", ""}));
-        // Default widths, then the stored ones; before 2014 the line total keeps the grid's default.
+        // Default widths, then the stored ones.
         t.sql("delete from tblColWidth where bytTableID = 10 and bytColID <> 2");
         t.sql("update tblColWidth set lngColWidth = 3000 where bytTableID = 10");
         ReportGridModel fresh;
         t.routines->layout(fresh);
         QCOMPARE(fresh.columnWidth(2), 250);
         QCOMPARE(fresh.columnWidth(3), 100);
-        QCOMPARE(fresh.columnWidth(last - 1), 120);
+        QCOMPARE(fresh.columnWidth(last - 1), 140);
         QCOMPARE(fresh.columnWidth(last), totalWidth);
         QCOMPARE(t.grid.fixedRows(), 1);
         QCOMPARE(t.grid.fixedColumns(), 3);

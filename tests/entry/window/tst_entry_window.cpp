@@ -509,6 +509,39 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
     }
 
+    // At the widths a new year stores, and at the descriptions' own where a year stores none.
+    void amountsShowWhole_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("beforeOpening");
+        for (const char *year : {"2012", "2014", "2015"}) {
+            QTest::addRow("%s stored widths", year) << year << QString();
+            QTest::addRow("%s layout widths", year) << year << QStringLiteral("delete from tblColWidth");
+        }
+    }
+    void amountsShowWhole()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, beforeOpening);
+        EntryWindow w(year, beforeOpening);
+        w.amountsShowWhole();
+    }
+
+    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
+    // cell, elsewhere the keyboard focus leaves the grid, so the next keys never replace it. 保存 stores it.
+    void tabKeepsTheFigureTyped_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 11; ++tab)
+            QTest::addRow("表%d", tab + 1) << tab;
+    }
+    void tabKeepsTheFigureTyped()
+    {
+        QFETCH(int, tab);
+        EntryWindow w;
+        w.keepsTheFigureTypedBeforeTab(tab);
+    }
+
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
     // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()
@@ -561,17 +594,17 @@ private slots:
             QApplication::sendEvent(viewport, &move);
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(by, 0));
         };
-        QCOMPARE(grid->columnWidth(1), 100);
-        drag(1, 13, 40);
         QCOMPARE(grid->columnWidth(1), 140);
-        QCOMPARE(grid->cells().columnWidth(1), 140);
+        drag(1, 13, 40);
+        QCOMPARE(grid->columnWidth(1), 180);
+        QCOMPARE(grid->cells().columnWidth(1), 180);
         // Inside the caption merged over columns 1 to 3 the border of column 1 is no border.
         drag(1, 2, 40);
-        QCOMPARE(grid->columnWidth(1), 140);
+        QCOMPARE(grid->columnWidth(1), 180);
         w.button("AdvbnReportW")->click();
         QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 11 and bytColID = 1")
                      .toInt(),
-                 1200);
+                 140 * 12);
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.
