@@ -251,15 +251,15 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
 void ListTableRoutines::save(ReportGridModel &grid)
 {
     // Whatever wrote the grid since the last recompute (a load, a sort), the totals stored are a full recompute's.
-    std::optional<QString> unreadable;
+    std::optional<TableSaveError::Cell> unreadable;
     try {
         m_totals.recompute(grid);
     } catch (const TotalBeyondAmount &e) {
-        const QString place = table().tabCaption.trimmed() + QLatin1Char(' ') + cellPlace(grid, e.column(), e.row());
         throw TableSaveError(QStringLiteral("%1\n%2：合计超出金额能容纳的范围，不能保存！")
-                                 .arg(TableStore::insertFailure(table()), place));
+                                 .arg(TableStore::insertFailure(table()), cellName(grid, e.column(), e.row())));
     } catch (const UnreadableCellText &e) {
-        unreadable = e.text(); // the store refuses the text, naming its cell
+        // the store refuses the text, naming its cell
+        unreadable = TableSaveError::Cell{e.column(), e.row(), grid.cellText(e.column(), e.row())};
     }
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())

@@ -529,14 +529,23 @@ void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void ReportGrid::updateGeometries()
 {
-    QTableView::updateGeometries();
-    if (m_cells->fixedColumns() > 0 && !m_aligningColumns) {
-        // The last position puts a column edge at the frozen columns too, leaving room at the right end.
-        QScrollBar *bar = horizontalScrollBar();
-        const int frozen = frozenWidth();
-        if (bar->maximum() > 0)
-            bar->setMaximum(nearestColumnEdge(bar->maximum() + frozen, true) - frozen);
+    if (m_cells->fixedColumns() == 0 || m_aligningColumns) {
+        QTableView::updateGeometries();
+        layOutPanes();
+        return;
     }
+    // The last position puts a column edge at the frozen columns too, leaving room at the right end. The view's
+    // own range ends short of that edge: a position past it is kept, not clamped to the view's end and then
+    // aligned to the edge before it, which would cut the last column.
+    QScrollBar *bar = horizontalScrollBar();
+    const int kept = bar->value();
+    m_aligningColumns = true;
+    QTableView::updateGeometries();
+    const int frozen = frozenWidth();
+    if (bar->maximum() > 0)
+        bar->setMaximum(nearestColumnEdge(bar->maximum() + frozen, true) - frozen);
+    bar->setValue(std::min(kept, bar->maximum()));
+    m_aligningColumns = false;
     layOutPanes();
 }
 

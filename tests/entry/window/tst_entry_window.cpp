@@ -339,7 +339,9 @@ private slots:
     }
 
     // Totals beyond what an amount holds are reported while typing, unlike a half-typed amount.
-    void anOverflowingTotalIsReported()
+    // A total beyond what an amount holds goes without a word while typing, as any recompute that fails there;
+    // 保存 refuses it, naming the column, and stores nothing.
+    void anOverflowingTotalRefusesTheSave()
     {
         EntryWindow w;
         w.pickTab(2);
@@ -347,9 +349,14 @@ private slots:
         const int pay = columnOf(expertCosts, "专家工薪");
         expertCosts.setRowCount(5);
         QVERIFY(expertCosts.userEdit(pay, 3, "90000000000000"));
-        QCOMPARE(w.shown(), QStringList());
         QVERIFY(expertCosts.userEdit(pay, 4, "90000000000000"));
-        QCOMPARE(w.shown(), QStringList{"金额合计超出可计算的范围！"});
+        QCOMPARE(w.shown(), QStringList());
+        w.balanceSheet().setCellText(2, 3, "12");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown().value(0),
+                 "保存表3数据失败！\n表三 行次2（合计） 专家工薪（栏次8）：合计超出金额能容纳的范围，不能保存！");
+        QCOMPARE(w.storedE0(), QVariant(5.0)); // 表一, stored before 表三, is rolled back with it
+        QCOMPARE(expertCosts.cellText(pay, 4), "90000000000000");
     }
 
     // The close question: Cancel closes without storing, OK stores and closes; OK whose save fails keeps the window
