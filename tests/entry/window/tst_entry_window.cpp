@@ -161,10 +161,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         EntryWindow w;
-        w.pickTab(2);
+        w.pickTab(3); // 表四, whose head counts are whole numbers
         w.button("AdvbnAddRow")->click();
-        ReportGrid *grid = w.window->grid(2);
-        const int experts = columnOf(grid->cells(), "专家人数");
+        ReportGrid *grid = w.window->grid(3);
+        const int experts = columnOf(grid->cells(), "专家人次");
         QVERIFY(experts > 0);
         const int row = grid->cells().rowCount() - 1;
         grid->setFocus();
