@@ -246,7 +246,10 @@ private slots:
         QTest::newRow("amount") << "tbl3" << "dOtherOutlay" << "1234.5" << "";
         QTest::newRow("amount as text") << "tbl3" << "dOtherOutlay" << "'1,234.50'" << "";
         QTest::newRow("rounding noise of a sum") << "tbl3" << "dOtherOutlay" << "0.1 + 0.2" << "";
-        QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547.75" << "";
+        QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547" << "";
+        QTest::newRow("beyond it by its decimals")
+            << "tbl1" << "E0" << "92233720368547.75"
+            << cash + "存储的值“92233720368547.75”超出单元格能容纳的范围，显示为“99,999,999,999.99”，再次保存时存入“99999999999.99”";
         QTest::newRow("beyond what a cell holds")
             << "tbl1" << "E0" << "1e20"
             << cash + "存储的值“1e+20”超出单元格能容纳的范围，显示为“99,999,999,999.99”，再次保存时存入“99999999999.99”";

@@ -148,6 +148,39 @@ private slots:
         QCOMPARE(w.shown(), refused ? told : QStringList());
     }
 
+    // A count takes as many digits as an amount's whole part: one more is refused whole, with a word.
+    void countsBeyondTheLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("twelve digits") << "123456789012" << "";
+        QTest::newRow("eleven digits") << "12,345,678,901" << "12,345,678,901";
+    }
+    void countsBeyondTheLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        EntryWindow w;
+        w.pickTab(3); // 表四, whose head counts are whole numbers
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(3);
+        const int experts = columnOf(grid->cells(), "专家人次");
+        QVERIFY(experts > 0);
+        const int row = grid->cells().rowCount() - 1;
+        grid->setFocus();
+        grid->selectCell(experts, row);
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        QWidget *editor = grid->openEditor();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QTest::keyClicks(editor, typed.mid(1));
+        if (!kept.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->openEditor());
+        QCOMPARE(grid->cells().cellText(experts, row), kept);
+        const QStringList told{"数字超出范围：最多11位。录入的数字没有被接受。"};
+        QCOMPARE(w.shown(), kept.isEmpty() ? told : QStringList());
+    }
+
     // A typed date that is no date says why as the editor closes; the cell keeps what it held.
     void refusedDatesSayWhy_data()
     {
