@@ -66,7 +66,8 @@ void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &store
     // A text the save refuses (a date that is none) shows as it stands, so that it never changes unseen; the user
     // is told that the table cannot be saved until it is changed.
     if (!again) {
-        notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, {}, LoadNote::Cause::CannotStore, f.kind});
+        notes.push_back(
+            {row, f.gridColumn, CellValues::storedText(stored), shown, {}, LoadNote::Cause::CannotStore, f.kind});
         return;
     }
     if (showsAsStored(f, stored, *again))
@@ -81,19 +82,16 @@ void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &store
 // (2) to the highest line number a list table holds.
 std::optional<int> placedRow(const QVariant &stored, int rowOffset)
 {
-    qint64 number = 0;
+    const auto placeable = [](auto number) { return number >= 2 && number <= ReportTable::highestLineNumber; };
     if (stored.typeId() == QMetaType::Double) {
         const double d = stored.toDouble();
-        if (!(d >= 2 && d <= ReportTable::highestLineNumber) || d != std::floor(d))
+        if (!placeable(d) || d != std::floor(d))
             return std::nullopt;
-        number = qint64(d);
-    } else {
-        bool ok = false;
-        number = stored.toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
+        return int(d) + rowOffset;
     }
-    if (number < 2 || number > ReportTable::highestLineNumber)
+    bool ok = false;
+    const qint64 number = stored.toLongLong(&ok);
+    if (!ok || !placeable(number))
         return std::nullopt;
     return int(number) + rowOffset;
 }
@@ -249,8 +247,8 @@ LoadNotes TableStore::loadListTable(const DbConnection &db, const QString &table
         const int row = std::max(lastRow, totalRow) + 1;
         put(row, values);
         const QString number = QString::number(row - rowOffset);
-        notes.push_back({row, lineNumberColumn, CellValues::storedText(stored), number, number, LoadNote::Cause::LineMoved,
-                         ColumnKind::Integer});
+        notes.push_back({row, lineNumberColumn, CellValues::storedText(stored), number, number,
+                         LoadNote::Cause::LineMoved, ColumnKind::Integer});
     }
     if (lastRow >= 0)
         grid.setRowCount(lastRow + 1);
