@@ -2,6 +2,10 @@
 
 #include "core/common/Dates.h"
 
+#include <QLocale>
+
+#include <cmath>
+
 namespace {
 bool isWholeNumber(ColumnKind kind)
 {
@@ -69,4 +73,16 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
         return QVariant(qint64(value->units() / unitsPerWhole));
     }
     return QVariant(value->toDouble());
+}
+
+bool CellValues::storesAgain(ColumnKind kind, const QVariant &stored)
+{
+    return CellValues::stored(kind, shown(kind, stored)).has_value();
+}
+
+QString CellValues::storedText(const QVariant &stored)
+{
+    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float)
+        return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return stored.toString();
 }

@@ -357,6 +357,73 @@ private slots:
         QCOMPARE(message, told);
     }
 
+    // A stored value whose cell the save cannot store shows as it stands and is named after the load, so that the
+    // user knows why 保存 fails until the cell is changed; once it is, the year saves and loads without a word.
+    void storedValuesTheSaveCannotStore_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value"); // SQL
+        QTest::addColumn<int>("gridColumn");
+        QTest::addColumn<QString>("noted");
+        QTest::newRow("a text that is no date")
+            << "tbl3" << "dateBegin" << "'soon'" << 4
+            << QStringLiteral("表三 行次3（项目号“P1”） 专家来华起止时间（栏次3）：存储的值“soon”不是日期，请改为日期或清空该单元格");
+        QTest::newRow("bytes of a damaged file as a date")
+            << "tbl3" << "dateEnd" << "cast(X'C328FF31' as text)" << 5 << QStringLiteral("不是日期，请改为日期或清空该单元格");
+    }
+    void storedValuesTheSaveCannotStore()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(int, gridColumn);
+        QFETCH(QString, noted);
+        EntryTableFixture f;
+        f.sql("delete from " + table);
+        f.sql("insert into " + table + " (nLineID, sProjectID) values (2, '合计')");
+        f.sql("insert into " + table + " (nLineID, sProjectID, " + column + ") values (3, 'P1', " + value + ")");
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        QVERIFY2(loaded.message.startsWith(QStringLiteral("以下单元格存储的值无法再次保存，保存前请修改：\n"))
+                     && loaded.message.contains(noted),
+                 qPrintable(loaded.message));
+        const int tab = EntryTableFixture::tabOf(table);
+        QVERIFY(!f.tables->saveAll({}).ok);
+
+        f.grid(tab).setCellText(gridColumn, 3, QString());
+        QVERIFY(f.tables->saveAll({}).ok);
+        EntryTables again(f.year(), f.yearText, {});
+        again.addColumnsAndLayOut();
+        QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A line number the table cannot place (beyond its lines, or no number) never sizes the grid: the line
+    // goes after the last one, with the number the next save gives it, and the load names it.
+    void lineNumbersTheTableCannotPlace()
+    {
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        for (const auto &[number, name] : QList<std::pair<const char *, const char *>>{
+                 {"2", "合计"}, {"3", "P3"}, {"3000000", "far"}, {"65536", "next"}, {"'x'", "text"}})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID) values (%1, '%2')").arg(number, name));
+        const EntryOutcome loaded = f.tables->loadAll({});
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        ReportGridModel &grid = f.grid(tab);
+        QCOMPARE(grid.rowCount(), 7);
+        QStringList lines;
+        for (int r = 2; r < grid.rowCount(); ++r)
+            lines << grid.cellText(0, r) + u' ' + grid.cellText(1, r);
+        QCOMPARE(lines, (QStringList{"2 合计", "3 P3", "4 next", "5 far", "6 text"}));
+        for (const QString &moved : {QStringLiteral("表三 行次4（项目号“next”） 行次（栏次1）：存储的行次“65536”不能使用"),
+                                     QStringLiteral("表三 行次5（项目号“far”） 行次（栏次1）：存储的行次“3000000”不能使用，"
+                                                    "该行移到表末，再次保存时存入“5”")})
+            QVERIFY2(loaded.message.contains(moved), qPrintable(loaded.message));
+        QVERIFY(f.tables->saveAll({}).ok);
+        QCOMPARE(f.rows("select nLineID, sProjectID from tbl3 order by nLineID"),
+                 (QStringList{"2|合计", "3|P3", "4|next", "5|far", "6|text"}));
+    }
+
     // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A
     // disk that turns read-only under the open database takes the file's writes but no journal beside it.
     void saveThatCannotBeWritten_data()
