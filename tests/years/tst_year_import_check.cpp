@@ -51,7 +51,9 @@ private slots:
         QTest::newRow("the last line a table holds")
             << "insert into tbl10 (nLineID, sProjectID) values (65535, 'P');" << "";
         QTest::newRow("the largest amount a cell holds")
-            << "update tbl1 set E0 = 92233720368547.75, A9 = -92233720368547.75;" << "";
+            << "update tbl1 set E0 = 92233720368547, A9 = -92233720368547;" << "";
+        QTest::newRow("half a unit past the largest amount")
+            << "update tbl1 set E0 = 92233720368547.5;" << "的字段 E0：值“92233720368547.5”超出单元格能容纳的范围";
         QTest::newRow("an amount typed as text") << "update tbl1 set E1 = '1,234.50';" << "";
 
         QTest::newRow("one line numbered 300000000")
