@@ -9,9 +9,11 @@
 //                  goal is its own time, under 2 ms and the same at every size
 //   check          one pass over the cells the check's rules read, each tested as its rule tests it and no
 //                  more: a blank test without copies, dates read as the check reads them, texts searched
-//   插行 / 删行     the same rows moved in a list and the line numbers written; for 删行 also the removed line's
-//                  amounts taken off the column sums; each of the four timed with the caches emptied first
-//   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once
+//   插行 / 删行     the same row inserted or removed in the grid's own model, holding the same cells with no view
+//                  on it, and the line numbers written; for 删行 also the removed line's amounts taken off the
+//                  column sums; each of the four timed with the caches emptied first
+//   升序 / 降序     the same partition sort of the rows in memory, each row's GBK key made once; each sort of
+//                  the program and of its baseline on the same freshly shuffled lines, cold, the median of five
 // 插行 and 删行 act on the first data line of 表三, selected in its first column that is not frozen. Each size runs
 // in a process of its own (the program started again with the line count), so that the memory it reports after
 // opening is its own; the memory without lines comes from one more process that opens a year without lines.
@@ -57,6 +59,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -465,13 +468,11 @@ public:
             if (grid->currentRow() != list.firstLine())
                 std::fprintf(stderr, "entry_window: the first line of 表三 is not selected\n");
         };
-        QList<QStringList> rows = rowsOf(grid->cells(), 0);
-        const auto numberRows = [&] {
-            for (int r = list.firstLine(); r < rows.size(); ++r)
-                rows[r][0] = QString::number(r - list.firstLine() + 1);
-        };
-        double inserting = 1e300, removing = 1e300, moveIn = 1e300, moveOut = 1e300;
-        Currency removedSum;
+        // The baseline is the grid's own model alone, holding the same cells, with no view to tell.
+        ReportGridModel alone;
+        copyCells(grid->cells(), alone);
+        const int sumRow = list.totalRow;
+        double inserting = 1e300, removing = 1e300, modelIn = 1e300, modelOut = 1e300;
         // Each command, and each baseline, starts cold: the program's after a repaint has gone through other memory,
         // a baseline right after another would find the same rows in the caches.
         for (int i = 0; i < 3; ++i) {
@@ -484,45 +485,56 @@ public:
             removing = std::min(removing, msOf([&] { click("AdvbnDelRow"); }));
             settle();
             evictCaches();
-            moveIn = std::min(moveIn, msOf([&] {
-                                  rows.insert(list.firstLine(), QStringList(grid->cells().columnCount()));
-                                  numberRows();
-                              }));
+            modelIn = std::min(modelIn, msOf([&] {
+                                   alone.insertGridRows(list.firstLine());
+                                   alone.numberRows(0, list.firstLine(), 1);
+                               }));
             evictCaches();
             // 删行 also takes the removed line off the column sums.
-            moveOut = std::min(moveOut, msOf([&] {
-                                   const QStringList removed = rows.takeAt(list.firstLine());
-                                   numberRows();
-                                   for (int c = 0; c < list.columns.size(); ++c)
-                                       if (list.columns[c].sum != ListTableColumn::Sum::None)
-                                           removedSum += Currency::parse(removed.value(c)).value_or(Currency());
-                               }));
+            modelOut = std::min(modelOut, msOf([&] {
+                                    for (int c = 0; c < list.columns.size(); ++c)
+                                        if (list.columns[c].sum != ListTableColumn::Sum::None)
+                                            alone.setCellText(c, sumRow,
+                                                              (CellAmount::read(alone, c, sumRow)
+                                                               - CellAmount::read(alone, c, list.firstLine()))
+                                                                  .format());
+                                    alone.removeGridRows(list.firstLine());
+                                    alone.numberRows(0, list.firstLine(), 1);
+                                }));
         }
-        figures << Figure{"插行 on the first line of 表三", inserting, moveIn, 2}
-                << Figure{"删行 on the first line of 表三", removing, moveOut, 2};
+        figures << Figure{"插行 on the first line of 表三", inserting, modelIn, 2}
+                << Figure{"删行 on the first line of 表三", removing, modelOut, 2};
 
-        // 升序, then 降序.
-        QList<QStringList> sorted = rowsOf(grid->cells(), 1);
-        const double ascendingBase = msOf([&] { partitionSort(sorted, list.firstLine(), true); });
-        const double ascending = msOf([&] { click("AdvbnARow"); });
-        settle();
-        const bool ascendingSame = rowsOf(grid->cells(), 1) == sorted;
-        const double descendingBase = msOf([&] { partitionSort(sorted, list.firstLine(), false); });
-        const double descending = msOf([&] { click("AdvbnDRow"); });
-        settle();
-        const bool descendingSame = rowsOf(grid->cells(), 1) == sorted;
-        figures << Figure{"升序 on 表三", ascending, ascendingBase, 3} << Figure{"降序 on 表三", descending, descendingBase, 3};
+        // 升序 and 降序, each on the lines shuffled anew (the same order for the program and its baseline), cold,
+        // the median of five runs.
+        std::mt19937 random(20151231);
+        QList<double> ascending, ascendingBase, descending, descendingBase;
+        bool sameOrder = true;
+        for (int run = 0; run < 5; ++run) {
+            for (const bool up : {true, false}) {
+                shuffleLines(grid->cells(), list.firstLine(), random);
+                settle();
+                QList<QStringList> sorted = rowsOf(grid->cells(), 1);
+                evictCaches();
+                (up ? ascendingBase : descendingBase) << msOf([&] { partitionSort(sorted, list.firstLine(), up); });
+                evictCaches();
+                (up ? ascending : descending) << msOf([&] { click(up ? "AdvbnARow" : "AdvbnDRow"); });
+                settle();
+                sameOrder = sameOrder && rowsOf(grid->cells(), 1) == sorted;
+            }
+        }
+        figures << Figure{"升序 on 表三, shuffled", median(ascending), median(ascendingBase), 3}
+                << Figure{"降序 on 表三, shuffled", median(descending), median(descendingBase), 3};
 
         printFigures(m_lines, figures);
         std::printf("  memory after opening: %.1f MB, peak %.1f MB, %.1f MB before any window\n", openedKb / 1024.0,
                     peakKb / 1024.0, startKb / 1024.0);
-        std::printf("  sorted order as the partition sort's: %s\n",
-                    ascendingSame && descendingSame ? "yes" : ascendingSame ? "NO (降序)" : "NO (升序)");
+        std::printf("  sorted order as the partition sort's: %s\n", sameOrder ? "yes" : "NO");
         const QStringList boxes = UiSeams::instance().shownTexts();
         for (const QString &box : boxes)
             std::printf("  box shown: %s\n", qPrintable(box));
         m_window.reset();
-        return ascendingSame && descendingSame && boxes.isEmpty() ? 0 : 1;
+        return sameOrder && boxes.isEmpty() ? 0 : 1;
     }
 
 private:
@@ -671,6 +683,26 @@ private:
             rows << row;
         }
         return rows;
+    }
+
+    static void copyCells(const ReportGridModel &from, ReportGridModel &to)
+    {
+        to.setColumnCount(from.columnCount());
+        to.setRowCount(from.rowCount());
+        for (int r = 0; r < from.rowCount(); ++r)
+            for (int c = 0; c < from.columnCount(); ++c)
+                to.setCellText(c, r, from.cellText(c, r));
+    }
+
+    // Puts the lines from firstLine in a random order, their line numbers staying in place, as a user's typing
+    // leaves them before a sort.
+    static void shuffleLines(ReportGridModel &grid, int firstLine, std::mt19937 &random)
+    {
+        QList<int> order;
+        for (int i = 0; i < grid.rowCount() - firstLine; ++i)
+            order << i;
+        std::shuffle(order.begin(), order.end(), random);
+        grid.permuteRows(firstLine, 1, order);
     }
 
     // The partition sort of the entry window's 升序/降序 by the rows' first text (项目号), over the rows from

@@ -6,6 +6,10 @@
 // row is fitted) and one of a user's texts (project, unit and expert names of 8 to 30 characters, many over the
 // fit limit of their column; countries such as "德意志联邦共和国（德国）"; remarks of 40 characters). A fill is
 // timed from the opened template to the save; the save and the preview's PDFs are timed on their own.
+// Before those (or alone, with "preview" as the first argument) it times what a user waits for at 预览: the office's
+// start, the program's against the bare office's on a seeded and on an empty profile, and the print run's first
+// previewed sheet at 20, 200 and 2,000 lines of a user's texts, step by step, against the least for the same order,
+// with the wait from closing each sheet to the next one on screen against its window alone.
 #include "core/common/Gbk.h"
 #include "core/common/QzError.h"
 #include "core/data/DbConnection.h"
@@ -18,23 +22,37 @@
 #include "core/output/TemplateFiller.h"
 #include "core/output/TemplateItems.h"
 #include "core/platform/SpreadsheetError.h"
+#include "platform/office/OfficeProfile.h"
 #include "platform/uno/OfficeProcess.h"
+#include "platform/uno/PdfPreviewWindow.h"
 #include "platform/uno/UnoSpreadsheet.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
+#include <cppuhelper/bootstrap.hxx>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace css;
 
@@ -190,10 +208,11 @@ public:
     void deleteRows(int row, int count) override { m_sheet.deleteRows(row, count); }
     QString sheetName(int sheet) override { return m_sheet.sheetName(sheet); }
     void printSheet(int sheet, const QString &jobName) override { m_sheet.printSheet(sheet, jobName); }
-    void previewSheet(int sheet, const QString &jobName) override
+    void previewSheets(const QList<SheetPreview> &sheets) override
     {
-        m_sheet.previewSheet(sheet, jobName);
-        m_previewed << sheet;
+        m_sheet.previewSheets(sheets);
+        for (const SheetPreview &preview : sheets)
+            m_previewed << preview.sheet;
         m_times.finished = m_times.clock.elapsed();
     }
     void saveAs(const QString &path) override
@@ -242,9 +261,15 @@ uno::Sequence<uno::Sequence<uno::Any>> blockOf(const QList<QSqlRecord> &records,
 
 // Every list sheet with the rows the program's row plan deletes and inserts, one bulk write of its lines, and one
 // optimal-height call from the first row whose text passes its column's fit limit to the last, as the program fits
-// (none on a sheet without such a text); the other sheets as the filler fills them.
-void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits, FillUse use)
+// (none on a sheet without such a text); the other sheets as the filler fills them. filledSheets, where given, gets
+// the sheets filled, in order.
+void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVariantTraits &traits, FillUse use,
+                  QList<int> *filledSheets = nullptr)
 {
+    const auto filled = [&](int s) {
+        if (filledSheets)
+            *filledSheets << s;
+    };
     const OutputValues values{year, unitName, {}, {}, {}, {}};
     TemplateFiller filler(sheet, db, values);
     for (int index = 0; index < TemplateItems::count(traits); ++index) {
@@ -253,7 +278,7 @@ void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVar
             continue;
         const auto *table = std::get_if<ListSheets>(&*fill);
         if (!table) {
-            filler.fill(*fill);
+            filler.fill(*fill, filled);
             continue;
         }
         QList<QSqlRecord> records;
@@ -261,6 +286,7 @@ void fillInBlocks(UnoSpreadsheet &sheet, const DbConnection &db, const ReportVar
         while (query.next())
             records << query.raw().record();
         for (const ListSheet &list : table->sheets) {
+            filled(list.sheet);
             sheet.activateSheet(list.sheet);
             sheet.writeText(3, 1, QStringLiteral("单位：") + values.unitName);
             sheet.flush();
@@ -396,15 +422,283 @@ void benchLines(const std::shared_ptr<OfficeProcess> &office, const QDir &folder
     std::fflush(stdout);
 }
 
+// The local side of a bare office's bridge (the program's first start has set up where its types are).
+uno::Reference<uno::XComponentContext> bareContext()
+{
+    static const uno::Reference<uno::XComponentContext> context = cppu::defaultBootstrap_InitialComponentContext();
+    return context;
+}
+
+// The least an office's start takes: the installed office's soffice on a new profile, written as the program
+// writes its profiles or left empty, timed from the exec until its pipe answers (asked every 10 ms). The office is
+// killed afterwards; nothing of it is used.
+qint64 bareStart(bool seeded)
+{
+    QTemporaryDir profile;
+    if (seeded && !OfficeProfile::write(profile.path(), QStringLiteral(QZ_OFFICE_PROGRAM_DIR)))
+        throw SpreadsheetError(QStringLiteral("the installed office's version cannot be read"));
+    const QString pipe = QStringLiteral("qz_bench_%1_%2").arg(::getpid()).arg(QRandomGenerator::global()->generate());
+    QProcess office;
+    office.setProgram(QStringLiteral(QZ_OFFICE_PROGRAM_DIR "/soffice"));
+    office.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--nologo"),
+                         QStringLiteral("--norestore"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
+                         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe)});
+    office.setStandardOutputFile(QProcess::nullDevice());
+    office.setStandardErrorFile(QProcess::nullDevice());
+    office.setChildProcessModifier([] { ::setsid(); });
+    const uno::Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(bareContext());
+    const rtl::OUString url = rtl::OUString::fromUtf8(
+        QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipe).toUtf8().constData());
+    QElapsedTimer clock;
+    clock.start();
+    office.start();
+    qint64 elapsed = -1;
+    while (elapsed < 0 && clock.elapsed() < 120000) {
+        try {
+            resolver->resolve(url);
+            elapsed = clock.elapsed();
+        } catch (const connection::NoConnectException &) {
+            QThread::msleep(10);
+        }
+    }
+    const pid_t group = pid_t(office.processId());
+    ::kill(-group, SIGKILL);
+    office.waitForFinished();
+    // The office's own process comes back to this one (the program's offices make it their reaper).
+    while (::waitpid(-group, nullptr, 0) > 0 || (errno == EINTR)) {
+    }
+    if (elapsed < 0)
+        throw SpreadsheetError(QStringLiteral("a bare office did not answer within 120 s"));
+    return elapsed;
+}
+
+// The installed office started through a script of a folder of its own, beside which no office version can be read:
+// the program starts it on an empty profile, as it started every office before it wrote its profiles.
+QString versionlessOffice(const QTemporaryDir &folder)
+{
+    const QString script = folder.filePath(QStringLiteral("soffice"));
+    QFile file(script);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\nexec " QZ_OFFICE_PROGRAM_DIR "/soffice \"$@\"\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+}
+
+double loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().split(' ').value(0).toDouble() : 0;
+}
+
+qint64 medianOf(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+// The program's start of its office (on the profile it writes, and on an empty one as before) against the bare
+// office on a seeded and on an empty profile, each started three times, in turns, so that the machine's load falls
+// on all of them alike.
+void benchOfficeStart()
+{
+    QList<qint64> program, programBefore, seeded, empty;
+    const QTemporaryDir scriptFolder;
+    const QString versionless = versionlessOffice(scriptFolder);
+    const auto programStart = [](QList<qint64> &times, const QString &office) {
+        OfficeProcess::setProgram(office);
+        QElapsedTimer clock;
+        clock.start();
+        const std::shared_ptr<OfficeProcess> started = OfficeProcess::start();
+        times << clock.elapsed();
+        OfficeProcess::setProgram(QString());
+    };
+    const std::function<void()> starts[] = {
+        [&] { programStart(program, QString()); },
+        [&] { seeded << bareStart(true); },
+        [&] { empty << bareStart(false); },
+        [&] { programStart(programBefore, versionless); },
+    };
+    const double loadBefore = loadAverage();
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 4; ++i)
+            starts[(round + i) % 4]();
+    std::printf("The office's start, the median of 3 (load average %.1f before, %.1f after)\n", loadBefore, loadAverage());
+    std::printf("  %-40s %12s %12s %6s %6s\n", "", "measured", "baseline", "ratio", "goal");
+    printFigure("the program's start, against seeded", medianOf(program), medianOf(seeded), 1.3);
+    printFigure("on an empty profile (as before), vs seeded", medianOf(programBefore), medianOf(seeded), 1.3);
+    std::printf("  %-40s %9lld ms %9lld ms %6.1f\n", "bare on an empty profile, against seeded",
+                static_cast<long long>(medianOf(empty)), static_cast<long long>(medianOf(seeded)),
+                double(medianOf(empty)) / double(qMax<qint64>(medianOf(seeded), 1)));
+    std::fflush(stdout);
+}
+
+// Shows a sheet's PDF in the program's preview window and returns once it is painted; then the window closes.
+// reading: how long the user reads before closing it.
+qint64 showWindow(const QString &pdf, const QString &title, const QString &jobName, int reading)
+{
+    QElapsedTimer clock;
+    clock.start();
+    PdfPreviewWindow window(pdf, title, jobName);
+    window.show();
+    QCoreApplication::processEvents();
+    const qint64 shown = clock.elapsed();
+    QElapsedTimer read;
+    read.start();
+    while (read.elapsed() < reading) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    window.close();
+    return shown;
+}
+
+// The waits of the print run's preview as the user meets them.
+struct ProgramPreview
+{
+    Times times;
+    qint64 started = 0, firstConverted = 0, firstShown = 0;
+    QList<qint64> closeToNext;
+
+    void printSteps(const char *name) const
+    {
+        std::printf("    %s: start %lld, template %lld, fill %lld, save %lld, conversion %lld, window %lld ms\n", name,
+                    static_cast<long long>(started), static_cast<long long>(times.opened - started),
+                    static_cast<long long>(times.saving - times.opened), static_cast<long long>(times.saved - times.saving),
+                    static_cast<long long>(firstConverted - times.saved), static_cast<long long>(firstShown - firstConverted));
+    }
+};
+
+// The print dialog's 预览 of the ticked items, its office started as the program starts it (on an empty profile:
+// through a script beside which no office version can be read), the user reading each sheet for `reading` ms.
+ProgramPreview previewFromTheDialog(const DbConnection &db, const ReportVariantTraits &traits, const QList<int> &ticked,
+                                    const QString &previewFile, int reading, bool emptyProfile)
+{
+    QTemporaryDir scriptFolder;
+    if (emptyProfile)
+        OfficeProcess::setProgram(versionlessOffice(scriptFolder));
+    ProgramPreview run;
+    QList<int> previewed;
+    qint64 closed = 0;
+    run.times.clock.start();
+    Spreadsheet::setStarter([&] {
+        std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
+        run.started = run.times.clock.elapsed();
+        return std::make_unique<TimedSpreadsheet>(office, run.times, previewed);
+    });
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &title, const QString &job) {
+        const qint64 called = run.times.clock.elapsed();
+        const qint64 window = showWindow(pdf, title, job, reading);
+        if (run.firstShown == 0) {
+            run.firstConverted = called;
+            run.firstShown = called + window;
+        } else {
+            run.closeToNext << called + window - closed;
+        }
+        closed = run.times.clock.elapsed();
+    });
+    PrintRun::run(db, traits, {year, unitName, {}, {}, {}, {}}, ticked, PrintRun::Mode::View, previewFile);
+    Spreadsheet::setStarter({});
+    OfficeProcess::setProgram(QString());
+    return run;
+}
+
+// From the click on 预览 to the first previewed sheet on screen, and from the close of each sheet to the next one
+// painted, on a year of a user's texts: the print run starting its own office, against the least for the same
+// order: the bare office's start on a seeded profile, the template opened, the block fill and the save of the
+// least work, one conversion of the first sheet and the window alone.
+void benchFirstSheet(const QDir &folder, int lines)
+{
+    const ReportVariantTraits &traits = YearBreakpoints::traits(QStringLiteral("新版本数据"), year.toInt());
+    const auto file = [&](const QString &name) { return folder.filePath(QStringLiteral("first-%1-%2").arg(lines).arg(name)); };
+    makeYear(file(QStringLiteral("user.mdb")), Texts::User, lines);
+    DbConnection userYear(QStringLiteral("first"));
+    userYear.open(file(QStringLiteral("user.mdb")));
+    QList<int> ticked;
+    for (int index = 0; index < TemplateItems::count(traits); ++index)
+        ticked << index;
+
+    // The least: each sheet converted once after the one before was shown, each window alone.
+    const qint64 leastStart = bareStart(true);
+    QList<qint64> conversions, windows;
+    QElapsedTimer between;
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &title, const QString &job) {
+        conversions << between.elapsed();
+        windows << showWindow(pdf, title, job, 0);
+        between.start();
+    });
+    Times least;
+    least.clock.start();
+    {
+        const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
+        UnoSpreadsheet sheet(office);
+        least.clock.start();
+        sheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
+        least.opened = least.clock.elapsed();
+        QList<int> filled;
+        fillInBlocks(sheet, userYear, traits, FillUse::Print, &filled);
+        sheet.flush();
+        least.saving = least.clock.elapsed();
+        sheet.saveAs(file(QStringLiteral("least.xls")));
+        least.saved = least.clock.elapsed();
+        for (int s : filled) {
+            between.start();
+            sheet.previewSheet(s, sheet.sheetName(s));
+        }
+        sheet.quit();
+    }
+    const qint64 longestConversion = conversions.isEmpty() ? 0 : *std::max_element(conversions.begin(), conversions.end());
+    const int reading = int(longestConversion * 3 / 2 + 300);
+
+    // The program: the print dialog's 预览 of the same items, the user reading each sheet for `reading` ms; and once
+    // more with its office on an empty profile, as it started before, the user closing each sheet at once.
+    const ProgramPreview program = previewFromTheDialog(userYear, traits, ticked, file(QStringLiteral("preview.xls")), reading, false);
+    const ProgramPreview before = previewFromTheDialog(userYear, traits, ticked, file(QStringLiteral("before.xls")), 0, true);
+    UnoSpreadsheet::setPreviewShower([](const QString &, const QString &, const QString &) {});
+
+    const qint64 leastFirst = leastStart + least.saved + conversions.value(0) + windows.value(0);
+    std::printf("%d lines of a user's texts in each list table, every item previewed (load average %.1f)\n", lines,
+                loadAverage());
+    std::printf("  %-40s %12s %12s %6s %6s\n", "", "measured", "baseline", "ratio", "goal");
+    printFigure("first previewed sheet on screen", program.firstShown, leastFirst, 1.5);
+    printFigure("the same on an empty profile (as before)", before.firstShown, leastFirst, 1.5);
+    program.printSteps("steps");
+    before.printSteps("before");
+    std::printf("    least: start %lld, template %lld, fill %lld, save %lld, conversion %lld, window %lld ms\n",
+                static_cast<long long>(leastStart), static_cast<long long>(least.opened),
+                static_cast<long long>(least.saving - least.opened), static_cast<long long>(least.saved - least.saving),
+                static_cast<long long>(conversions.value(0)), static_cast<long long>(windows.value(0)));
+    for (qsizetype i = 0; i < program.closeToNext.size(); ++i) {
+        printFigure(qPrintable(QStringLiteral("close to sheet %1 on screen, vs window").arg(i + 2)),
+                    program.closeToNext[i], windows.value(i + 1), 1.5);
+        // Before, each sheet was converted only once the one before was closed.
+        printFigure("  converted after the close (as before)", conversions.value(i + 1) + windows.value(i + 1),
+                    windows.value(i + 1), 1.5);
+    }
+    std::printf("    the user reads each sheet %d ms; the longest conversion takes %lld ms\n", reading,
+                static_cast<long long>(longestConversion));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // "preview [lines...]": only the office's start and the first previewed sheet (at 20, 200 and 2,000 lines);
+    // "[lines...]": only the export and preview runs (at 500, 2,000 and 8,000); nothing: both.
+    QStringList arguments = app.arguments().mid(1);
+    const bool previewOnly = arguments.value(0) == QLatin1String("preview");
+    if (previewOnly)
+        arguments.removeFirst();
+    const bool exportToo = !previewOnly;
+    const bool previewToo = previewOnly || arguments.isEmpty();
     QList<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes << QString::fromLocal8Bit(argv[i]).toInt();
-    if (sizes.isEmpty())
+    for (const QString &argument : arguments)
+        sizes << argument.toInt();
+    const QList<int> previewSizes = previewOnly && !sizes.isEmpty() ? sizes : QList<int>{20, 200, 2000};
+    if (sizes.isEmpty() || previewOnly)
         sizes = {500, 2000, 8000};
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("data"));
@@ -416,6 +710,13 @@ int main(int argc, char **argv)
     UnoSpreadsheet::setPreviewShower([](const QString &, const QString &, const QString &) {});
 
     try {
+        if (previewToo) {
+            benchOfficeStart();
+            for (int lines : previewSizes)
+                benchFirstSheet(QDir(folder.path()), lines);
+            if (!exportToo)
+                return 0;
+        }
         const std::shared_ptr<OfficeProcess> office = OfficeProcess::start();
         {
             UnoSpreadsheet warm(office); // the office's first workbook pays for loading its libraries

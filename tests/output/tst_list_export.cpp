@@ -334,7 +334,7 @@ public:
     void deleteRows(int row, int count) override { m_inner.deleteRows(row, count); }
     QString sheetName(int sheet) override { return m_inner.sheetName(sheet); }
     void printSheet(int sheet, const QString &jobName) override { m_inner.printSheet(sheet, jobName); }
-    void previewSheet(int sheet, const QString &jobName) override { m_inner.previewSheet(sheet, jobName); }
+    void previewSheets(const QList<SheetPreview> &sheets) override { m_inner.previewSheets(sheets); }
     void saveAs(const QString &path) override { m_inner.saveAs(path); }
     void markSaved() override { m_inner.markSaved(); }
     void close() override { m_inner.close(); }

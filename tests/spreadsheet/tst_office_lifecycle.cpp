@@ -100,6 +100,55 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, s.sheet->openTemplate(sampleTemplate()));
     }
 
+    // The office starts on a profile that records the installed office, as one that has started before: it skips
+    // the graphics self-tests of a first start, which leave their log in the profile. An office beside which no
+    // version can be read starts on an empty profile, first-start work and all, and works as well.
+    void theOfficeStartsAsOneThatRanBefore_data()
+    {
+        QTest::addColumn<bool>("wrapped"); // started through a script of its own folder, beside the files given
+        QTest::addColumn<QString>("bootstraprc");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("the installed office") << false << QString() << false;
+        QTest::newRow("no bootstraprc beside it") << true << QString() << true;
+        QTest::newRow("a bootstraprc without a version") << true << QStringLiteral("[Bootstrap]\nProductKey=LibreOffice\n") << true;
+    }
+
+    void theOfficeStartsAsOneThatRanBefore()
+    {
+        QFETCH(bool, wrapped);
+        QFETCH(QString, bootstraprc);
+        QFETCH(bool, firstStart);
+        QTemporaryDir folder;
+        if (wrapped) {
+            const QString program = folder.filePath(QStringLiteral("soffice"));
+            QFile script(program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nexec " QZ_OFFICE_PROGRAM_DIR "/soffice \"$@\"\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::copy(QStringLiteral(QZ_OFFICE_PROGRAM_DIR "/versionrc"), folder.filePath(QStringLiteral("versionrc"))));
+            if (!bootstraprc.isEmpty()) {
+                QFile rc(folder.filePath(QStringLiteral("bootstraprc")));
+                QVERIFY(rc.open(QIODevice::WriteOnly));
+                rc.write(bootstraprc.toUtf8());
+            }
+            OfficeProcess::setProgram(program);
+        }
+        Started s;
+        try {
+            s = startOne();
+        } catch (...) {
+            OfficeProcess::setProgram(QString());
+            throw;
+        }
+        OfficeProcess::setProgram(QString());
+        s.sheet->openTemplate(sampleTemplate());
+        s.sheet->writeText(2, 1, QStringLiteral("可以写入"));
+        QCOMPARE(QFileInfo::exists(QDir(s.profile).filePath(QStringLiteral("user/GraphicsRenderTests.log"))), firstStart);
+        s.sheet->quit();
+        QVERIFY(leftNothing(s));
+    }
+
     void anOfficeThatCannotStartGivesAnErrorToShow_data()
     {
         QTest::addColumn<QString>("program");

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 
@@ -102,6 +105,8 @@ private slots:
     void aRefusedPrintSaysWhy_data();
     void aRefusedPrintSaysWhy();
     void previewShowsTheSheetsPagesOneWindowAfterTheOther();
+    void theNextSheetIsConvertedWhileTheUserReads();
+    void aSheetThatCannotBeShownIsToldWhenItsTurnComes();
     void readsFormulaResultsAndDates();
     void readsANamedSheetOrFails();
     void readsShownTextsOfASheetAwayFromA1();
@@ -415,6 +420,72 @@ void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()
     sheet->previewSheet(1, QStringLiteral("样本 第一页"));
     QCOMPARE(shownPages, (QList<int>{1, 1}));
     sheet->quit();
+}
+
+// While the user reads one sheet the office converts the next, so that it is there when the window is closed;
+// each window still shows its own sheet, in the order asked.
+void TestSpreadsheet::theNextSheetIsConvertedWhileTheUserReads()
+{
+    std::unique_ptr<Spreadsheet> sheet = openSample();
+    sheet->activateSheet(1);
+    sheet->writeText(2, 1, QStringLiteral("PREVIEWONE"));
+    sheet->activateSheet(2);
+    sheet->writeText(2, 1, QStringLiteral("PREVIEWTWO"));
+
+    // The text of a sheet converted for its preview, other than the one shown.
+    const auto otherPdfText = [](const QString &shown) {
+        QDirIterator found(QDir::tempPath(), {QStringLiteral("preview.pdf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString pdf = found.next();
+            int pages = 0;
+            if (pdf != shown)
+                if (const QString text = pdfText(pdf, &pages); !text.isEmpty())
+                    return text;
+        }
+        return QString();
+    };
+    QStringList shown, readyWhileShown;
+    UnoSpreadsheet::setPreviewShower([&](const QString &pdf, const QString &, const QString &job) {
+        int pages = 0;
+        shown << job + QLatin1Char(' ') + pdfText(pdf, &pages).simplified();
+        if (shown.size() == 3)
+            return;
+        QElapsedTimer reading;
+        reading.start();
+        QString next;
+        while ((next = otherPdfText(pdf)).isEmpty() && reading.elapsed() < 30000)
+            QThread::msleep(50);
+        readyWhileShown << next.simplified();
+    });
+    sheet->previewSheets({{1, QStringLiteral("一")}, {2, QStringLiteral("二")}, {1, QStringLiteral("三")}});
+    UnoSpreadsheet::setPreviewShower({});
+    sheet->quit();
+    QCOMPARE(shown.size(), 3);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("一 ")) && shown[0].contains(QLatin1String("PREVIEWONE")), qPrintable(shown[0]));
+    QVERIFY2(shown[1].startsWith(QStringLiteral("二 ")) && shown[1].contains(QLatin1String("PREVIEWTWO")), qPrintable(shown[1]));
+    QVERIFY2(shown[2].startsWith(QStringLiteral("三 ")) && shown[2].contains(QLatin1String("PREVIEWONE")), qPrintable(shown[2]));
+    QCOMPARE(readyWhileShown.size(), 2);
+    QVERIFY2(readyWhileShown[0].contains(QLatin1String("PREVIEWTWO")), qPrintable(readyWhileShown[0]));
+    QVERIFY2(readyWhileShown[1].contains(QLatin1String("PREVIEWONE")), qPrintable(readyWhileShown[1]));
+}
+
+// A sheet that cannot be converted is told once the user has closed the sheet before it, as its own preview would
+// tell it; the office goes on.
+void TestSpreadsheet::aSheetThatCannotBeShownIsToldWhenItsTurnComes()
+{
+    std::unique_ptr<Spreadsheet> sheet = openSample();
+    QStringList events;
+    UnoSpreadsheet::setPreviewShower([&](const QString &, const QString &, const QString &job) { events << job; });
+    try {
+        sheet->previewSheets({{1, QStringLiteral("一")}, {9, QStringLiteral("九")}});
+    } catch (const SpreadsheetError &e) {
+        events << e.text();
+    }
+    sheet->previewSheet(2, QStringLiteral("二"));
+    UnoSpreadsheet::setPreviewShower({});
+    sheet->quit();
+    QCOMPARE(events, (QStringList{QStringLiteral("一"), QStringLiteral("工作簿中没有第 9 个工作表（共 2 个）。"),
+                                  QStringLiteral("二")}));
 }
 
 void TestSpreadsheet::readsFormulaResultsAndDates()

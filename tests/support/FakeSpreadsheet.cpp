@@ -91,10 +91,12 @@ void FakeSpreadsheet::printSheet(int sheet, const QString &jobName)
     m_journal->jobNames << jobName;
 }
 
-void FakeSpreadsheet::previewSheet(int sheet, const QString &jobName)
+void FakeSpreadsheet::previewSheets(const QList<SheetPreview> &sheets)
 {
-    record(QStringLiteral("preview %1").arg(sheet));
-    m_journal->jobNames << jobName;
+    for (const SheetPreview &preview : sheets) {
+        record(QStringLiteral("preview %1").arg(preview.sheet));
+        m_journal->jobNames << preview.jobName;
+    }
 }
 void FakeSpreadsheet::saveAs(const QString &path)
 {

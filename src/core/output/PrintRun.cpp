@@ -51,12 +51,12 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
         progress.templateOpened();
         TemplateFiller filler(spreadsheet, database, values);
-        QList<int> previewed;
+        QList<Spreadsheet::SheetPreview> previewed;
         const auto done = [&](int sheet) {
             if (mode == Mode::Print)
                 spreadsheet.printSheet(sheet, jobName(spreadsheet.sheetName(sheet)));
             else
-                previewed << sheet;
+                previewed.append({sheet, jobName(spreadsheet.sheetName(sheet))});
         };
         for (int index = 0; index < TemplateItems::count(traits); ++index) {
             const std::optional<SheetFill> fill = tickedFill(traits, tickedItems, index);
@@ -73,8 +73,7 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
             WorkbookSave::save(spreadsheet, previewFile);
             progress.saved();
             spreadsheet.setVisible(true);
-            for (int sheet : previewed)
-                spreadsheet.previewSheet(sheet, jobName(spreadsheet.sheetName(sheet)));
+            spreadsheet.previewSheets(previewed);
         }
         spreadsheet.markSaved();
         spreadsheet.close();

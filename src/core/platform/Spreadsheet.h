@@ -2,6 +2,7 @@
 
 #include "core/platform/SheetArea.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -43,9 +44,17 @@ public:
     virtual QString sheetName(int sheet) = 0;
     // Prints one sheet on the default printer as a job of that name and returns when the job was handed over.
     virtual void printSheet(int sheet, const QString &jobName) = 0;
-    // Shows the pages of one sheet in the program's preview window and returns when the window is closed. The
-    // user may print them from there, as a job of that name.
-    virtual void previewSheet(int sheet, const QString &jobName) = 0;
+    // A sheet to preview, and the name of the print job the user may print it as from its window.
+    struct SheetPreview
+    {
+        int sheet;
+        QString jobName;
+    };
+    // Shows the pages of each sheet in the program's preview window, one sheet after the other, each once the
+    // window of the one before is closed, and returns when the last window is closed. A sheet that cannot be shown
+    // ends the previews with its error when its turn comes.
+    virtual void previewSheets(const QList<SheetPreview> &sheets) = 0;
+    void previewSheet(int sheet, const QString &jobName) { previewSheets({{sheet, jobName}}); }
     // Writes the workbook to a file, replacing one of that name; ".xlt" writes a template.
     virtual void saveAs(const QString &path) = 0;
     virtual void markSaved() = 0;

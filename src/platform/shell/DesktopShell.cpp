@@ -1,5 +1,7 @@
 #include "platform/shell/DesktopShell.h"
 
+#include "platform/office/OfficeProfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +11,11 @@
 
 namespace {
 
-// The settings that the word processor's profile starts with: the interface in Chinese, no tip of the day.
-const char profileSettings[] = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Linguistic/General"><prop oor:name="UILocale" oor:op="fuse"><value>zh-CN</value></prop></item>
+// The settings that the word processor's profile starts with, after the office's own: the interface in Chinese,
+// no tip of the day.
+const char profileSettings[] =
+    R"(<item oor:path="/org.openoffice.Office.Linguistic/General"><prop oor:name="UILocale" oor:op="fuse"><value>zh-CN</value></prop></item>
 <item oor:path="/org.openoffice.Office.Common/Misc"><prop oor:name="ShowTipOfTheDay" oor:op="fuse"><value>false</value></prop></item>
-</oor:items>
 )";
 
 // Starts a program as a child that this process waits for when it ends. Once the spreadsheet layer has run an
@@ -43,11 +44,8 @@ QString wordProcessorProfile()
     const QString folder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("Vostrel/Ovantis/manual-office"));
     const QString settings = QDir(folder).filePath(QStringLiteral("user/registrymodifications.xcu"));
-    if (!QFileInfo::exists(settings) && QDir().mkpath(QFileInfo(settings).path())) {
-        QFile file(settings);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(profileSettings);
-    }
+    if (!QFileInfo::exists(settings))
+        OfficeProfile::write(folder, QStringLiteral(QZ_OFFICE_PROGRAM_DIR), QString::fromUtf8(profileSettings));
     return folder;
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/FileFailure.h"
 #include "core/platform/Spreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
+#include "platform/office/OfficeProfile.h"
 #include "platform/uno/UnoStrings.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -155,6 +156,9 @@ void OfficeProcess::launch()
     if (!m_profile->isValid())
         throw startFailure(QStringLiteral("无法建立临时文件夹。"));
     m_profilePath = m_profile->path();
+    // The profile records the office found beside the program started, so that it starts as one that ran before;
+    // a program with no readable office beside it starts on the empty profile.
+    OfficeProfile::write(m_profilePath, QFileInfo(soffice).absolutePath());
     m_pipeName = QStringLiteral("qz_office_%1_%2")
                      .arg(::getpid())
                      .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));

@@ -40,6 +40,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <future>
 #include <initializer_list>
 #include <utility>
 
@@ -508,18 +509,45 @@ void UnoSpreadsheet::printSheet(int sheet, const QString &jobName)
         throw SpreadsheetError(QStringLiteral("无法打印工作表“%1”：").arg(sheetName(sheet)) + failure);
 }
 
-void UnoSpreadsheet::previewSheet(int sheet, const QString &jobName)
+void UnoSpreadsheet::previewSheets(const QList<SheetPreview> &sheets)
 {
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        noTemporaryFolder(QStringLiteral("无法预览"));
-    const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
-    exportSheet(sheet, pdf);
+    flush();
+    // Each sheet's PDF lives in a folder of its own until its window is closed.
+    struct Converted
+    {
+        std::unique_ptr<QTemporaryDir> folder;
+        QString pdf;
+    };
+    const auto convert = [this](int sheet) {
+        Converted converted{std::make_unique<QTemporaryDir>(), {}};
+        if (!converted.folder->isValid())
+            noTemporaryFolder(QStringLiteral("无法预览"));
+        converted.pdf = converted.folder->filePath(QStringLiteral("preview.pdf"));
+        exportSheet(sheet, converted.pdf);
+        return converted;
+    };
     const PreviewShower &shower = previewShower();
-    if (shower)
-        shower(pdf, QStringLiteral("打印预览"), jobName);
-    else
-        PdfPreviewWindow::showModal(pdf, QStringLiteral("打印预览"), jobName);
+    const auto show = [&](const QString &pdf, const QString &jobName) {
+        if (shower)
+            shower(pdf, QStringLiteral("打印预览"), jobName);
+        else
+            PdfPreviewWindow::showModal(pdf, QStringLiteral("打印预览"), jobName);
+    };
+    if (sheets.isEmpty())
+        return;
+    Converted current = convert(sheets.first().sheet);
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        // While the user reads a sheet, the office converts the next one. Nothing else calls the office until the
+        // window is closed, the workbook was saved before the first preview, and a conversion only writes its
+        // own PDF; its failure reaches the user when the window before it is closed. Leaving this scope waits
+        // for the conversion, so that the office is free again whatever the window did.
+        std::future<Converted> next;
+        if (i + 1 < sheets.size())
+            next = std::async(std::launch::async, convert, sheets[i + 1].sheet);
+        show(current.pdf, sheets[i].jobName);
+        if (next.valid())
+            current = next.get();
+    }
 }
 
 void UnoSpreadsheet::saveAs(const QString &path)

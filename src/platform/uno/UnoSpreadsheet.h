@@ -39,7 +39,7 @@ public:
     void deleteRows(int row, int count) override;
     QString sheetName(int sheet) override;
     void printSheet(int sheet, const QString &jobName) override;
-    void previewSheet(int sheet, const QString &jobName) override;
+    void previewSheets(const QList<SheetPreview> &sheets) override;
     void saveAs(const QString &path) override;
     void markSaved() override;
     void close() override;
