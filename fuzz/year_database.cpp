@@ -3,8 +3,8 @@
 // one that fails is passed over. A first line "-- year 2009" names the year (2015 when none does, 2000 to 2100).
 //
 // A database the import refuses leaves the year as it was. One it takes must serve every later step: the start,
-// the entry window's load and save (what the save stored loads again as it was shown, without notes), the audit,
-// and the carry-forward into the next year with that year's load and save and its comparison with this one.
+// the audit, the carry-forward into the next year with that year's load and save and its comparison with this
+// one, and the entry window's load and save (what the save stored loads again as it was shown, without notes).
 #include "FuzzSupport.h"
 
 #include "core/audit/AuditResults.h"
@@ -263,9 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                              QStringLiteral("a refused import changed the year"));
         return 0;
     }
+    // The steps that read the year as it came in go first: the entry window's save rewrites it.
     start(dm, year, "start");
-    entryRoundTrip(dm.ADOConYear, year);
     audit(dm.ADOConYear, year);
     carryForward(dm, year);
+    dm.ADOConLyear.close();
+    start(dm, year, "start again");
+    entryRoundTrip(dm.ADOConYear, year);
     return 0;
 }
