@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
 
@@ -137,6 +139,49 @@ private slots:
         QCOMPARE(f.rows("select E0,E1,A0,E3,A9 from tbl1"), QStringList{"103|104|201|333|999"});
         QCOMPARE(f.rows("select nLineID from tbl7 order by nLineID"), (QStringList{"2", "3", "7"}));
         QCOMPARE(f.rows("select nLineID from tbl8 order by nLineID"), (QStringList{"3", "5"}));
+    }
+
+    // Last year's 表一 as a year imported from elsewhere may hold it, its amount columns declared INTEGER: a balance
+    // an amount holds is carried as it stands; one beyond is refused, named, and nothing changes.
+    void integerAmountColumns_data()
+    {
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("told"); // empty: carried
+        QTest::newRow("twelve digits") << "123456789012" << "";
+        QTest::newRow("10^15") << "1000000000000000"
+                               << "上年“资产负债简表”中存储的金额“1000000000000000”超出金额能容纳的范围，不能结转。"
+                                  "请打开上年的报表录入，按提示改正并保存后再结转。";
+        QTest::newRow("-2^63") << "-9223372036854775808"
+                               << "上年“资产负债简表”中存储的金额“-9223372036854775808”超出金额能容纳的范围，不能结转。"
+                                  "请打开上年的报表录入，按提示改正并保存后再结转。";
+    }
+    void integerAmountColumns()
+    {
+        QFETCH(QString, closing);
+        QFETCH(QString, told);
+        CarryFixture f;
+        f.currentYearSql(kCurrentYearSql);
+        QStringList columns;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("columns"));
+            db.setDatabaseName(ProgramFolder::yearDatabase(f.lastYear));
+            QVERIFY(db.open());
+            QSqlQuery info(QStringLiteral("pragma table_info(tbl1)"), db);
+            while (info.next())
+                columns << info.value(1).toString() + QStringLiteral(" INTEGER");
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("columns"));
+        f.lastYearSql(QStringLiteral("drop table tbl1;\ncreate table tbl1 (%1);\n"
+                                     "insert into tbl1 (nLineID, E3, E4) values (1, %2, 7);")
+                          .arg(columns.join(QLatin1Char(',')), closing));
+        const QStringList before = f.everything();
+        if (told.isEmpty()) {
+            QCOMPARE(f.transfer(), (QStringList{kQuestion, kDone}));
+            QCOMPARE(f.rows("select E0,E1 from tbl1"), QStringList{closing + "|7"});
+        } else {
+            QCOMPARE(f.transfer(), (QStringList{kQuestion, kFailed + u'\n' + told}));
+            QCOMPARE(f.everything(), before);
+        }
     }
 
     void emptyListsStillClearThisYearsLines()

@@ -4,6 +4,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 class TestCurrency : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,10 @@ private slots:
         QTest::newRow("full-width digits") << "１２" << false << qint64(0) << "" << "";
         QTest::newRow("very large") << "12,345,678,901,234.56" << true << qint64(123456789012345600) << "12,345,678,901,234.56" << "12,345,678,901,235";
         QTest::newRow("too large") << "99999999999999999" << false << qint64(0) << "" << "";
+        QTest::newRow("largest") << "92,233,720,368,547.00" << true << qint64(922337203685470000)
+                                 << "92,233,720,368,547.00" << "92,233,720,368,547";
+        QTest::newRow("beyond the largest by its decimals") << "92233720368547.9903" << false << qint64(0) << "" << "";
+        QTest::newRow("beyond the largest by a rounding") << "-92233720368547.00015" << false << qint64(0) << "" << "";
     }
     void parseAndFormat()
     {
@@ -46,6 +53,74 @@ private slots:
         QCOMPARE(c->units(), units);
         QCOMPARE(c->format(Currency::Format::Money), money);
         QCOMPARE(c->format(Currency::Format::Count), count);
+    }
+
+    // Every text a format writes reads back as the amount it shows: the plain text as the amount itself, money
+    // and counts as the amount rounded halves away from zero to their decimals.
+    void formatsReadBack()
+    {
+        QRandomGenerator random(4711);
+        const auto roundedTo = [](qint64 units, qint64 step) {
+            const qint64 magnitude = (std::abs(units) + step / 2) / step * step;
+            return units < 0 ? -magnitude : magnitude;
+        };
+        for (int i = 0; i < 20000; ++i) {
+            // Every size from one ten-thousandth to the largest amount, and the largest amount itself.
+            const int digits = int(random.bounded(1, 19));
+            qint64 units = random.bounded(qint64(1), qint64(std::pow(10.0, digits)));
+            units = i < 4 ? Currency::maxUnits() - i : std::min<qint64>(units, Currency::maxUnits());
+            if (random.bounded(2))
+                units = -units;
+            const Currency amount = Currency::fromUnits(units);
+            const QString money = amount.format(Currency::Format::Money);
+            const QString count = amount.format(Currency::Format::Count);
+            QCOMPARE(Currency::parse(amount.toPlainString()).value_or(Currency()).units(), units);
+            QCOMPARE(Currency::parse(money).value_or(Currency()).units(), roundedTo(units, 100));
+            QCOMPARE(Currency::parse(count).value_or(Currency()).units(), roundedTo(units, 10000));
+            QCOMPARE(Currency::parse(money)->format(Currency::Format::Money), money);
+        }
+    }
+
+    // Every value the database can return reads as an amount; one beyond what an amount holds reads as the largest
+    // amount typed, with its sign.
+    void storedValues_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("beyond");
+        QTest::addColumn<qint64>("money");
+        QTest::addColumn<qint64>("count");
+        const qint64 typed = Currency::largestTyped().units();
+        const qint64 typedCount = Currency::largestTyped(Currency::Format::Count).units();
+        const qint64 max = Currency::maxUnits();
+        const qint64 largestWhole = max / 10000;
+        QTest::newRow("null") << QVariant() << false << qint64(0) << qint64(0);
+        QTest::newRow("integer") << QVariant(qint64(12)) << false << qint64(120000) << qint64(120000);
+        QTest::newRow("integer 10^15") << QVariant(qint64(1000000000000000)) << true << typed << typedCount;
+        QTest::newRow("integer -10^15") << QVariant(qint64(-1000000000000000)) << true << -typed << -typedCount;
+        QTest::newRow("largest integer") << QVariant(largestWhole) << false << max << max;
+        QTest::newRow("one beyond") << QVariant(largestWhole + 1) << true << typed << typedCount;
+        QTest::newRow("int64 min") << QVariant(std::numeric_limits<qint64>::min()) << true << -typed << -typedCount;
+        QTest::newRow("uint64 max") << QVariant(std::numeric_limits<quint64>::max()) << true << typed << typedCount;
+        QTest::newRow("real") << QVariant(1234.56785) << false << qint64(12345678) << qint64(12345678);
+        QTest::newRow("real 1e300") << QVariant(1e300) << true << typed << typedCount;
+        QTest::newRow("real -1e16") << QVariant(-1e16) << true << -typed << -typedCount;
+        QTest::newRow("NaN") << QVariant(std::nan("")) << false << qint64(0) << qint64(0);
+        QTest::newRow("Inf") << QVariant(std::numeric_limits<double>::infinity()) << false << qint64(0) << qint64(0);
+        QTest::newRow("number text") << QVariant(QStringLiteral("1,234.5")) << false << qint64(12345000)
+                                     << qint64(12345000);
+        QTest::newRow("other text") << QVariant(QStringLiteral("soon")) << false << qint64(0) << qint64(0);
+        QTest::newRow("text beyond") << QVariant(QStringLiteral("1e15")) << false << qint64(0) << qint64(0);
+        QTest::newRow("blob") << QVariant(QByteArray("\x00\xff(", 3)) << false << qint64(0) << qint64(0);
+    }
+    void storedValues()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, beyond);
+        QFETCH(qint64, money);
+        QFETCH(qint64, count);
+        QCOMPARE(Currency::isBeyond(stored), beyond);
+        QCOMPARE(Currency::fromVariant(stored).units(), money);
+        QCOMPARE(Currency::fromVariant(stored, Currency::Format::Count).units(), count);
     }
 
     void dashModes()
@@ -84,6 +159,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, sum += max);
         QCOMPARE(sum, max); // a failed sum leaves the running total as it was
         QVERIFY_THROWS_EXCEPTION(CurrencyOverflow, sum -= -one);
+        // Whole numbers beyond it read as it, with their sign.
+        QCOMPARE(Currency::fromInt(std::numeric_limits<qint64>::max()), max);
+        QCOMPARE(Currency::fromInt(std::numeric_limits<qint64>::min()), -max);
+        QCOMPARE(Currency::fromInt(Currency::maxUnits() / 10000 + 1), max);
     }
 
     void dates()

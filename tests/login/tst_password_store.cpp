@@ -8,6 +8,39 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <unistd.h>
+
+namespace {
+// The file as the next start of the program reads it: from a path this run has never read, so that nothing this
+// run kept of an earlier reading can stand in for the bytes on disk.
+std::optional<QString> readAtTheNextStart(const QString &path)
+{
+    QTemporaryDir later;
+    const QString copy = later.filePath(QStringLiteral("Ovantis.ini"));
+    writeFile(copy, readFile(path));
+    return SettingsPasswordStore(copy).read();
+}
+
+// Every key of the bytes with its value, as the settings reader reads them from a file of their own.
+QMap<QString, QVariant> settingsOf(const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keys.ini"));
+    writeFile(path, bytes);
+    const QSettings settings(path, QSettings::IniFormat);
+    QMap<QString, QVariant> keys;
+    for (const QString &key : settings.allKeys())
+        keys.insert(key, settings.value(key));
+    return keys;
+}
+
+// The same file written for a password: its password line holds the value, or it gains a [Login] group.
+QByteArray withStored(QByteArray expected, const QString &stored)
+{
+    return expected.replace("<stored>", stored.toUtf8());
+}
+} // namespace
+
 class TestPasswordStore : public QObject
 {
     Q_OBJECT
@@ -114,12 +147,25 @@ private slots:
             << QByteArray("[Login]\nPASSWORD=ABC\n[%4Cogin]\nPASSWORD=\n") << false << QVariant();
         QTest::newRow("key repeated through the general group")
             << QByteArray("[Login]\nPASSWORD=ABC\n[general]\nLogin\\PASSWORD=\n") << false << QVariant();
+        // Given again with the same value, the readings agree; the escape still names the password.
+        QTest::newRow("same value through an escape") << QByteArray("[Login]\nPASSWORD=a\nPASSWOR%44=a\n") << false
+                                                      << QVariant();
+        QTest::newRow("same value through a wide escape") << QByteArray("[Login]\nPASSWORD=a\n[%UFF4Cogin]\n[Lo%U0067in]\nPASSWORD=a\n")
+                                                          << false << QVariant();
+        QTest::newRow("same value through a backslash") << QByteArray("[Login]\nPASSWORD=a\n[General]\nLogin\\PASSWORD=a\n")
+                                                        << false << QVariant();
         // The file is read as the settings reader reads it and as plain lines; where the two disagree about the
         // password, which of them the login followed would be an accident, and the file counts as damaged.
         QTest::newRow("escaped once") << QByteArray("[%4Cogin]\n PASSWOR%44 =abc\n") << false << QVariant();
         QTest::newRow("password hidden by a continued line") << QByteArray("[Login]\nX=1\\\nPASSWORD=ABC\n") << false
                                                             << QVariant();
         QTest::newRow("password line continued") << QByteArray("[Login]\nPASSWORD=ABC\\\n") << false << QVariant();
+        // A line the settings reader joins to the next: the program could not add a line after it.
+        QTest::newRow("a quote left open") << QByteArray("[General]\nX=\"b\n") << false << QVariant();
+        QTest::newRow("a backslash at the end") << QByteArray("[General]\nX=1\\") << false << QVariant();
+        QTest::newRow("a backslash before a space") << QByteArray("[Login]\nX=1\\ \nPASSWORD=a\n") << true
+                                                    << QVariant("a");
+        QTest::newRow("a quote in a comment") << QByteArray("[Login]\nX=1 ;\"\nPASSWORD=a\n") << true << QVariant("a");
         QTest::newRow("group hidden by a continued line")
             << QByteArray("[Other]\nX=1\\\n[Login]\nPASSWORD=ABC\n") << false << QVariant();
         QTest::newRow("key repeated through a spaced escape")
@@ -182,27 +228,56 @@ private slots:
         // A second write replaces the first.
         store.write(QStringLiteral("X"));
         QCOMPARE(store.read(), std::optional<QString>(QStringLiteral("X")));
+
+        // The written bytes are read back before they replace the file: a value its lines cannot hold is refused.
+        const QByteArray before = readFile(store.path());
+        QVERIFY_THROWS_EXCEPTION(QzError, store.write(QStringLiteral("Y\nPASSWORD=Z")));
+        QCOMPARE(readFile(store.path()), before);
+        QCOMPARE(readAtTheNextStart(store.path()), std::optional<QString>(QStringLiteral("X")));
     }
 
-    // A change either replaces the value and says so, or fails and leaves the file byte for byte as it was.
+    // A change replaces the password line and nothing else; a file without one gains a [Login] group at its end.
     void writeKeepsTheRestOfTheFile_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[Login]\nPASSWORD=old\n");
-        QTest::newRow("other settings") << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=old\nOTHER=2\n");
-        QTest::newRow("no password yet") << QByteArray("[General]\nKEEP=1\n");
+        QTest::addColumn<QByteArray>("expected"); // "<stored>" stands for the stored value
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[Login]\nPASSWORD=old\n")
+                                         << QByteArray("\xef\xbb\xbf[Login]\nPASSWORD=\"<stored>\"\n");
+        QTest::newRow("other settings") << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=old\nOTHER=2\n")
+                                        << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=\"<stored>\"\nOTHER=2\n");
+        QTest::newRow("no password yet") << QByteArray("[General]\nKEEP=1\n")
+                                         << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=\"<stored>\"\n");
+        QTest::newRow("empty values, names that differ in case")
+            << QByteArray("[General]\ne=\nKEEP=1\nkeep=2\n[Login]\n PASSWORD = old \nOTHER=2\nother=\n")
+            << QByteArray("[General]\ne=\nKEEP=1\nkeep=2\n[Login]\nPASSWORD=\"<stored>\"\nOTHER=2\nother=\n");
+        QTest::newRow("Windows line ends") << QByteArray("; by hand\r\n[Login]\r\nPASSWORD=old\r\nX=1")
+                                           << QByteArray("; by hand\r\n[Login]\r\nPASSWORD=\"<stored>\"\r\nX=1");
+        QTest::newRow("no line end at the end") << QByteArray("[General]\nKEEP=1")
+                                                << QByteArray("[General]\nKEEP=1\n[Login]\nPASSWORD=\"<stored>\"\n");
+        QTest::newRow("empty file") << QByteArray() << QByteArray("[Login]\nPASSWORD=\"<stored>\"\n");
+        QTest::newRow("group general in lower case") << QByteArray("[%general]\nx=1\n")
+                                                     << QByteArray("[%general]\nx=1\n[Login]\nPASSWORD=\"<stored>\"\n");
+        QTest::newRow("a line the settings reader passes over") << QByteArray("e\\=\n[Login]\nPASSWORD=old\n")
+                                                                << QByteArray("e\\=\n[Login]\nPASSWORD=\"<stored>\"\n");
     }
 
     void writeKeepsTheRestOfTheFile()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QByteArray, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
         writeFile(path, content);
         SettingsPasswordStore store(path);
-        const QString stored = LoginPassword::storeNew(store, QStringLiteral("NEW"));
+        QString stored;
+        try {
+            stored = LoginPassword::storeNew(store, QStringLiteral("NEW"));
+        } catch (const QzError &e) {
+            QFAIL(qPrintable(e.text()));
+        }
+        QCOMPARE(readFile(path), withStored(expected, stored));
         QCOMPARE(store.read(), std::optional<QString>(stored));
-        QCOMPARE(SettingsPasswordStore(path).read(), std::optional<QString>(stored));
+        QCOMPARE(readAtTheNextStart(path), std::optional<QString>(stored));
         const QSettings settings(path, QSettings::IniFormat);
         if (content.contains("KEEP"))
             QCOMPARE(settings.value(QStringLiteral("KEEP")).toString(), QStringLiteral("1"));
@@ -210,6 +285,102 @@ private slots:
             QCOMPARE(settings.value(QStringLiteral("Login/OTHER")).toString(), QStringLiteral("2"));
         // nothing of the change is left beside the file
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Ovantis.ini")});
+    }
+
+    // Names are read as the settings writer writes them: every character but letters, digits, "_", "-" and "."
+    // escaped, "/" as "\\". A file holding such names, escaped or as typed, reads, takes a new password and keeps
+    // its other keys; the next start reads the password from the bytes on disk.
+    void keysOfAnyNameStay_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("chinese name") << QByteArray("[General] \n名称=单位\n");
+        QTest::newRow("chinese name escaped") << QByteArray("[General]\n%U540D%U79F0=单位\n");
+        QTest::newRow("comma") << QByteArray(",z=)\n");
+        QTest::newRow("comma escaped") << QByteArray("%2Cz=)\n");
+        QTest::newRow("brace beside the password") << QByteArray("[Login]\nP{RD=ABC\n");
+        QTest::newRow("brace escaped beside the password")
+            << QByteArray("[Login]\nP%7BRD=ABC\nPASSWORD=old\n");
+        QTest::newRow("percent sign escaped") << QByteArray("[Login]\nPASSWOR%2544=1\n");
+        QTest::newRow("group named General") << QByteArray("[%General]\nx=1\n");
+        QTest::newRow("group named general") << QByteArray("[%general]\nx=1\n");
+        QTest::newRow("key below the password") << QByteArray("[Login]\nPASSWORD\\x=1\n");
+        QTest::newRow("group inside Login") << QByteArray("[Login\\A]\nX=1\n");
+        QTest::newRow("group inside Login after the password")
+            << QByteArray("[Login]\nPASSWORD=old\n[Login\\A]\nX=1\n");
+        QTest::newRow("group with = and an empty key") << QByteArray("[Login/S=]B\n=B\n");
+        // What the settings writer itself makes of such names.
+        QTemporaryDir dir;
+        const QString written = dir.filePath(QStringLiteral("written.ini"));
+        {
+            QSettings settings(written, QSettings::IniFormat);
+            for (const QString &key : {QStringLiteral("名称"), QStringLiteral(",z"), QStringLiteral("Login/P{RD"),
+                                       QStringLiteral("a b/c%d"), QStringLiteral("General/x"),
+                                       QStringLiteral("Login/PASSWORD/x"), QStringLiteral("Login/PASSWOR%44")})
+                settings.setValue(key, QStringLiteral("1"));
+            settings.setValue(QStringLiteral("e"), QString());
+            settings.setValue(QStringLiteral("Login/PASSWORD"), QStringLiteral("argon2id$m=8,t=1$00$00"));
+        }
+        QTest::newRow("written by the settings writer") << readFile(written);
+    }
+
+    void keysOfAnyNameStay()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        writeFile(path, content);
+        SettingsPasswordStore store(path);
+        QMap<QString, QVariant> before = settingsOf(content);
+        before.remove(QStringLiteral("Login/PASSWORD"));
+        QString stored;
+        std::optional<QString> nextStart;
+        try {
+            QCOMPARE(store.read().has_value(), content.contains("PASSWORD="));
+            stored = LoginPassword::storeNew(store, QStringLiteral("NEW"));
+            nextStart = readAtTheNextStart(path);
+        } catch (const QzError &e) {
+            QFAIL(qPrintable(e.text()));
+        }
+        QCOMPARE(nextStart, std::optional<QString>(stored));
+        QMap<QString, QVariant> after = settingsOf(readFile(path));
+        QCOMPARE(after.take(QStringLiteral("Login/PASSWORD")), QVariant(stored));
+        QCOMPARE(after.keys(), before.keys());
+        QCOMPARE(after.values(), before.values());
+    }
+
+    // A link where the file should be that leads to no file is a file that cannot be read: never the empty
+    // password, never written over.
+    void linkToNoFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("target"); // relative to the folder of the file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("to nowhere") << QStringLiteral("gone.ini") << QStringLiteral("链接指向的文件不存在");
+        QTest::newRow("to itself") << QStringLiteral("Ovantis.ini") << QStringLiteral("链接形成了循环");
+        QTest::newRow("to a link to nowhere") << QStringLiteral("gone") << QStringLiteral("链接指向的文件不存在");
+    }
+
+    void linkToNoFileIsRefused()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/gone.ini")), dir.filePath(QStringLiteral("gone"))));
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+
+        SettingsPasswordStore store(path);
+        try {
+            store.read();
+            QFAIL("a link to no file was read");
+        } catch (const QzError &e) {
+            QCOMPARE(e.text(), QStringLiteral("无法读取口令文件 %1：%2").arg(QDir::toNativeSeparators(path), reason));
+        }
+        QVERIFY_THROWS_EXCEPTION(QzError, LoginPassword::storedOrEmpty(store));
+        QVERIFY_THROWS_EXCEPTION(QzError, store.write(PasswordHash::make(QStringLiteral("NEW"))));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(dir.filePath(target)).absoluteFilePath());
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("Ovantis.ini"), QStringLiteral("gone")}));
     }
 
     void failedWriteIsAnError_data()

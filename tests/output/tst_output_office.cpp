@@ -3,6 +3,7 @@
 #include "OutputFixture.h"
 
 #include "core/common/Clock.h"
+#include "core/common/QzError.h"
 #include "core/output/ExportRun.h"
 #include "core/output/PrintRun.h"
 #include "support/LaterColumns.h"
@@ -41,6 +42,7 @@ private slots:
     void legacyExportRendersAndReadsBack();
     void printGivesTheTickedSheetOnly_data();
     void printGivesTheTickedSheetOnly();
+    void aRefusedPrintNamesTheSheetAndTheQueue();
 
 private:
     std::unique_ptr<SharedOffice> m_office;
@@ -232,6 +234,27 @@ void TestOutputOffice::printGivesTheTickedSheetOnly()
     const int pages = PrintQueue::jobPages(started, job);
     QVERIFY2(pages > 0, "no PDF of the job appeared");
     QCOMPARE(pages, 1);
+}
+
+// A queue that refuses the job is told with the sheet as its tab names it, the queue by its name.
+void TestOutputOffice::aRefusedPrintNamesTheSheetAndTheQueue()
+{
+    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    const QByteArray printer = qgetenv("PRINTER");
+    const QByteArray lpdest = qgetenv("LPDEST");
+    qunsetenv("LPDEST");
+    qputenv("PRINTER", "QzNoSuchQueue");
+    QString told;
+    try {
+        PrintRun::run(f.database, YearBreakpoints::traits(QStringLiteral("新版本数据"), 2015), f.values, {2},
+                      PrintRun::Mode::Print, {});
+    } catch (const QzError &e) {
+        told = e.text();
+    }
+    printer.isNull() ? qunsetenv("PRINTER") : qputenv("PRINTER", printer);
+    if (!lpdest.isNull())
+        qputenv("LPDEST", lpdest);
+    QCOMPARE(told, QStringLiteral("无法打印工作表“表三1”：打印机“QzNoSuchQueue”不存在。"));
 }
 
 QTEST_MAIN(TestOutputOffice)

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TestTemplateFill : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,15 @@ void TestTemplateFill::valueForms_data()
     QTest::newRow("date") << CellDate << QVariant(QStringLiteral("2013-05-06")) << "text 2 3 2013-05-06";
     QTest::newRow("line number 0") << CellLineNo << QVariant(QStringLiteral("0")) << "clear 2 3";
     QTest::newRow("line number 3") << CellLineNo << QVariant(3) << "number 2 3 3 0";
+    // A stored number beyond what an amount holds prints as the entry window shows it: the largest typed.
+    QTest::newRow("money integer 10^15") << CellMoney << QVariant(qint64(1000000000000000))
+                                         << "number 2 3 99999999999.990005 #,##0.00";
+    QTest::newRow("money -1e300") << CellMoneyZero << QVariant(-1e300) << "number 2 3 -99999999999.990005 #,##0.00";
+    QTest::newRow("money Inf") << CellMoney << QVariant(std::numeric_limits<double>::infinity()) << "clear 2 3";
+    QTest::newRow("count integer -2^63") << CellCount << QVariant(std::numeric_limits<qint64>::min())
+                                         << "number 2 3 -99999999999 #,##0";
+    QTest::newRow("int 1e300") << CellInt << QVariant(1e300) << "number 2 3 99999999999 0";
+    QTest::newRow("int 2.5 rounds away") << CellInt << QVariant(2.5) << "number 2 3 3 0";
 }
 
 void TestTemplateFill::valueForms()

@@ -340,14 +340,17 @@ void TestSpreadsheet::printsOneSheetToTheDefaultPrinter()
     QCOMPARE(PrintQueue::jobPages(started, mark + QStringLiteral("v")), 1);
 }
 
-// lp's usual refusals in the user's words: a default queue that is not there, and no default at all (a print
-// service that cannot be reached has none).
+// lp's usual refusals in the user's words, naming the sheet by its tab and the queue: a default queue that is not
+// there, and no default at all (a print service that cannot be reached has none).
 void TestSpreadsheet::aRefusedPrintSaysWhy_data()
 {
     QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("queue missing") << QByteArray("PRINTER") << QByteArray("QzNoSuchQueue") << "打印机不存在。";
+    QTest::newRow("queue missing") << QByteArray("PRINTER") << QByteArray("QzNoSuchQueue")
+                                   << "打印机“QzNoSuchQueue”不存在。";
+    QTest::newRow("queue missing, LPDEST") << QByteArray("LPDEST") << QByteArray("Qz 无此队列")
+                                           << "打印机“Qz 无此队列”不存在。";
     QTest::newRow("no default printer") << QByteArray("CUPS_SERVER") << QByteArray("127.0.0.1:1") << "没有默认打印机。";
 }
 
@@ -374,7 +377,7 @@ void TestSpreadsheet::aRefusedPrintSaysWhy()
     for (qsizetype i = 0; i < chosen.size(); ++i)
         before[i] ? qputenv(chosen[i], *before[i]) : qunsetenv(chosen[i]);
     sheet->quit();
-    QCOMPARE(text, QStringLiteral("无法打印第 1 个工作表：") + reason);
+    QCOMPARE(text, QStringLiteral("无法打印工作表“第一页”：") + reason);
 }
 
 void TestSpreadsheet::previewShowsTheSheetsPagesOneWindowAfterTheOther()

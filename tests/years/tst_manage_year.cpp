@@ -381,6 +381,8 @@ private slots:
         QTest::newRow("trigger") << "trigger" << "QZ2012.mdb" << failed << "trigger trgOpening" << "";
         QTest::newRow("view") << "view" << "QZ2012.mdb" << failed << "view vwLines" << "";
         QTest::newRow("column no upgrade adds") << "no dTotal" << "QZ2012.mdb" << failed << "缺少字段 tbl3.dTotal" << "";
+        QTest::newRow("a line the table cannot hold")
+            << "far line" << "QZ2012.mdb" << failed << "数据表 tbl3 行号 “300000000”：行号不是 65535 以内的整数" << "";
         QTest::newRow("named after another year")
             << "database" << "QZ2011.mdb"
             << "选择要引入的文件 QZ2011.mdb 与要恢复的 QZ2012 不匹配，请重新选择正确的年度|" + failed << "" << "";
@@ -435,6 +437,8 @@ private slots:
                                                             "update tbl1 set E1 = 999999; end;"));
         else if (kind == "view")
             writeFile(source, yearDatabaseBytes("imported", "create view vwLines as select * from tbl3;"));
+        else if (kind == "far line")
+            writeFile(source, yearDatabaseBytes("imported", "insert into tbl3 (nLineID) values (300000000);"));
         else if (kind == "no dTotal")
             writeFile(source, yearDatabaseBytes("imported", "alter table tbl3 drop column dTotal;"));
 

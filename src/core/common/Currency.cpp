@@ -44,10 +44,12 @@ Currency Currency::fromDouble(double value)
     return fromUnits(std::int64_t(scaled));
 }
 
-Currency Currency::fromVariant(const QVariant &value)
+Currency Currency::fromVariant(const QVariant &value, Format form)
 {
     if (value.isNull() || !value.isValid())
         return {};
+    if (isBeyond(value))
+        return value.toDouble() < 0 ? -largestTyped(form) : largestTyped(form);
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -59,6 +61,30 @@ Currency Currency::fromVariant(const QVariant &value)
     default:
         return fromDouble(value.toDouble());
     }
+}
+
+bool Currency::isBeyond(const QVariant &value)
+{
+    constexpr std::int64_t largestWhole = kMaxUnits / 10000;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return false;
+    case QMetaType::LongLong:
+        return value.toLongLong() > largestWhole || value.toLongLong() < -largestWhole;
+    case QMetaType::ULongLong:
+        return value.toULongLong() > std::uint64_t(largestWhole);
+    case QMetaType::QString:
+        return false;
+    default:
+        break;
+    }
+    if (value.isNull())
+        return false;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    // Compared in ten-thousandths as fromDouble rounds them.
+    return ok && std::isfinite(number) && std::fabs(std::nearbyint(number * 10000.0)) > double(kMaxUnits);
 }
 
 std::optional<Currency> Currency::parse(const QString &text, DashMode mode)
@@ -120,6 +146,8 @@ std::optional<Currency> Currency::parse(const QString &text, DashMode mode)
     std::int64_t units = whole * 10000 + fraction;
     if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || (units & 1))))
         ++units;
+    if (units > kMaxUnits)
+        return std::nullopt;
     return fromUnits(negative ? -units : units);
 }
 

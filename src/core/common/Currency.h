@@ -14,16 +14,42 @@ public:
     enum class DashMode { Strict, DashIsZero };
     enum class Format { Money, Count }; // "#,##0.00" and "#,##0"
 
+    // The largest amount, in ten-thousandths: a whole number, so that every text format writes of an amount up to
+    // it reads back.
+    static constexpr std::int64_t maxUnits() { return INT64_MAX / 10 / 10000 * 10000; }
+    // What a cell takes typed: eleven whole digits and four decimals. Amounts are stored as doubles, which keep
+    // fifteen significant digits exactly. The largest amount typed and shown as typed is 99,999,999,999.99, the
+    // largest count 99,999,999,999; larger amounts (sums, stored values) exist up to maxUnits.
+    static constexpr int typedWholeDigits = 11;
+    static constexpr int typedDecimals = 4;
+    static constexpr Currency largestTyped(Format form = Format::Money)
+    {
+        std::int64_t beyond = 10000; // the smallest amount with one whole digit more than a cell takes
+        for (int i = 0; i < typedWholeDigits; ++i)
+            beyond *= 10;
+        return fromUnits(beyond - (form == Format::Money ? 100 : 10000));
+    }
+
     constexpr Currency() = default;
     static constexpr Currency fromUnits(std::int64_t tenThousandths) { Currency c; c.m_units = tenThousandths; return c; }
-    static Currency fromInt(std::int64_t whole) { return fromUnits(whole * 10000); }
-    // Rounds to four decimals, halves to even (a stored REAL read back).
+    // Beyond what an amount holds, the largest amount with the number's sign.
+    static constexpr Currency fromInt(std::int64_t whole)
+    {
+        constexpr std::int64_t largestWhole = maxUnits() / 10000;
+        return fromUnits(whole > largestWhole ? maxUnits() : whole < -largestWhole ? -maxUnits() : whole * 10000);
+    }
+    // Rounds to four decimals, halves to even (a stored REAL read back); NaN and Inf are 0, a finite number beyond
+    // what an amount holds the largest amount with its sign.
     static Currency fromDouble(double value);
-    // NULL and an empty value read as 0.
-    static Currency fromVariant(const QVariant &value);
+    // A value read from the database as every reader shows it: NULL, the empty text and what is no number (a text
+    // or blob that is none, NaN, Inf) read as 0; a number beyond what an amount holds (isBeyond) reads as the
+    // largest amount typed in the form, with its sign, as the entry window shows it.
+    static Currency fromVariant(const QVariant &value, Format form = Format::Money);
+    // Whether a stored value is a number beyond what an amount holds (NaN and Inf are no number).
+    static bool isBeyond(const QVariant &value);
 
     // A cell text: commas and surrounding blanks are ignored, the empty text is 0; more than four decimals round
-    // halves to even. No value when the text is no number or too large.
+    // halves to even. No value when the text is no number or beyond what an amount holds.
     static std::optional<Currency> parse(const QString &text, DashMode mode = DashMode::Strict);
 
     std::int64_t units() const { return m_units; }
@@ -34,9 +60,6 @@ public:
     QString format(Format form = Format::Money) const;
     // Plain decimal text with four decimals, no separators ("-1234.5000").
     QString toPlainString() const;
-
-    // The largest amount, in ten-thousandths, that a cell text can hold and read back.
-    static constexpr std::int64_t maxUnits() { return INT64_MAX / 10; }
 
     // Sums and differences beyond maxUnits throw CurrencyOverflow.
     Currency operator+(Currency o) const;

@@ -51,6 +51,8 @@ QString FileFailure::reason(int error, Access access, const QString &path)
     case EFBIG:
         return QStringLiteral("文件太大，磁盘放不下");
     case ENOENT:
+        if (!writing && !path.isEmpty() && QFileInfo(path).isSymLink())
+            return QStringLiteral("链接指向的文件不存在");
         return writing ? QStringLiteral("文件夹不存在") : QStringLiteral("文件不存在");
     case ENOTDIR:
         if (const QString file = path.isEmpty() ? QString() : fileInThePath(path); !file.isEmpty())
@@ -58,6 +60,8 @@ QString FileFailure::reason(int error, Access access, const QString &path)
         return QStringLiteral("文件夹不存在（路径中有同名的文件）");
     case EISDIR:
         return QStringLiteral("已有同名的文件夹");
+    case ELOOP:
+        return QStringLiteral("链接形成了循环");
     case EEXIST:
         return QStringLiteral("同名的文件已存在");
     case EBUSY:

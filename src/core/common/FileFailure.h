@@ -9,8 +9,8 @@ namespace FileFailure {
 enum class Access { Read, Write };
 
 // The reason for a failed system call's error number; with the path a call on it failed for, a creation refused as
-// "no such file" in a folder that is there reads as 没有写入权限 (the disk's being read-only, when it is), and a
-// file standing among the path's folders is named.
+// "no such file" in a folder that is there reads as 没有写入权限 (the disk's being read-only, when it is), a read of
+// a link that leads nowhere as 链接指向的文件不存在, and a file standing among the path's folders is named.
 QString reason(int error, Access access = Access::Write, const QString &path = {});
 // The reason for a failed SQLite call: the system's error where SQLite met one (read as reason() reads it for the
 // database's path, when given), else the result code's meaning. Empty when the failure is not the file's (a

@@ -16,6 +16,10 @@ enum class StorageKind {
 // sheet and the grid's bytTableID in tblColWidth. From 2011 the two cross for 表七 to 表十.
 struct ReportTable
 {
+    // A list table's lines are numbered from its total line (2) up to this; a grid row beyond it is never made
+    // from a stored number, and a year database with a higher one is not imported.
+    static constexpr int highestLineNumber = 65535;
+
     ReportLayout layout;
     ReportTableId id;
     int reportNumber;

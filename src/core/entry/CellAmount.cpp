@@ -6,7 +6,7 @@ Currency CellAmount::read(const ReportGridModel &grid, int column, int row, Curr
 {
     const std::optional<Currency> value = Currency::parse(grid.cellText(column, row), mode);
     if (!value)
-        throw UnreadableCellText(QStringLiteral("第%1行第%2列不是数字").arg(row).arg(column));
+        throw UnreadableCellText(column, row, QStringLiteral("不是数字"));
     return *value;
 }
 
@@ -18,7 +18,7 @@ Currency CellAmount::readCount(const ReportGridModel &grid, int column, int row)
 Currency CellAmount::asCount(Currency value, int column, int row)
 {
     if (value.units() % Currency::fromInt(1).units() != 0)
-        throw UnreadableCellText(QStringLiteral("第%1行第%2列不是整数").arg(row).arg(column));
+        throw UnreadableCellText(column, row, QStringLiteral("不是整数"));
     return value;
 }
 

@@ -5,11 +5,27 @@
 
 class ReportGridModel;
 
-// A cell text that a recompute cannot read as the number its column holds; names the cell.
+// A cell text that a recompute cannot read as the number its column holds, at (column, row) of its grid. The text
+// says only what is wrong ("不是数字"); the table's routines know what the user calls the cell, and named() puts
+// that in front.
 class UnreadableCellText : public QzError
 {
 public:
-    using QzError::QzError;
+    UnreadableCellText(int column, int row, const QString &why) : UnreadableCellText(column, row, why, why) {}
+    int column() const { return m_column; }
+    int row() const { return m_row; }
+    // The same failure told with the cell's name: "表十一 行次1（…） 金额不是数字".
+    UnreadableCellText named(const QString &cellName) const { return {m_column, m_row, m_why, cellName + m_why}; }
+
+private:
+    UnreadableCellText(int column, int row, const QString &why, const QString &text)
+        : QzError(text), m_column(column), m_row(row), m_why(why)
+    {
+    }
+
+    int m_column;
+    int m_row;
+    QString m_why;
 };
 
 // Amount cells as a recompute reads and writes them.

@@ -2,6 +2,8 @@
 
 #include "core/common/Dates.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -9,6 +11,11 @@ bool isWholeNumber(ColumnKind kind)
 {
     return kind == ColumnKind::Integer || kind == ColumnKind::Count || kind == ColumnKind::Days
            || kind == ColumnKind::YesNo;
+}
+
+Currency::Format formOf(ColumnKind kind)
+{
+    return isWholeNumber(kind) ? Currency::Format::Count : Currency::Format::Money;
 }
 } // namespace
 
@@ -33,24 +40,17 @@ QString CellValues::shown(ColumnKind kind, const QVariant &stored)
 
 Currency CellValues::amountOf(ColumnKind kind, const QVariant &stored)
 {
-    if (isBeyondAmount(stored))
-        return stored.toDouble() < 0 ? -largestTyped(kind) : largestTyped(kind);
-    return Currency::fromVariant(stored);
+    return Currency::fromVariant(stored, formOf(kind));
 }
 
 bool CellValues::isBeyondAmount(const QVariant &stored)
 {
-    if (stored.isNull() || stored.typeId() == QMetaType::QString)
-        return false;
-    bool ok = false;
-    const double value = stored.toDouble(&ok);
-    return ok && std::isfinite(value) && std::fabs(value) * 10000.0 >= double(Currency::maxUnits());
+    return Currency::isBeyond(stored);
 }
 
 Currency CellValues::largestTyped(ColumnKind kind)
 {
-    // Eleven whole digits; of the four decimals a cell takes, as many as it shows.
-    return isWholeNumber(kind) ? Currency::fromInt(99999999999) : Currency::fromUnits(999999999999900);
+    return Currency::largestTyped(formOf(kind));
 }
 
 std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
@@ -73,4 +73,16 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
         return QVariant(qint64(value->units() / unitsPerWhole));
     }
     return QVariant(value->toDouble());
+}
+
+bool CellValues::storesAgain(ColumnKind kind, const QVariant &stored)
+{
+    return CellValues::stored(kind, shown(kind, stored)).has_value();
+}
+
+QString CellValues::storedText(const QVariant &stored)
+{
+    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float)
+        return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return stored.toString();
 }

@@ -21,6 +21,11 @@ bool isBeyondAmount(const QVariant &stored);
 // The largest amount that can be typed into a cell of the kind and shown as typed, which a number beyond what an
 // amount holds shows as.
 Currency largestTyped(ColumnKind kind);
+// Whether the next save can store again the text the stored value shows as: a text that is no date in a date
+// column shows as it stands and cannot be.
+bool storesAgain(ColumnKind kind, const QVariant &stored);
+// A stored value as a message quotes it: numbers in their shortest form ("1e+20", "inf").
+QString storedText(const QVariant &stored);
 // The value a cell text is stored as: numbers without their thousands separators (0 when empty), dates as stored
 // dates (the empty date when empty), texts as typed. No value when the text is no number or no date of its kind;
 // a whole-number column takes no decimals.

@@ -4,6 +4,7 @@
 #include "core/data/ColumnAdditions.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/Transaction.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableRoutines.h"
 #include "core/entry/ListTableRows.h"
@@ -87,26 +88,69 @@ void EntryTables::addColumnsAndLayOut()
 
 namespace {
 // Lists the cells whose stored values show otherwise, one line each: "表三 行次4（项目号“P-1”） 专家零用费（栏次10）：
-// 存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”". Old-version data is only shown, never stored again.
-EntryOutcome loadedWithNotes(const QStringList &lines, bool stored)
+// 存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”", after those that the next save cannot store at all. Old-version
+// data is only shown, never stored again.
+EntryOutcome loadedWithNotes(const QStringList &unsaved, const QStringList &changed, bool stored)
 {
-    if (lines.isEmpty())
+    const qsizetype cells = unsaved.size() + changed.size();
+    if (cells == 0)
         return EntryOutcome::success();
-    constexpr int shownLines = 12;
-    QString text = stored ? QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n")
-                          : QStringLiteral("以下单元格存储的值无法按原样显示：\n");
-    text += QStringList(lines.mid(0, shownLines)).join(QLatin1Char('\n'));
-    if (lines.size() > shownLines)
-        text += QStringLiteral("\n……共%1处").arg(lines.size());
-    return EntryOutcome::success(text, lines.size() > shownLines ? lines.join(QLatin1Char('\n')) : QString());
+    // The first lines of both lists, up to most lines, each list under its heading.
+    const auto listed = [&](qsizetype most) {
+        const QStringList first = unsaved.mid(0, most);
+        const QStringList then = changed.mid(0, most - first.size());
+        QStringList blocks;
+        if (!first.isEmpty())
+            blocks << QStringLiteral("以下单元格存储的值无法再次保存，保存前请修改：\n") + first.join(QLatin1Char('\n'));
+        if (!then.isEmpty())
+            blocks << (stored ? QStringLiteral("以下单元格存储的值无法按原样显示，再次保存时将存入显示的值：\n")
+                              : QStringLiteral("以下单元格存储的值无法按原样显示：\n"))
+                          + then.join(QLatin1Char('\n'));
+        return blocks.join(QLatin1Char('\n'));
+    };
+    constexpr qsizetype shownLines = 12;
+    if (cells <= shownLines)
+        return EntryOutcome::success(listed(cells));
+    return EntryOutcome::success(listed(shownLines) + QStringLiteral("\n……共%1处").arg(cells), listed(cells));
+}
+
+// What a cell of the kind must hold for the save to take it.
+QString holdsWhat(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Date:
+        return QStringLiteral("日期");
+    case ColumnKind::Money:
+        return QStringLiteral("金额");
+    case ColumnKind::Text:
+        return QStringLiteral("文字");
+    case ColumnKind::Integer:
+    case ColumnKind::Count:
+    case ColumnKind::Days:
+    case ColumnKind::YesNo:
+        break;
+    }
+    return QStringLiteral("整数");
 }
 
 QString noteLine(const QString &place, const LoadNote &note, bool stored)
 {
     const QString shown = note.shown.isEmpty() ? QStringLiteral("空白") : u'“' + note.shown + u'”';
-    QString line = note.beyondCell
-                       ? QStringLiteral("%1：存储的值“%2”超出单元格能容纳的范围，显示为%3").arg(place, note.stored, shown)
-                       : QStringLiteral("%1：存储的值“%2”显示为%3").arg(place, note.stored, shown);
+    QString line;
+    switch (note.cause) {
+    case LoadNote::Cause::CannotStore:
+        return QStringLiteral("%1：存储的值“%2”不是%3，请改为%3或清空该单元格")
+            .arg(place, note.stored, holdsWhat(note.kind));
+    case LoadNote::Cause::LineMoved:
+        line = QStringLiteral("%1：存储的行次“%2”不能使用，该行移到表末").arg(place, note.stored);
+        break;
+    case LoadNote::Cause::BeyondCell:
+        line = QStringLiteral("%1：存储的值“%2”超出单元格能容纳的范围，显示为%3").arg(place, note.stored, shown);
+        break;
+    case LoadNote::Cause::ShownOtherwise:
+        line = QStringLiteral("%1：存储的值“%2”显示为%3").arg(place, note.stored, shown);
+        break;
+    }
     if (stored)
         line += QStringLiteral("，再次保存时存入“%1”").arg(note.savedAgain);
     return line;
@@ -116,15 +160,19 @@ QString noteLine(const QString &place, const LoadNote &note, bool stored)
 EntryOutcome EntryTables::loadAll(const Step &step)
 {
     m_loaded = false;
-    QStringList noted;
+    QStringList unsaved, changed;
+    const bool stored = !isOldVersionData();
     for (int tab : workOrder()) {
         if (!isStored(tab))
             continue;
         try {
-            const QString caption = table(tab).tabCaption.trimmed();
-            for (const LoadNote &n : routines(tab).load(grid(tab)))
-                noted << noteLine(caption + QLatin1Char(' ') + routines(tab).cellPlace(grid(tab), n.column, n.row), n,
-                                  !isOldVersionData());
+            for (const LoadNote &n : routines(tab).load(grid(tab))) {
+                const bool cannotStore = n.cause == LoadNote::Cause::CannotStore;
+                if (cannotStore && !stored)
+                    continue; // shown as it stands, and never stored again
+                (cannotStore ? unsaved : changed)
+                    << noteLine(routines(tab).cellName(grid(tab), n.column, n.row), n, stored);
+            }
         } catch (const QzError &e) {
             if (!loadShowsProgress())
                 return EntryOutcome::failure(e.text(), e.details());
@@ -134,28 +182,36 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             step();
     }
     m_loaded = true;
-    return loadedWithNotes(noted, !isOldVersionData());
+    return loadedWithNotes(unsaved, changed, stored);
 }
 
 EntryOutcome EntryTables::saveAll(const Step &step)
 {
     if (!canStore())
         return EntryOutcome::failure(refusalText());
+    int saving = -1;
     try {
         Transaction transaction(m_year.db);
         for (int tab : workOrder()) {
             if (!isStored(tab))
                 continue;
+            saving = tab;
             ReportGridModel &g = grid(tab);
-            routines(tab).save(g);
-            if (routines(tab).fillFromStoredTables(g))
+            withCellsNamed(tab, [&] {
                 routines(tab).save(g);
+                if (routines(tab).fillFromStoredTables(g))
+                    routines(tab).save(g);
+            });
             if (step)
                 step();
         }
         transaction.commit();
     } catch (const TableSaveError &e) {
-        return EntryOutcome::failure(e.text(), e.cell());
+        const std::optional<TableSaveError::Cell> &cell = e.cell();
+        return EntryOutcome::failure(
+            e.text(), cell ? QStringLiteral("%1：“%2”").arg(routines(saving).cellName(grid(saving), cell->column, cell->row),
+                                                          cell->text)
+                           : QString());
     } catch (const DbFileError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！\n") + e.text());
@@ -173,7 +229,16 @@ void EntryTables::recompute(int tab)
 {
     if (tab < 0 || tab >= count() || !isStored(tab) || isOldVersionData())
         return;
-    routines(tab).recompute(grid(tab));
+    withCellsNamed(tab, [&] { routines(tab).recompute(grid(tab)); });
+}
+
+void EntryTables::withCellsNamed(int tab, const std::function<void()> &step) const
+{
+    try {
+        step();
+    } catch (const UnreadableCellText &e) {
+        throw e.named(routines(tab).cellName(grid(tab), e.column(), e.row()));
+    }
 }
 
 ListTableRoutines *EntryTables::listTableOn(int tab) const
@@ -212,7 +277,10 @@ void EntryTables::sortLines(int tab, bool ascending)
 int EntryTables::appendProjectList(int tab, const SheetArea &sheet)
 {
     ListTableRoutines *list = listTableOn(tab);
-    return list ? list->appendProjectList(grid(tab), sheet) : 0;
+    int added = 0;
+    if (list)
+        withCellsNamed(tab, [&] { added = list->appendProjectList(grid(tab), sheet); });
+    return added;
 }
 
 void EntryTables::sgtbl1SetEditText(int tab, int column, int row, quint64 revisionBefore)

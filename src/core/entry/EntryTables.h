@@ -97,6 +97,8 @@ private:
 
     // The cell-edit hook of every grid: the recompute of what the edit changed.
     void sgtbl1SetEditText(int tab, int column, int row, quint64 revisionBefore);
+    // Runs a step of the table on that tab; a cell text it could not read is told by the table's name for the cell.
+    void withCellsNamed(int tab, const std::function<void()> &step) const;
     // The list table's routines on that tab when they may run a row command there; none otherwise.
     ListTableRoutines *listTableOn(int tab) const;
 

@@ -1,12 +1,15 @@
 #include "core/entry/ListTableRoutines.h"
 
 #include "core/data/TableSchema.h"
+#include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ProjectListImport.h"
+#include "core/entry/TableSaveError.h"
 #include "core/grid/ReportGridModel.h"
 
 #include <algorithm>
+#include <optional>
 
 using Role = ListTableColumn::Role;
 using Sum = ListTableColumn::Sum;
@@ -203,7 +206,7 @@ CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, in
         return CellEditor::of(edComboList, c.choices);
     CellEditor chosen = CellEditor::of(*c.editor);
     if (c.sum == Sum::Count)
-        chosen.countName = c.captions.value(0);
+        chosen.countCellName = cellName(grid, column, row);
     return chosen;
 }
 
@@ -247,6 +250,17 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
 
 void ListTableRoutines::save(ReportGridModel &grid)
 {
+    // Whatever wrote the grid since the last recompute (a load, a sort), the totals stored are a full recompute's.
+    std::optional<TableSaveError::Cell> unreadable;
+    try {
+        m_totals.recompute(grid);
+    } catch (const TotalBeyondAmount &e) {
+        throw TableSaveError(QStringLiteral("%1\n%2：合计超出金额能容纳的范围，不能保存！")
+                                 .arg(TableStore::insertFailure(table()), cellName(grid, e.column(), e.row())));
+    } catch (const UnreadableCellText &e) {
+        // the store refuses the text, naming its cell
+        unreadable = TableSaveError::Cell{e.column(), e.row(), grid.cellText(e.column(), e.row())};
+    }
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
             grid.setCellText(c, m_desc.totalRow, m_desc.columns[c].totalText);
@@ -259,4 +273,6 @@ void ListTableRoutines::save(ReportGridModel &grid)
                               f.storedAs};
     }
     TableStore::replaceListTable(db(), table(), fields, m_desc.totalRow, grid);
+    if (unreadable) // a text the store takes but the totals cannot add
+        throw TableSaveError(TableStore::insertFailure(table()), *unreadable);
 }

@@ -12,6 +12,9 @@ class SheetArea;
 // Its computed cells (line totals, the total line's sums) are kept by ListTableTotals: the full recompute, and the
 // user's steps after it, each costing the same whatever the lines.
 //
+// The save stores the computed cells as a full recompute of the lines gives them: a line total or sum beyond what an
+// amount holds refuses it, naming the cell.
+//
 // Old-version data is loaded by row and never recomputed; every cell below the frozen rows takes plain typing.
 class ListTableRoutines : public ReportTableRoutines
 {
@@ -41,6 +44,7 @@ public:
     void sortLines(ReportGridModel &grid, bool ascending);
     // 追加导入项目信息: the lines of a project list appended, then the table recomputed. Returns the lines added.
     int appendProjectList(ReportGridModel &grid, const SheetArea &sheet);
+    const ListTableTotals &totals() const { return m_totals; }
 
 private:
     bool inVariant(const QString &stored) const;

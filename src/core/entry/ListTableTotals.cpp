@@ -143,6 +143,7 @@ std::unique_ptr<ListTableTotals::Figures> ListTableTotals::figuresFor(const Repo
 void ListTableTotals::recompute(ReportGridModel &grid)
 {
     m_figures.reset();
+    m_lastWay = Way::FullRecompute;
     const QList<ListTableColumn> &columns = m_desc.columns;
     const int totalRow = m_desc.totalRow;
     const int lines = lineCount(grid);
@@ -166,14 +167,24 @@ void ListTableTotals::recompute(ReportGridModel &grid)
         for (int target = 0; target < columns.size(); ++target) {
             if (columns[target].role != Role::LineTotal)
                 continue;
-            if (!total)
-                total = lineTotal([&](int c) { return amounts.amount(c, r); });
+            if (!total) {
+                try {
+                    total = lineTotal([&](int c) { return amounts.amount(c, r); });
+                } catch (const CurrencyOverflow &) {
+                    throw TotalBeyondAmount(target, r);
+                }
+            }
             amounts.written(target, r, CellAmount::write(grid, target, r, *total));
         }
         if (m_desc.countsReadWithLineTotals)
             for (int c = 0; c < columns.size(); ++c)
-                if (columns[c].sum == Sum::Count)
-                    countSums[c] += countOf(c, r);
+                if (columns[c].sum == Sum::Count) {
+                    try {
+                        countSums[c] += countOf(c, r);
+                    } catch (const CurrencyOverflow &) {
+                        throw TotalBeyondAmount(c, totalRow);
+                    }
+                }
     }
     auto figures = std::make_unique<Figures>();
     figures->sums.resize(columns.size());
@@ -184,8 +195,12 @@ void ListTableTotals::recompute(ReportGridModel &grid)
         if (countSums.contains(c)) {
             sum = countSums[c];
         } else {
-            for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-                sum += columns[c].sum == Sum::Count ? countOf(c, r) : amounts.amount(c, r);
+            try {
+                for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
+                    sum += columns[c].sum == Sum::Count ? countOf(c, r) : amounts.amount(c, r);
+            } catch (const CurrencyOverflow &) {
+                throw TotalBeyondAmount(c, totalRow);
+            }
         }
         writeSum(grid, c, sum);
         figures->sums[c] = sum;
@@ -293,6 +308,7 @@ void ListTableTotals::keep(ReportGridModel &grid, std::unique_ptr<Figures> figur
     figures->unwritten.clear();
     figures->revision = grid.revision();
     m_figures = std::move(figures);
+    m_lastWay = Way::KeptFigures;
 }
 
 void ListTableTotals::lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/Currency.h"
+#include "core/common/CurrencyOverflow.h"
 
 #include <QtGlobal>
 
@@ -9,6 +10,19 @@
 
 class ReportGridModel;
 struct ListTableDescription;
+
+// A line total or a sum of the total line beyond what an amount can hold: the cell the full recompute ended at.
+class TotalBeyondAmount : public CurrencyOverflow
+{
+public:
+    TotalBeyondAmount(int column, int row) : m_column(column), m_row(row) {}
+    int column() const { return m_column; }
+    int row() const { return m_row; }
+
+private:
+    int m_column;
+    int m_row;
+};
 
 // The computed cells of a list table: each data line's line totals and the sums of the total line (合计).
 //
@@ -30,13 +44,20 @@ struct ListTableDescription;
 class ListTableTotals
 {
 public:
+    // How the last step went: moved from the kept figures, or by the full recompute.
+    enum class Way
+    {
+        KeptFigures,
+        FullRecompute
+    };
+
     // desc: the year's columns; it must outlive the totals.
     explicit ListTableTotals(const ListTableDescription &desc);
     ~ListTableTotals();
     ListTableTotals(const ListTableTotals &) = delete;
     ListTableTotals &operator=(const ListTableTotals &) = delete;
 
-    // The full recompute. Throws UnreadableCellText or CurrencyOverflow where it ends.
+    // The full recompute. Throws UnreadableCellText or TotalBeyondAmount where it ends.
     void recompute(ReportGridModel &grid);
     // The user changed the cell of a grid whose revision was revisionBefore just before.
     void cellEdited(ReportGridModel &grid, int column, int row, quint64 revisionBefore);
@@ -44,6 +65,8 @@ public:
     void lineInserted(ReportGridModel &grid, int row, quint64 revisionBefore);
     // 删行 removed the line at row; the totals follow as a full recompute would leave them.
     void lineRemoved(ReportGridModel &grid, int row, quint64 revisionBefore);
+    // Of the last recompute, edit or removal; 增行/插行 write nothing and leave it.
+    Way lastWay() const { return m_lastWay; }
 
 private:
     struct Figures;
@@ -66,4 +89,5 @@ private:
 
     const ListTableDescription &m_desc;
     std::unique_ptr<Figures> m_figures; // of the last full recompute that read every line, kept up since
+    Way m_lastWay = Way::FullRecompute;
 };

@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QLocale>
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -49,61 +48,97 @@ QString kindName(Kind kind)
     return QStringLiteral("文字");
 }
 
-// One cell of a project in the kind of its column; no value when it does not read so. A count with decimals is
-// refused, as the grid refuses it when typed.
-std::optional<QString> converted(const SheetCell &cell, Kind kind)
+ProjectListImport::CellReading value(QString text)
+{
+    return {std::move(text), {}};
+}
+
+ProjectListImport::CellReading noValue(Kind kind)
+{
+    return {{}, QStringLiteral("不是") + kindName(kind)};
+}
+
+// A number with more whole digits than a cell takes typed.
+ProjectListImport::CellReading beyondTyped(Kind kind)
+{
+    return {{},
+            QStringLiteral("超出%1的范围：整数部分最多%2位").arg(kindName(kind)).arg(Currency::typedWholeDigits)};
+}
+
+// A date cell's day in the grid's form, when the save stores it as shown.
+ProjectListImport::CellReading dateValue(const QDate &date)
+{
+    const QString shownDate = Dates::display(date);
+    if (!Dates::isEmptyDate(date) && Dates::parseCell(shownDate) != std::optional<QDate>(date))
+        return {{}, QStringLiteral("超出日期的范围：年份应在1到9999之间")};
+    return value(shownDate);
+}
+
+ProjectListImport::CellReading countValue(const SheetCell &cell)
+{
+    double number = 0;
+    if (cell.isNumber()) {
+        number = cell.number;
+    } else {
+        const std::optional<Currency> c = Currency::parse(cell.text);
+        if (!c)
+            return noValue(Kind::Count);
+        number = c->toDouble();
+    }
+    if (!std::isfinite(number))
+        return noValue(Kind::Count);
+    if (std::fabs(number) > Currency::largestTyped(Currency::Format::Count).toDouble())
+        return beyondTyped(Kind::Count);
+    if (!isWhole(number))
+        return noValue(Kind::Count);
+    return value(number == 0 ? QString() : QString::number(qint64(number)));
+}
+
+// Shown "#,##0.00" as the grid shows it, at most the largest amount a cell takes typed.
+ProjectListImport::CellReading moneyValue(const SheetCell &cell)
+{
+    std::optional<Currency> c;
+    if (!cell.isNumber())
+        c = Currency::parse(cell.text);
+    else if (Currency::isBeyond(cell.number))
+        return beyondTyped(Kind::Money);
+    else if (std::isfinite(cell.number))
+        c = Currency::fromDouble(cell.number);
+    if (!c)
+        return noValue(Kind::Money);
+    const QString text = c->format(Currency::Format::Money);
+    const Currency shownAmount = *Currency::parse(text);
+    if (shownAmount > Currency::largestTyped() || shownAmount < -Currency::largestTyped())
+        return beyondTyped(Kind::Money);
+    return value(shownAmount.isZero() ? QString() : text);
+}
+
+} // namespace
+
+ProjectListImport::CellReading ProjectListImport::read(const SheetCell &cell, Kind kind)
 {
     if (cell.isEmpty())
-        return QString();
+        return value(QString());
     switch (kind) {
     case Kind::Text:
         if (!cell.isNumber())
-            return cell.text;
-        return cell.isDate ? Dates::display(cell.date) : plainNumber(cell.number);
+            return value(cell.text);
+        return value(cell.isDate ? Dates::display(cell.date) : plainNumber(cell.number));
     case Kind::Date: {
-        if (cell.isNumber()) {
-            if (!cell.isDate || !cell.date.isValid())
-                return std::nullopt;
-            return Dates::display(cell.date);
-        }
+        if (cell.isNumber())
+            return cell.isDate && cell.date.isValid() ? dateValue(cell.date) : noValue(kind);
         const std::optional<QDate> d = Dates::parseCell(cell.text);
-        if (!d)
-            return std::nullopt;
-        return Dates::display(*d);
+        return d ? dateValue(*d) : noValue(kind);
     }
-    case Kind::Count: {
-        double value = 0;
-        if (cell.isNumber()) {
-            value = cell.number;
-        } else {
-            const std::optional<Currency> c = Currency::parse(cell.text);
-            if (!c)
-                return std::nullopt;
-            value = c->toDouble();
-        }
-        if (!std::isfinite(value) || std::fabs(std::round(value)) > INT_MAX)
-            return std::nullopt;
-        if (value == 0)
-            return QString();
-        if (!isWhole(value))
-            return std::nullopt;
-        return QString::number(qint64(value));
+    case Kind::Count:
+        return countValue(cell);
+    case Kind::Money:
+        return moneyValue(cell);
     }
-    case Kind::Money: {
-        std::optional<Currency> c;
-        if (cell.isNumber()) {
-            if (std::isfinite(cell.number) && std::fabs(cell.number) < double(Currency::maxUnits()) / 10000.0)
-                c = Currency::fromDouble(cell.number);
-        } else {
-            c = Currency::parse(cell.text);
-        }
-        if (!c)
-            return std::nullopt;
-        return c->isZero() ? QString() : c->format(Currency::Format::Money);
-    }
-    }
-    return std::nullopt;
+    return noValue(kind);
 }
+
+namespace {
 
 QString shown(const SheetCell &cell)
 {
@@ -173,7 +208,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         const auto textAt = [&](int gridColumn) {
             for (const Source &s : sources)
                 if (s.gridColumn == gridColumn)
-                    return converted(sheet.at(r, s.sheetColumn), Kind::Text).value_or(QString());
+                    return read(sheet.at(r, s.sheetColumn), Kind::Text).value;
             return QString();
         };
         if (textAt(numberColumn).isEmpty() && textAt(nameColumn).isEmpty())
@@ -181,12 +216,12 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
         QStringList line(desc.columns.size());
         for (const Source &s : sources) {
             const SheetCell &cell = sheet.at(r, s.sheetColumn);
-            const std::optional<QString> value = converted(cell, s.kind);
-            if (!value)
-                throw QzError(QStringLiteral("第%1行“%2”的“%3”不是%4")
+            const CellReading reading = read(cell, s.kind);
+            if (!reading.refusal.isEmpty())
+                throw QzError(QStringLiteral("第%1行“%2”的“%3”%4")
                                   .arg(sheet.firstRow() + r)
-                                  .arg(*s.heading, shown(cell), kindName(s.kind)));
-            line[s.gridColumn] = *value;
+                                  .arg(*s.heading, shown(cell), reading.refusal));
+            line[s.gridColumn] = reading.value;
         }
         line[0] = QString::number(firstRow + result.size());
         result.append(line);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/SheetCell.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -18,15 +20,25 @@ struct ListTableDescription;
 // The workbook is read in a spreadsheet application of its own, which goes whatever happens.
 //
 // A missing heading, a heading the import reads given twice, or a value that does not read in its column's kind
-// throws QzError naming it, and nothing reaches the grid.
+// or that a cell would not take typed or store as shown throws QzError naming it (the workbook's row, the column's
+// heading, the value), and nothing reaches the grid.
 namespace ProjectListImport {
 enum class Kind {
     Text,  // as read; a number as plain digits
     Date,  // a date cell or a date text, in the grid's date form; 1900-01-01 is empty
-    Count, // a whole number, empty when 0; with decimals as typed where the save rounds them
-    Money, // "#,##0.00", empty when 0
+    Count, // a whole number of at most as many digits as a cell takes typed, empty when 0
+    Money, // "#,##0.00", empty when 0; at most the largest amount a cell takes typed
 };
 Kind kindOf(const ListTableColumn &column);
+
+// One cell of a project read in the kind of its column: the text its grid cell gets, or why the cell is refused
+// ("不是金额"; a value the grid cannot take typed or the save cannot store as shown, "超出金额的范围：…").
+struct CellReading
+{
+    QString value;
+    QString refusal; // empty when the cell is taken
+};
+CellReading read(const SheetCell &cell, Kind kind);
 
 // The used area of the workbook's first sheet. started is called once the application runs. An application
 // that cannot be started or a file it cannot read throws its SpreadsheetError.

@@ -1,5 +1,6 @@
 #include "core/entry/RecomputeFailure.h"
 
+#include "core/common/CurrencyOverflow.h"
 #include "core/entry/CellAmount.h"
 
 QString RecomputeFailure::run(Cause cause, const std::function<void()> &recompute)
@@ -8,6 +9,8 @@ QString RecomputeFailure::run(Cause cause, const std::function<void()> &recomput
         recompute();
     } catch (const UnreadableCellText &) {
         return cause == Cause::Edit ? QString() : unreadableText();
+    } catch (const CurrencyOverflow &e) {
+        return cause == Cause::Edit ? QString() : e.text();
     } catch (const QzError &e) {
         return e.text();
     } catch (const std::exception &e) {

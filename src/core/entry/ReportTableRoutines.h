@@ -51,6 +51,11 @@ public:
     {
         return QStringLiteral("第%1行第%2列").arg(row).arg(column);
     }
+    // The cell as every message names it: the table's tab, then cellPlace ("表三 行次3（项目号“P-1”） 专家人次（栏次5）").
+    QString cellName(const ReportGridModel &grid, int column, int row) const
+    {
+        return table().tabCaption.trimmed() + QLatin1Char(' ') + cellPlace(grid, column, row);
+    }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
     virtual const ListTableDescription *listDescription() const { return nullptr; }
     // The routines of a list table, which also run its row commands; none for a fixed form.

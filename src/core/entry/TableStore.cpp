@@ -9,7 +9,6 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 
-#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
@@ -47,40 +46,57 @@ std::optional<double> storedNumber(const QVariant &value)
     return d;
 }
 
-// Whether the next save stores the value as it was loaded. A text the save refuses (a date that is none) shows
-// as it stands, so it cannot change unseen either.
-bool showsAsStored(const StoredField &f, const QVariant &stored, const QString &shown)
+// Whether the next save stores again, from the cell, the value as it was loaded.
+bool showsAsStored(const StoredField &f, const QVariant &stored, const QVariant &again)
 {
-    if (f.kind == ColumnKind::Text || stored.isNull() || f.column == QLatin1String("nLineID"))
+    if (stored.isNull())
         return true;
-    const std::optional<QVariant> again = storedAgain(f, shown);
-    if (!again)
-        return shown == stored.toString();
     if (f.kind == ColumnKind::Date)
         return stored.typeId() == QMetaType::QString;
     // Amounts are read to four decimals: what lies below them (a sum's rounding noise) is no change.
     const std::optional<double> before = storedNumber(stored);
-    return before && std::fabs(again->toDouble() - *before) <= 0.00005;
-}
-
-QString storedText(const QVariant &value)
-{
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return value.toString();
+    return before && std::fabs(again.toDouble() - *before) <= 0.00005;
 }
 
 void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &stored, const QString &shown, int row)
 {
-    if (showsAsStored(f, stored, shown))
+    if (f.kind == ColumnKind::Text || f.column == QLatin1String("nLineID"))
         return;
     const std::optional<QVariant> again = storedAgain(f, shown);
-    notes.push_back({row, f.gridColumn, storedText(stored), shown, again ? storedText(*again) : shown,
-                     CellValues::isBeyondAmount(stored)});
+    // A text the save refuses (a date that is none) shows as it stands, so that it never changes unseen; the user
+    // is told that the table cannot be saved until it is changed.
+    if (!again) {
+        notes.push_back(
+            {row, f.gridColumn, CellValues::storedText(stored), shown, {}, LoadNote::Cause::CannotStore, f.kind});
+        return;
+    }
+    if (showsAsStored(f, stored, *again))
+        return;
+    notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, CellValues::storedText(*again),
+                     CellValues::isBeyondAmount(stored) ? LoadNote::Cause::BeyondCell
+                                                        : LoadNote::Cause::ShownOtherwise,
+                     f.kind});
 }
 
-QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields, const ReportGridModel &grid, int row,
-                      const QString &failure)
+// The grid row of a stored line number, when the table can place it there: a whole number from the total line
+// (2) to the highest line number a list table holds.
+std::optional<int> placedRow(const QVariant &stored, int rowOffset)
+{
+    const auto placeable = [](auto number) { return number >= 2 && number <= ReportTable::highestLineNumber; };
+    if (stored.typeId() == QMetaType::Double) {
+        const double d = stored.toDouble();
+        if (!placeable(d) || d != std::floor(d))
+            return std::nullopt;
+        return int(d) + rowOffset;
+    }
+    bool ok = false;
+    const qint64 number = stored.toLongLong(&ok);
+    if (!ok || !placeable(number))
+        return std::nullopt;
+    return int(number) + rowOffset;
+}
+
+QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &grid, int row, const QString &failure)
 {
     QVariantList values;
     for (const StoredField &f : fields) {
@@ -88,11 +104,7 @@ QVariantList valuesOf(const ReportTable &table, const QList<StoredField> &fields
         const QString text = f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, cellRow);
         const std::optional<QVariant> value = storedAgain(f, text);
         if (!value)
-            throw TableSaveError(failure, QStringLiteral("%1 第%2行第%3列：“%4”")
-                                              .arg(table.tabCaption.trimmed())
-                                              .arg(cellRow)
-                                              .arg(f.gridColumn)
-                                              .arg(text));
+            throw TableSaveError(failure, TableSaveError::Cell{f.gridColumn, cellRow, text});
         values << *value;
     }
     return values;
@@ -177,12 +189,12 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     const QString name = table.dbTable();
     const bool hasRecord = Query(db, QStringLiteral("select 1 from %1").arg(name)).next();
     if (!hasRecord) {
-        insertRecord(db, name, fields, 1, valuesOf(table, fields, grid, -1, insertFailure(table)),
+        insertRecord(db, name, fields, 1, valuesOf(fields, grid, -1, insertFailure(table)),
                      insertFailure(table));
         return;
     }
     // Every cell is read before anything is written: a refused text leaves the table as it was.
-    const QVariantList values = valuesOf(table, fields, grid, -1, updateFailure(table));
+    const QVariantList values = valuesOf(fields, grid, -1, updateFailure(table));
     QStringList sets;
     for (const StoredField &f : fields)
         sets << f.column + QStringLiteral("=?");
@@ -200,10 +212,13 @@ LoadNotes TableStore::loadListTable(const DbConnection &db, const QString &table
     LoadNotes notes;
     Query q(db, QStringLiteral("select nLineID,%1 from %2 order by nLineID").arg(columnList(fields), table));
     const int totalRow = rowOffset + 2;
+    int lineNumberColumn = 0;
+    for (const StoredField &f : fields)
+        if (f.column == QLatin1String("nLineID") && f.gridColumn != StoredField::NoCell)
+            lineNumberColumn = f.gridColumn;
     QSet<int> taken;
-    QList<QVariantList> extraLines;
+    QList<std::pair<QVariant, QVariantList>> extraLines; // the stored number and the values
     int lastRow = -1;
-    // An extra line shows the number the next save gives it.
     const auto put = [&](int row, const QVariantList &values) {
         putLine(fields, values, row, rowOffset, grid, notes);
         lastRow = std::max(lastRow, row);
@@ -212,18 +227,24 @@ LoadNotes TableStore::loadListTable(const DbConnection &db, const QString &table
         QVariantList values;
         for (int i = 0; i < fields.size(); ++i)
             values << q.value(i + 1);
-        const int row = q.value(0).toInt() + rowOffset;
-        // A record numbered above the header rows or over a line already loaded would be lost on the next save:
-        // it is kept as an extra data line after the last one.
-        if (row < totalRow || taken.contains(row)) {
-            extraLines << values;
+        const std::optional<int> row = placedRow(q.value(0), rowOffset);
+        // A record numbered above the header rows, over a line already loaded or beyond the table would be lost
+        // on the next save or make a grid of its number's size: it is kept as an extra data line after the last one.
+        if (!row || taken.contains(*row)) {
+            extraLines.append({q.value(0), values});
             continue;
         }
-        taken.insert(row);
-        put(row, values);
+        taken.insert(*row);
+        put(*row, values);
     }
-    for (const QVariantList &values : std::as_const(extraLines))
-        put(std::max(lastRow, totalRow) + 1, values);
+    // An extra line shows the number the next save gives it.
+    for (const auto &[stored, values] : std::as_const(extraLines)) {
+        const int row = std::max(lastRow, totalRow) + 1;
+        put(row, values);
+        const QString number = QString::number(row - rowOffset);
+        notes.push_back({row, lineNumberColumn, CellValues::storedText(stored), number, number,
+                         LoadNote::Cause::LineMoved, ColumnKind::Integer});
+    }
     if (lastRow >= 0)
         grid.setRowCount(lastRow + 1);
     return notes;
@@ -257,7 +278,7 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
     const QString sql = insertStatement(name, fields);
     std::optional<Query> insert;
     for (int row = totalRow; row < grid.rowCount(); ++row) {
-        const QVariantList values = QVariantList{row - rowOffset} + valuesOf(table, fields, grid, row, failure);
+        const QVariantList values = QVariantList{row - rowOffset} + valuesOf(fields, grid, row, failure);
         try {
             if (insert)
                 insert->execAgain(values);

@@ -34,16 +34,26 @@ struct StoredField
 };
 
 // A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text, NaN or Inf in a
-// money column, more decimals than the cell shows, a count with decimals): where it is, what the cell shows
-// instead and what the next save stores from that.
+// money column, more decimals than the cell shows, a count with decimals, a line number the table cannot place):
+// where it is, what the cell shows instead and what the next save stores from that. A value that shows as it
+// stands but that the next save cannot store (a text that is no date in a date column) is noted too: the save
+// fails until the user changes it.
 struct LoadNote
 {
+    enum class Cause {
+        ShownOtherwise,
+        BeyondCell,  // shown as the largest amount that can be typed
+        LineMoved,   // a line number below the total line, taken already or beyond the table: the line goes last
+        CannotStore, // shown as stored; the next save refuses it (savedAgain is empty)
+    };
+
     int row;
     int column;
     QString stored;
     QString shown;
     QString savedAgain;
-    bool beyondCell = false; // shown as the largest amount that can be typed
+    Cause cause = Cause::ShownOtherwise;
+    ColumnKind kind = ColumnKind::Text; // the stored column's
 };
 using LoadNotes = QList<LoadNote>;
 
@@ -69,8 +79,10 @@ public:
                               const ReportGridModel &grid);
 
     // In nLineID order, each record goes into the row of its nLineID (plus the offset), the total line (2) into the
-    // total row; a record numbered below the total line or repeating a number goes in as an extra data line after
-    // the last one. A field of the nLineID column shows the row's line number. The grid ends at the last record.
+    // total row; a record numbered below the total line, above ReportTable::highestLineNumber, with a number that
+    // is no whole number or repeating a number goes in as an extra data line after the last one, noted (LineMoved).
+    // So the grid never grows by a stored number, only by the records there are. A field of the nLineID column
+    // shows the row's line number. The grid ends at the last record.
     static LoadNotes loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
     // Old-version data: the records fill consecutive rows from the total row down in nLineID order, whatever their

@@ -4,6 +4,7 @@
 #include "core/data/DbConnection.h"
 #include "core/data/ColumnList.h"
 #include "core/data/OneRecordTable.h"
+#include "core/data/ReportCatalog.h"
 #include "core/data/Query.h"
 #include "core/data/Transaction.h"
 
@@ -11,10 +12,23 @@
 #include <utility>
 
 namespace {
-// An amount as it is written back: a missing value reads as 0.
-QVariant amount(const Query &q, const QString &column)
+// An amount of last year's table as it is written back: a missing value reads as 0; one beyond what an amount
+// holds is refused, since this year's window would show it as another figure.
+QVariant amount(const Query &q, const QString &column, const char *table)
 {
-    return Currency::fromVariant(q.value(column)).toDouble();
+    const QVariant stored = q.value(column);
+    if (Currency::isBeyond(stored)) {
+        QString title;
+        for (const ReportTable &t : ReportCatalog::tables(ReportLayout::Layout2011))
+            if (t.dbTable() == QLatin1String(table))
+                title = t.title;
+        throw UncarriedBalance(
+            QStringLiteral("上年“%1”中存储的金额“%2”超出金额能容纳的范围，不能结转。"
+                           "请打开上年的报表录入，按提示改正并保存后再结转。")
+                .arg(title, stored.toString()),
+            QStringLiteral("%1.%2").arg(QLatin1String(table), column));
+    }
+    return Currency::fromVariant(stored).toDouble();
 }
 
 // 表一: each opening column (年初数) takes last year's closing column (年末数).
@@ -55,7 +69,7 @@ void carryBalanceSheet(const DbConnection &last, const DbConnection &current)
     QVariantList values;
     for (const auto &[opening, closing] : kBalanceSheetColumns) {
         assignments << QStringLiteral("%1=?").arg(QLatin1String(opening));
-        values << amount(q, QLatin1String(closing));
+        values << amount(q, QLatin1String(closing), "tbl1");
     }
     // This year's 年末数 columns stay as they are.
     Query::exec(current, QStringLiteral("update tbl1 set %1 where nLineID=1").arg(assignments.join(QLatin1Char(','))),
@@ -69,7 +83,7 @@ void carryIncomeStatement(const DbConnection &last, const DbConnection &current)
     if (!q.next())
         return;
     prepareFormRecord(current, QStringLiteral("tbl2"));
-    Query::exec(current, QStringLiteral("update tbl2 set E0=? where nLineID=1"), {amount(q, QStringLiteral("A5"))});
+    Query::exec(current, QStringLiteral("update tbl2 set E0=? where nLineID=1"), {amount(q, QStringLiteral("A5"), "tbl2")});
 }
 
 void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)
@@ -80,7 +94,7 @@ void carryAllocatedFunds(const DbConnection &last, const DbConnection &current)
     Query q(last, QStringLiteral("select %1 from tbl7 where dYearEndMoney<>0 order by nLineID").arg(columns));
     while (q.next())
         Query::exec(current, QStringLiteral("insert into tbl7 (%1) values (?,?,?,?,?,0)").arg(columns),
-                    {q.value(0), q.value(1), q.value(2), q.value(3), amount(q, QStringLiteral("dYearEndMoney"))});
+                    {q.value(0), q.value(1), q.value(2), q.value(3), amount(q, QStringLiteral("dYearEndMoney"), "tbl7")});
     Query::exec(current, QStringLiteral("update tbl7 set nLineID=2,sProjectID='合计' where nLineID=-1"));
 }
 
@@ -93,8 +107,8 @@ void carryCurrentAccounts(const DbConnection &last, const DbConnection &current)
                       .arg(columns));
     while (q.next())
         Query::exec(current, QStringLiteral("insert into tbl8 (%1) values (?,?,?,?,0,?,?,?,0)").arg(columns),
-                    {q.value(0), q.value(1), q.value(2), amount(q, QStringLiteral("dYearEndMoney1")), q.value(5),
-                     q.value(6), amount(q, QStringLiteral("dYearEndMoney2"))});
+                    {q.value(0), q.value(1), q.value(2), amount(q, QStringLiteral("dYearEndMoney1"), "tbl8"), q.value(5),
+                     q.value(6), amount(q, QStringLiteral("dYearEndMoney2"), "tbl8")});
     Query::exec(current,
                 QStringLiteral("update tbl8 set nLineID=2,sName1='合计',sName2='合计' where nLineID=-1"));
 }

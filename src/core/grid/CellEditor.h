@@ -11,8 +11,8 @@ struct CellEditor
     EditorKind kind = edNormal;
     QStringList items;
     // A count takes whole numbers only: a number with decimals is refused when the editor commits, the refusal
-    // naming the cell's column so. Empty for any other cell.
-    QString countName = {};
+    // naming the cell so, as its table names it to the user. Empty for any other cell.
+    QString countCellName = {};
 
     static CellEditor readOnly() { return {false, edNormal, {}}; }
     static CellEditor of(EditorKind kind, QStringList items = {}) { return {true, kind, std::move(items)}; }

@@ -476,12 +476,12 @@ QString ReportGridModel::commitRefusal(int column, int row, const QString &text)
 {
     const QRect merge = mergeAt(column, row);
     const CellEditor editor = cellEditor(merge.left(), merge.top());
-    if (editor.countName.isEmpty())
+    if (editor.countCellName.isEmpty())
         return {};
     const std::optional<Currency> value = Currency::parse(text);
     if (!value || value->units() % Currency::fromInt(1).units() == 0)
         return {};
-    return QStringLiteral("第%1行“%2”的“%3”不是整数").arg(merge.top()).arg(editor.countName, text.trimmed());
+    return QStringLiteral("%1：“%2”不是整数").arg(editor.countCellName, text.trimmed());
 }
 
 bool ReportGridModel::setData(const QModelIndex &index, const QVariant &value, int role)

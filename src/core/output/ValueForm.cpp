@@ -9,7 +9,7 @@ namespace {
 // The amount as its formatted text says it, so the cell holds what it shows (0.004 becomes 0.00).
 double shownAmount(Currency amount, Currency::Format format)
 {
-    return Currency::parse(amount.format(format)).value_or(amount).toDouble();
+    return Currency::parse(amount.format(format))->toDouble();
 }
 
 void writeAmount(Spreadsheet &sheet, int row, int column, Currency amount, Currency::Format format)
@@ -25,12 +25,12 @@ void ValueForms::write(Spreadsheet &sheet, int row, int column, ValueForm form, 
     switch (form) {
     case ValueForm::CellMoney:
     case ValueForm::CellCount: {
-        const Currency amount = Currency::fromVariant(value);
+        const Currency::Format format = form == ValueForm::CellMoney ? Currency::Format::Money : Currency::Format::Count;
+        const Currency amount = Currency::fromVariant(value, format);
         if (amount.isZero())
             sheet.clearCell(row, column);
         else
-            writeAmount(sheet, row, column, amount,
-                        form == ValueForm::CellMoney ? Currency::Format::Money : Currency::Format::Count);
+            writeAmount(sheet, row, column, amount, format);
         return;
     }
     case ValueForm::CellMoneyZero: {
@@ -55,12 +55,12 @@ void ValueForms::write(Spreadsheet &sheet, int row, int column, ValueForm form, 
     }
     case ValueForm::CellInt:
     case ValueForm::CellLineNo: {
-        bool ok = false;
-        const qint64 number = qRound64(value.toDouble(&ok));
-        if (!ok || number == 0)
+        // Rounded halves away from zero; a number beyond what an amount holds as the largest count.
+        const double number = shownAmount(Currency::fromVariant(value, Currency::Format::Count), Currency::Format::Count);
+        if (number == 0)
             sheet.clearCell(row, column);
         else
-            sheet.writeNumber(row, column, double(number), QStringLiteral("0"));
+            sheet.writeNumber(row, column, number, QStringLiteral("0"));
         return;
     }
     case ValueForm::CellDate: {

@@ -10,6 +10,12 @@
 class LibArchiveReader : public Archive
 {
 public:
+    // The entry taken is a year database. Its numbers and dates are bounded: the seven list tables at their
+    // 65,535 lines each (ReportTable::highestLineNumber), every amount, count and date filled, make a file of
+    // about 44 MB. Its texts are not: a cell takes what its editor takes (32,767 characters), so the largest year
+    // file the program can make has no size below that of the disk. 2 GiB holds those full tables with a text of
+    // 255 characters (the text fields of the older form) in every text column of every line (1.88 GiB as SQLite
+    // writes it), which no unit's report comes near.
     static constexpr qint64 defaultEntrySizeLimit = qint64(2) << 30;
     // The largest entry taken (tests lower it); 0 restores the default.
     static void setEntrySizeLimit(qint64 bytes);

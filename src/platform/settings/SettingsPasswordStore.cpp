@@ -8,18 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QSettings>
-#include <QStringDecoder>
 #include <QTemporaryFile>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-const QString passwordKey = QStringLiteral("Login/PASSWORD");
-
 QString statusText(QSettings::Status status)
 {
     return status == QSettings::FormatError ? QStringLiteral("文件格式错误") : QStringLiteral("文件无法访问");
@@ -46,122 +43,36 @@ QHash<QString, BrokenFile> &brokenFiles()
     return files;
 }
 
-const QByteArray byteOrderMark("\xef\xbb\xbf");
-
-// C0, DEL and C1 (U+0080 to U+009F): no settings file written by hand or by this program holds them.
-bool isControl(QChar c)
+// The password as the settings reader reads the file at path, or why it cannot. It reads a group's lines only when
+// asked for them, and asked for one key it passes over the group when a group nested in it ([Login\A]) comes
+// before the key in its order; asked for the group's keys, it reads the whole group.
+QVariant settingsPassword(const QString &path, QSettings::Status &status)
 {
-    return c.category() == QChar::Other_Control && c != u'\t';
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Login"));
+    settings.childKeys();
+    settings.endGroup();
+    const QVariant value = settings.value(PasswordFileText::passwordKey());
+    status = settings.status();
+    return value;
 }
 
-// A line that may give the password, as the plain lines read.
-struct PasswordLine
+// The file at path, whose bytes are given, read by both readers: as plain lines and by the settings reader. Where
+// the two disagree about the password, which of them the login would follow is an accident of the file's form, and
+// the file is damaged.
+PasswordFileText::Reading bothReadings(const QString &path, const QByteArray &bytes, QSettings::Status &status)
 {
-    int number;
-    bool escaped; // its group or key name holds an escape: the plain reading cannot tell what it names
-};
-
-// The password as the file's plain lines give it: every line read by itself, group and key names as they stand.
-struct PlainPassword
-{
-    QString why;               // why the file is not INI text; empty when it is
-    QList<PasswordLine> lines; // the lines that may give Login/PASSWORD
-    QString value;             // the value of the first of them
-};
-
-// A group or key name as a plain reader takes it: as it stands up to its first escape ("%", or "\", which
-// stands for "/"); of the rest it knows only that it is not empty.
-QString namePattern(QStringView name, bool &escaped)
-{
-    const auto escape = std::find_if(name.begin(), name.end(), [](QChar c) { return c == u'%' || c == u'\\'; });
-    if (escape == name.end())
-        return QRegularExpression::escape(name);
-    escaped = true;
-    return QRegularExpression::escape(name.first(escape - name.begin())) + QStringLiteral(".+");
-}
-
-// A value as it stands on its line, without the quotes around it; a value with a quote or backslash inside stays
-// as it is, so that the settings reader's reading of it never matches.
-QString plainValue(QStringView text)
-{
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) {
-        const QStringView inner = text.sliced(1, text.size() - 2);
-        if (!inner.contains(u'"') && !inner.contains(u'\\'))
-            return inner.toString();
-    }
-    return text.toString();
-}
-
-// QSettings reads almost any bytes as an INI file with nothing in it, which would be the empty password. So the
-// file must be INI text first: UTF-8 without NUL bytes or other control characters (a byte-order mark may lead),
-// each line a group, a key=value, a comment or blank. Keys before any group and in [General] have no group.
-PlainPassword plainPassword(QByteArray bytes)
-{
-    PlainPassword plain;
-    if (bytes.contains('\0')) {
-        plain.why = QStringLiteral("文件不是文本（含有空字节）");
+    PasswordFileText::Reading plain = PasswordFileText::read(bytes);
+    if (!plain.damage.isEmpty())
         return plain;
-    }
-    if (bytes.startsWith(byteOrderMark))
-        bytes.remove(0, byteOrderMark.size());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        plain.why = QStringLiteral("文件不是 UTF-8 文本");
-        return plain;
-    }
-    int number = 0;
-    QString group;
-    bool groupEscaped = false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        ++number;
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (std::any_of(line.begin(), line.end(), isControl)) {
-            plain.why = QStringLiteral("第 %1 行含有控制字符").arg(number);
-            return plain;
-        }
-        const QStringView t = line.trimmed();
-        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#'))
-            continue;
-        if (t.startsWith(u'[') && t.endsWith(u']')) {
-            const QStringView name = t.sliced(1, t.size() - 2).trimmed();
-            groupEscaped = false;
-            const bool general = name.compare(u"general", Qt::CaseInsensitive) == 0;
-            group = general ? QString() : namePattern(name, groupEscaped) + u'/';
-            continue;
-        }
-        const qsizetype equals = t.indexOf(u'=');
-        if (equals < 0) {
-            plain.why = QStringLiteral("第 %1 行不是设置文件的格式").arg(number);
-            return plain;
-        }
-        bool escaped = groupEscaped;
-        const QString name = group + namePattern(t.first(equals).trimmed(), escaped);
-        if (QRegularExpression(QRegularExpression::anchoredPattern(name)).match(passwordKey).hasMatch()) {
-            if (plain.lines.isEmpty())
-                plain.value = plainValue(t.sliced(equals + 1).trimmed());
-            plain.lines.append({number, escaped});
-        }
-    }
+    const QVariant read = settingsPassword(path, status);
+    if (status != QSettings::NoError)
+        plain.damage = statusText(status);
+    else if (!plain.password && read.isValid())
+        plain.damage = QStringLiteral("文件已损坏：口令没有写在 [Login] 组的 PASSWORD 行上");
+    else if (plain.password && (read.typeId() != QMetaType::QString || read.toString() != *plain.password))
+        plain.damage = QStringLiteral("文件已损坏：第 %1 行的口令无法确定地读出").arg(plain.lineNumber);
     return plain;
-}
-
-// Where the plain lines and the settings reader disagree about the password, which of them the login would
-// follow is an accident of the file's form: a line continued by a backslash, a name written with escapes, a key
-// given twice. Such a file is damaged; empty when the two agree.
-QString disagreement(const PlainPassword &plain, const QVariant &read)
-{
-    if (plain.lines.size() > 1)
-        return QStringLiteral("文件已损坏：第 %1 行再次给出了口令").arg(plain.lines[1].number);
-    if (plain.lines.isEmpty())
-        return read.isValid() ? QStringLiteral("文件已损坏：口令没有写在 [Login] 组的 PASSWORD 行上") : QString();
-    const PasswordLine &line = plain.lines[0];
-    if (line.escaped)
-        return QStringLiteral("文件已损坏：第 %1 行的组名或键名带有转义，无法确定它是不是口令").arg(line.number);
-    if (read.typeId() != QMetaType::QString || read.toString() != plain.value)
-        return QStringLiteral("文件已损坏：第 %1 行的口令无法确定地读出").arg(line.number);
-    return {};
 }
 
 [[noreturn]] void unwritable(const QString &path, const QString &why)
@@ -180,11 +91,27 @@ QString SettingsPasswordStore::defaultPath()
 
 std::optional<QString> SettingsPasswordStore::read() const
 {
-    const QFileInfo info(m_path);
-    if (!info.exists())
-        return std::nullopt;
-    if (!info.isFile())
+    QByteArray bytes;
+    return readCurrent(bytes).password;
+}
+
+PasswordFileText::Reading SettingsPasswordStore::readCurrent(QByteArray &bytes) const
+{
+    // Only a path that leads to nothing is no file; a link that leads nowhere, or to itself, is one that cannot be
+    // read.
+    const QByteArray encoded = QFile::encodeName(m_path);
+    struct stat status {};
+    if (::stat(encoded.constData(), &status) != 0) {
+        const int error = errno;
+        struct stat link {};
+        const bool isLink = ::lstat(encoded.constData(), &link) == 0 && S_ISLNK(link.st_mode);
+        if ((error == ENOENT || error == ENOTDIR) && !isLink)
+            return {};
+        unreadable(m_path, FileFailure::reason(error, FileFailure::Access::Read, m_path));
+    }
+    if (!S_ISREG(status.st_mode))
         unreadable(m_path, QStringLiteral("它不是一个文件"));
+    const QFileInfo info(m_path);
     const QString key = info.absoluteFilePath();
     const auto broken = brokenFiles().constFind(key);
     if (broken != brokenFiles().cend() && broken->size == info.size() && broken->modified == info.lastModified())
@@ -195,31 +122,26 @@ std::optional<QString> SettingsPasswordStore::read() const
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         unreadable(m_path, FileFailure::afterFailedCall(m_path, FileFailure::Access::Read));
-    const PlainPassword plain = plainPassword(file.readAll());
-    if (!plain.why.isEmpty())
-        unreadable(m_path, plain.why);
+    bytes = file.readAll();
     file.close();
-
-    const QSettings settings(m_path, QSettings::IniFormat);
-    const QVariant value = settings.value(passwordKey);
-    if (settings.status() != QSettings::NoError) {
-        brokenFiles().insert(key, {info.size(), info.lastModified(), statusText(settings.status())});
-        unreadable(m_path, statusText(settings.status()));
-    }
-    if (const QString why = disagreement(plain, value); !why.isEmpty())
-        unreadable(m_path, why);
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString();
+    QSettings::Status settingsStatus = QSettings::NoError;
+    const PasswordFileText::Reading reading = bothReadings(m_path, bytes, settingsStatus);
+    if (settingsStatus != QSettings::NoError)
+        brokenFiles().insert(key, {info.size(), info.lastModified(), reading.damage});
+    if (!reading.damage.isEmpty())
+        unreadable(m_path, reading.damage);
+    return reading;
 }
 
 void SettingsPasswordStore::write(const QString &value)
 {
     // A file that cannot be read is left as it is rather than written over.
-    read();
+    QByteArray bytes;
+    const PasswordFileText::Reading current = readCurrent(bytes);
+    const QByteArray written = PasswordFileText::withPassword(bytes, current, value);
 
-    // The new settings are written beside the file, read back, and only then put in its place, so a change either
-    // holds or leaves the old file untouched.
+    // The new text is written beside the file, read back from the disk, and only then put in its place, so a
+    // change either holds or leaves the old file untouched.
     const QFileInfo info(m_path);
     errno = 0;
     if (!QDir().mkpath(info.absolutePath())) {
@@ -230,34 +152,21 @@ void SettingsPasswordStore::write(const QString &value)
     errno = 0;
     if (!temporary.open())
         unwritable(m_path, FileFailure::afterFailedCall(m_path));
-    if (info.exists()) {
-        QFile current(m_path);
-        errno = 0;
-        if (!current.open(QIODevice::ReadOnly))
-            unwritable(m_path, FileFailure::afterFailedCall(m_path, FileFailure::Access::Read));
-        QByteArray bytes = current.readAll();
-        if (bytes.startsWith(byteOrderMark))
-            bytes.remove(0, byteOrderMark.size());
-        errno = 0;
-        if (temporary.write(bytes) != bytes.size() || !temporary.flush())
-            unwritable(m_path, FileFailure::afterFailedCall(m_path));
-    }
+    errno = 0;
+    if (temporary.write(written) != written.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0)
+        unwritable(m_path, FileFailure::afterFailedCall(m_path));
     temporary.close();
-    {
-        QSettings settings(temporary.fileName(), QSettings::IniFormat);
-        settings.setValue(passwordKey, value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError) {
-            const QString seen = FileFailure::probe(temporary.fileName());
-            unwritable(m_path, seen.isEmpty() ? statusText(settings.status()) : seen);
-        }
-    }
-    // The read-back is of the program's own temporary file: its failure is told without the temporary's name.
+
+    // Read back by both readers, new to this file, as the next start will read it. Its failure is told without
+    // the temporary's name, which is the program's own.
+    QFile back(temporary.fileName());
     bool readBack = false;
-    try {
-        readBack = SettingsPasswordStore(temporary.fileName()).read() == value;
-    } catch (const QzError &) {
+    if (back.open(QIODevice::ReadOnly)) {
+        QSettings::Status status = QSettings::NoError;
+        const PasswordFileText::Reading again = bothReadings(temporary.fileName(), back.readAll(), status);
+        readBack = again.damage.isEmpty() && again.password == value;
     }
+    back.close();
     if (!readBack)
         unwritable(m_path, QStringLiteral("写入的口令读不回来"));
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform/PasswordStore.h"
+#include "platform/settings/PasswordFileText.h"
 
 // The login password in an INI file: group "Login", key "PASSWORD", by default in the user's configuration
 // folder under organisation "Vostrel", application "Ovantis".
@@ -16,5 +17,8 @@ public:
     void write(const QString &value) override;
 
 private:
+    // The file's bytes (none when there is no file) and their reading; throws QzError when it cannot be read.
+    PasswordFileText::Reading readCurrent(QByteArray &bytes) const;
+
     QString m_path;
 };

@@ -497,15 +497,15 @@ void UnoSpreadsheet::printSheet(int sheet, const QString &jobName)
     // The office's own printing of a hidden workbook prints the sheet selected when the file was saved, not
     // the active one, and changing that selection unsettles the office. So the sheet goes to the printer as
     // the same pages that its preview shows.
-    const QString lead = QStringLiteral("无法打印第 %1 个工作表").arg(sheet);
+    // The sheet is named as the user knows it, by its tab in the workbook.
     QTemporaryDir folder;
     if (!folder.isValid())
-        noTemporaryFolder(lead);
+        noTemporaryFolder(QStringLiteral("无法打印工作表“%1”").arg(sheetName(sheet)));
     const QString pdf = folder.filePath(QStringLiteral("print.pdf"));
     exportSheet(sheet, pdf);
     const QString failure = printPdf(pdf, jobName);
     if (!failure.isEmpty())
-        throw SpreadsheetError(lead + QStringLiteral("：") + failure);
+        throw SpreadsheetError(QStringLiteral("无法打印工作表“%1”：").arg(sheetName(sheet)) + failure);
 }
 
 void UnoSpreadsheet::previewSheet(int sheet, const QString &jobName)

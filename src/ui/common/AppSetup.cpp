@@ -1,6 +1,7 @@
 #include "ui/common/AppSetup.h"
 
 #include "core/common/AppTexts.h"
+#include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -26,6 +27,7 @@ void EnsureUtf8Locale()
 void SetUpApplication(QApplication &app)
 {
     app.setApplicationName(AppTexts::appTitle);
+    FollowTheWindowWorkedIn(app);
     // Calendars, dialogs and number forms speak Chinese whatever the system locale says.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
     auto *translator = new QTranslator(&app);

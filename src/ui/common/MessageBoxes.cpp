@@ -6,11 +6,33 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QPointer>
 #include <QSpacerItem>
 
 #include <algorithm>
 
 namespace {
+// The window the user last worked in: a normal window or dialog, never a progress window.
+QPointer<QWidget> lastWorkedIn;
+
+bool isWorkWindow(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+// The window a box belongs to: a modal dialog open, else the active window. Right after a progress window closes
+// no window is active until the window manager hands activation back, and a box without a parent would open
+// apart from its window: the window last worked in stands in.
+QWidget *boxParent()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); active && isWorkWindow(active))
+        return active;
+    return lastWorkedIn && lastWorkedIn->isVisible() ? lastWorkedIn.data() : nullptr;
+}
+
 // A box with a short text is narrower than the window manager's title bar needs for the title beside its buttons,
 // which then shows "…" for 提示: the box is made wide enough for its title.
 void keepTitleWhole(QMessageBox &box)
@@ -40,7 +62,7 @@ QMessageBox::StandardButton showBox(const QString &title, const QString &text, Q
         }
         return seams.takeBoxAnswer({title, text, icon, details}, fallback);
     }
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, text, buttons, boxParent());
     keepTitleWhole(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
@@ -70,4 +92,12 @@ void AbortWithHint(const QString &text)
 void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon, const QString &details)
 {
     showBox(title, text, QMessageBox::Ok, icon, QMessageBox::Ok, details);
+}
+
+void FollowTheWindowWorkedIn(QApplication &app)
+{
+    QObject::connect(&app, &QApplication::focusChanged, &app, [](QWidget *, QWidget *now) {
+        if (now && isWorkWindow(now->window()))
+            lastWorkedIn = now->window();
+    });
 }

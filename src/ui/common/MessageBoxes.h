@@ -3,7 +3,10 @@
 #include <QMessageBox>
 #include <QString>
 
-// The program's message boxes, all modal and owned by the application.
+class QApplication;
+
+// The program's message boxes, all modal and owned by the application. Each opens over the window it belongs to:
+// an open modal dialog, else the window the user works in.
 
 // Text, caption "提示", an OK button; details, when given, behind the box's details button.
 void ShowHintBox(const QString &text, const QString &details = {});
@@ -17,3 +20,5 @@ QMessageBox::StandardButton ConfirmBox(const QString &text, QMessageBox::Standar
 // the box's details button.
 void ShowMessageBox(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::NoIcon,
                     const QString &details = {});
+// Keeps track of the window the user works in, over which the boxes open; once, at start.
+void FollowTheWindowWorkedIn(QApplication &app);

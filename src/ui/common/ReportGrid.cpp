@@ -310,12 +310,8 @@ const QFontMetrics &metricsOf(const CellStyle &style)
     static QHash<QString, QFontMetrics> known;
     const QString key = QStringLiteral("%1/%2/%3").arg(style.fontFamily).arg(style.fontPixelSize).arg(style.bold);
     auto found = known.constFind(key);
-    if (found == known.cend()) {
-        QFont font(style.fontFamily);
-        font.setPixelSize(style.fontPixelSize);
-        font.setBold(style.bold);
-        found = known.insert(key, QFontMetrics(font));
-    }
+    if (found == known.cend())
+        found = known.insert(key, QFontMetrics(ReportGridDelegate::cellFont(style)));
     return *found;
 }
 
@@ -401,6 +397,20 @@ void ReportGrid::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void ReportGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab in an open editor commits it and asks for the next cell. Where Tab does not move between cells, the
+    // focus goes on as it does from the grid itself: left in the grid, the next keys would open the same cell
+    // again and replace what was just typed.
+    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (!tab || tabKeyNavigation()) {
+        QTableView::closeEditor(editor, hint);
+        return;
+    }
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
@@ -519,14 +529,23 @@ void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 
 void ReportGrid::updateGeometries()
 {
-    QTableView::updateGeometries();
-    if (m_cells->fixedColumns() > 0 && !m_aligningColumns) {
-        // The last position puts a column edge at the frozen columns too, leaving room at the right end.
-        QScrollBar *bar = horizontalScrollBar();
-        const int frozen = frozenWidth();
-        if (bar->maximum() > 0)
-            bar->setMaximum(nearestColumnEdge(bar->maximum() + frozen, true) - frozen);
+    if (m_cells->fixedColumns() == 0 || m_aligningColumns) {
+        QTableView::updateGeometries();
+        layOutPanes();
+        return;
     }
+    // The last position puts a column edge at the frozen columns too, leaving room at the right end. The view's
+    // own range ends short of that edge: a position past it is kept, not clamped to the view's end and then
+    // aligned to the edge before it, which would cut the last column.
+    QScrollBar *bar = horizontalScrollBar();
+    const int kept = bar->value();
+    m_aligningColumns = true;
+    QTableView::updateGeometries();
+    const int frozen = frozenWidth();
+    if (bar->maximum() > 0)
+        bar->setMaximum(nearestColumnEdge(bar->maximum() + frozen, true) - frozen);
+    bar->setValue(std::min(kept, bar->maximum()));
+    m_aligningColumns = false;
     layOutPanes();
 }
 

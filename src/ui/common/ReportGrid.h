@@ -35,8 +35,9 @@ public:
     void selectCell(int column, int row) override;
     // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
     void moveToNextCell();
-    // Tab and Shift+Tab move the current cell to the next and the previous cell, as Enter does; off, Tab leaves the
-    // current cell where it is.
+    // Tab and Shift+Tab move the current cell to the next and the previous cell, as Enter does; off, they take the
+    // keyboard focus on to the window's next or previous control, out of an open editor too, and the current cell
+    // stays where it is.
     void setTabMovesBetweenCells(bool on) { setTabKeyNavigation(on); }
 
     // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row, as the
@@ -75,6 +76,7 @@ signals:
     void currentCellChanged(int column, int row);
 
 protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;

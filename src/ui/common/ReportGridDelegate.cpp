@@ -1,5 +1,6 @@
 #include "ui/common/ReportGridDelegate.h"
 
+#include "core/common/Currency.h"
 #include "core/common/Dates.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
@@ -27,14 +28,6 @@ ReportGridModel *cellsOf(const QModelIndex &index)
     return qobject_cast<ReportGridModel *>(const_cast<QAbstractItemModel *>(index.model()));
 }
 
-QFont fontOf(const CellStyle &style)
-{
-    QFont font(style.fontFamily);
-    font.setPixelSize(style.fontPixelSize);
-    font.setBold(style.bold);
-    return font;
-}
-
 Qt::Alignment alignmentOf(CellStyle::Align align)
 {
     switch (align) {
@@ -48,27 +41,34 @@ Qt::Alignment alignmentOf(CellStyle::Align align)
     return Qt::AlignHCenter;
 }
 
-// Amounts are stored as doubles, which keep 15 significant digits exactly: with four decimals that leaves eleven
-// whole digits. Commas typed or loaded with the text do not count.
-const QString moneyPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,11}(?:\.[0-9]{0,4})?)");
+// Commas typed or loaded with the text do not count as digits.
+const QString moneyPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,%1}(?:\.[0-9]{0,%2})?)")
+                                 .arg(Currency::typedWholeDigits)
+                                 .arg(Currency::typedDecimals);
 const QString anyAmountPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*)*(?:\.[0-9]*)?)");
+const QString countPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,%1})").arg(Currency::typedWholeDigits);
+const QString anyCountPattern = QStringLiteral(R"([-+]?[0-9,]*)");
 
-// Tells a text refused only for having more digits than an amount holds from one refused for what it is.
+// Tells a text refused only for having more digits than a cell takes from one refused for what it is.
 class AmountValidator : public QRegularExpressionValidator
 {
 public:
-    explicit AmountValidator(QObject *parent) : QRegularExpressionValidator(QRegularExpression(moneyPattern), parent) {}
+    AmountValidator(const QString &pattern, const QString &anyPattern, QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(pattern), parent),
+          m_any(QRegularExpression::anchoredPattern(anyPattern))
+    {
+    }
 
     State validate(QString &input, int &pos) const override
     {
-        static const QRegularExpression anyAmount(QRegularExpression::anchoredPattern(anyAmountPattern));
         const State state = QRegularExpressionValidator::validate(input, pos);
-        m_tooManyDigits = state == Invalid && anyAmount.match(input).hasMatch();
+        m_tooManyDigits = state == Invalid && m_any.match(input).hasMatch();
         return state;
     }
     bool refusedForDigits() const { return m_tooManyDigits; }
 
 private:
+    QRegularExpression m_any;
     mutable bool m_tooManyDigits = false;
 };
 
@@ -94,15 +94,23 @@ QLineEdit *makeLineEdit(QWidget *parent, EditorKind kind)
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     if (kind == edFloatEditBtn)
-        edit->setValidator(new AmountValidator(edit));
+        edit->setValidator(new AmountValidator(moneyPattern, anyAmountPattern, edit));
     else if (kind == edNumeric)
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral(R"([-+]?[0-9,]*)")), edit));
+        edit->setValidator(new AmountValidator(countPattern, anyCountPattern, edit));
     return edit;
 }
 
 } // namespace
 
 ReportGridDelegate::ReportGridDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+QFont ReportGridDelegate::cellFont(const CellStyle &style)
+{
+    QFont font(style.fontFamily);
+    font.setPixelSize(style.fontPixelSize);
+    font.setBold(style.bold);
+    return font;
+}
 
 void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -120,9 +128,9 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     painter->setClipRect(option.rect);
     painter->fillRect(option.rect, fill);
-    painter->setFont(fontOf(style));
+    painter->setFont(cellFont(style));
     painter->setPen(QColor::fromRgb(style.textColor));
-    const QRect area = option.rect.adjusted(1, 0, -1, 0);
+    const QRect area = textArea(option.rect);
     const QString shown = cells->shownText(column, row);
     const QString text = cells->cellText(column, row);
     if (style.placement == CellStyle::Placement::ByCellText && shown != text) {
@@ -188,10 +196,16 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         if (const auto *amount = dynamic_cast<const AmountValidator *>(edit->validator())) {
             // An amount beyond what the cell holds is refused whole, never kept cut to its first digits.
             auto *self = const_cast<ReportGridDelegate *>(this);
-            connect(edit, &QLineEdit::inputRejected, self, [self, edit, amount] {
+            const QString refusal
+                = choice.kind == edNumeric
+                      ? QStringLiteral("数字超出范围：最多%1位。录入的数字没有被接受。").arg(Currency::typedWholeDigits)
+                      : QStringLiteral("金额超出范围：整数部分最多%1位，小数部分最多%2位。录入的金额没有被接受。")
+                            .arg(Currency::typedWholeDigits)
+                            .arg(Currency::typedDecimals);
+            connect(edit, &QLineEdit::inputRejected, self, [self, edit, amount, refusal] {
                 if (!amount->refusedForDigits())
                     return;
-                tellLater(QStringLiteral("金额超出范围：整数部分最多11位，小数部分最多4位。录入的金额没有被接受。"),
+                tellLater(refusal,
                           [self, editor = QPointer<QLineEdit>(edit)] {
                               if (editor && editor == self->m_editor) {
                                   self->restoreStartText();
@@ -204,7 +218,7 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     }
-    editor->setFont(fontOf(cells->cellStyle(column, row)));
+    editor->setFont(cellFont(cells->cellStyle(column, row)));
     m_editor = editor;
     m_editorIndex = index;
     m_editorStartText = cells->cellText(column, row);

@@ -4,6 +4,7 @@
 #include <QStyledItemDelegate>
 
 class ReportGridModel;
+struct CellStyle;
 
 // Draws the cells of a ReportGrid from their styles and opens the editor each cell asks for. Every change the user
 // makes in an open editor goes into the cell at once, as a user edit.
@@ -19,6 +20,10 @@ public:
                           const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+    // The font a cell's text is drawn in, and the part of a cell's rectangle its text is drawn into.
+    static QFont cellFont(const CellStyle &style);
+    static QRect textArea(const QRect &cell) { return cell.adjusted(1, 0, -1, 0); }
 
     // The editor open now, if any.
     QWidget *openEditor() const { return m_editor; }

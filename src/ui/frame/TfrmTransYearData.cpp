@@ -89,6 +89,9 @@ void TfrmTransYearData::agbTransClick()
         } catch (const DbFileError &e) {
             // A database file that could not be read or written is the user's to mend: it is named, with the reason.
             why = u'\n' + e.text();
+        } catch (const UncarriedBalance &e) {
+            // So is a balance of last year that no amount can hold.
+            why = u'\n' + e.text();
         } catch (const QzError &) {
             // The transaction is rolled back: this year's tables are as they were.
         }

@@ -246,7 +246,10 @@ private slots:
         QTest::newRow("amount") << "tbl3" << "dOtherOutlay" << "1234.5" << "";
         QTest::newRow("amount as text") << "tbl3" << "dOtherOutlay" << "'1,234.50'" << "";
         QTest::newRow("rounding noise of a sum") << "tbl3" << "dOtherOutlay" << "0.1 + 0.2" << "";
-        QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547.75" << "";
+        QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547" << "";
+        QTest::newRow("beyond it by its decimals")
+            << "tbl1" << "E0" << "92233720368547.75"
+            << cash + "存储的值“92233720368547.75”超出单元格能容纳的范围，显示为“99,999,999,999.99”，再次保存时存入“99999999999.99”";
         QTest::newRow("beyond what a cell holds")
             << "tbl1" << "E0" << "1e20"
             << cash + "存储的值“1e+20”超出单元格能容纳的范围，显示为“99,999,999,999.99”，再次保存时存入“99999999999.99”";
@@ -294,6 +297,131 @@ private slots:
         EntryTables again(f.year(), f.yearText, {});
         again.addColumnsAndLayOut();
         QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A message about one cell names it as the load notes do, by what the user sees: the table, the line's 行次 and
+    // what names it, the column's heading and 栏次; never by the grid's own rows and columns. A save refused for
+    // the cell, a recompute that cannot read it and an editor that cannot leave a count there say so alike.
+    void messagesNameTheCellAsShown_data()
+    {
+        QTest::addColumn<QString>("how"); // save, recompute, or commit (an editor leaving the text)
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<int>("column"); // of the grid
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("told");
+        const QString line13 = QStringLiteral("表三 行次13（项目号“P13”） ");
+        QTest::newRow("save, list line") << "save" << "tbl3" << 14 << 13 << "-" << line13 + "城市间交通费（栏次12）：“-”";
+        QTest::newRow("save, form") << "save" << "tbl1" << 2 << 3 << "-"
+                                    << QStringLiteral("表一 行次2（现金） 年初数（栏次1）：“-”");
+        QTest::newRow("recompute, list line") << "recompute" << "tbl3" << 14 << 13 << "12a"
+                                              << line13 + "城市间交通费（栏次12）不是数字";
+        QTest::newRow("recompute, form") << "recompute" << "tbl1" << 2 << 3 << "12a"
+                                         << QStringLiteral("表一 行次2（现金） 年初数（栏次1）不是数字");
+        QTest::newRow("commit, count") << "commit" << "tbl3" << 7 << 13 << "2.5"
+                                       << line13 + "专家人次（栏次5）：“2.5”不是整数";
+    }
+    void messagesNameTheCellAsShown()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, dbTable);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, told);
+        EntryTableFixture f;
+        QVERIFY(f.tables->loadAll({}).ok);
+        const int tab = EntryTableFixture::tabOf(dbTable);
+        ReportGridModel &grid = f.grid(tab);
+        if (dbTable == "tbl3") {
+            grid.setRowCount(14);
+            grid.setCellText(1, 13, "P13");
+        }
+        if (how == "commit") {
+            QCOMPARE(grid.commitRefusal(column, row, text), told);
+            return;
+        }
+        grid.setCellText(column, row, text);
+        if (how == "save") {
+            const EntryOutcome saved = f.tables->saveAll({});
+            QVERIFY(!saved.ok);
+            QCOMPARE(saved.details, told);
+            return;
+        }
+        QString message;
+        try {
+            f.tables->recompute(tab);
+        } catch (const QzError &e) {
+            message = e.text();
+        }
+        QCOMPARE(message, told);
+    }
+
+    // A stored value whose cell the save cannot store shows as it stands and is named after the load, so that the
+    // user knows why 保存 fails until the cell is changed; once it is, the year saves and loads without a word.
+    void storedValuesTheSaveCannotStore_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("value"); // SQL
+        QTest::addColumn<int>("gridColumn");
+        QTest::addColumn<QString>("noted");
+        QTest::newRow("a text that is no date")
+            << "tbl3" << "dateBegin" << "'soon'" << 4
+            << QStringLiteral("表三 行次3（项目号“P1”） 专家来华起止时间（栏次3）：存储的值“soon”不是日期，请改为日期或清空该单元格");
+        QTest::newRow("bytes of a damaged file as a date")
+            << "tbl3" << "dateEnd" << "cast(X'C328FF31' as text)" << 5 << QStringLiteral("不是日期，请改为日期或清空该单元格");
+    }
+    void storedValuesTheSaveCannotStore()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, value);
+        QFETCH(int, gridColumn);
+        QFETCH(QString, noted);
+        EntryTableFixture f;
+        f.sql("delete from " + table);
+        f.sql("insert into " + table + " (nLineID, sProjectID) values (2, '合计')");
+        f.sql("insert into " + table + " (nLineID, sProjectID, " + column + ") values (3, 'P1', " + value + ")");
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        QVERIFY2(loaded.message.startsWith(QStringLiteral("以下单元格存储的值无法再次保存，保存前请修改：\n"))
+                     && loaded.message.contains(noted),
+                 qPrintable(loaded.message));
+        const int tab = EntryTableFixture::tabOf(table);
+        QVERIFY(!f.tables->saveAll({}).ok);
+
+        f.grid(tab).setCellText(gridColumn, 3, QString());
+        QVERIFY(f.tables->saveAll({}).ok);
+        EntryTables again(f.year(), f.yearText, {});
+        again.addColumnsAndLayOut();
+        QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A line number the table cannot place (beyond its lines, or no number) never sizes the grid: the line
+    // goes after the last one, with the number the next save gives it, and the load names it.
+    void lineNumbersTheTableCannotPlace()
+    {
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        for (const auto &[number, name] : QList<std::pair<const char *, const char *>>{
+                 {"2", "合计"}, {"3", "P3"}, {"3000000", "far"}, {"65536", "next"}, {"'x'", "text"}})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID) values (%1, '%2')").arg(number, name));
+        const EntryOutcome loaded = f.tables->loadAll({});
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        ReportGridModel &grid = f.grid(tab);
+        QCOMPARE(grid.rowCount(), 7);
+        QStringList lines;
+        for (int r = 2; r < grid.rowCount(); ++r)
+            lines << grid.cellText(0, r) + u' ' + grid.cellText(1, r);
+        QCOMPARE(lines, (QStringList{"2 合计", "3 P3", "4 next", "5 far", "6 text"}));
+        for (const QString &moved : {QStringLiteral("表三 行次4（项目号“next”） 行次（栏次1）：存储的行次“65536”不能使用"),
+                                     QStringLiteral("表三 行次5（项目号“far”） 行次（栏次1）：存储的行次“3000000”不能使用，"
+                                                    "该行移到表末，再次保存时存入“5”")})
+            QVERIFY2(loaded.message.contains(moved), qPrintable(loaded.message));
+        QVERIFY(f.tables->saveAll({}).ok);
+        QCOMPARE(f.rows("select nLineID, sProjectID from tbl3 order by nLineID"),
+                 (QStringList{"2|合计", "3|P3", "4|next", "5|far", "6|text"}));
     }
 
     // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A

@@ -257,8 +257,8 @@ private slots:
         QVERIFY(!t.tables->canStore());
     }
 
-    // A recompute that fails: a text that does not read as a number goes quietly while typing and is named after
-    // 删行; anything else is shown after both, with its own text.
+    // A recompute that fails: a text that does not read as a number and a total too large go quietly while typing
+    // and are named after 删行; anything else is shown after both, with its own text.
     void aFailedRecomputeIsToldByWhatRanIt_data()
     {
         QTest::addColumn<QString>("failure");
@@ -266,7 +266,7 @@ private slots:
         QTest::addColumn<QString>("afterRemoval");
         QTest::newRow("none") << QString() << QString() << QString();
         QTest::newRow("unreadable text") << "unreadable" << QString() << RecomputeFailure::unreadableText();
-        QTest::newRow("total too large") << "overflow" << CurrencyOverflow().text() << CurrencyOverflow().text();
+        QTest::newRow("total too large") << "overflow" << QString() << CurrencyOverflow().text();
         QTest::newRow("database") << "database" << "数据库的表结构与程序不符" << "数据库的表结构与程序不符";
     }
     void aFailedRecomputeIsToldByWhatRanIt()

@@ -3,19 +3,23 @@
 // sequence, every computed cell the window shows must be what a full recompute of the same cells gives, and what a
 // save stores must be what the window shows.
 //
-// Each sequence runs through the entry points the window uses: the grid's user edits (as the editor makes them key
-// by key, and as Esc or a refused entry puts the start text back) and the entry document's row commands, import and
-// save. After every step a copy of the cells is recomputed in full on routines of its own and compared.
+// Each sequence runs through the entry points the window uses, on a loaded entry document: the grid's user edits
+// (as the editor makes them key by key, and as Esc or a refused entry puts the start text back) and the entry
+// document's row commands, import and save. After every step a copy of the cells is recomputed in full on routines
+// of its own and compared; after a save the stored lines (a select of the year database) are compared with the
+// window, and after a refused one with what the last save stored.
 //
 // The fixed sequences are the cases met by users; the random ones are seeded (QZ_TOTALS_SEED sets the first seed,
 // QZ_TOTALS_SEQUENCES how many sequences run per table). A random failure prints its seed and the shortest
 // sequence found that still fails.
 #include "core/common/Currency.h"
 #include "core/common/QzError.h"
+#include "core/data/Query.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/entry/ListTableRoutines.h"
 #include "core/entry/ListTableRows.h"
+#include "core/entry/ListTableTotals.h"
 #include "core/entry/ProjectListImport.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/grid/ReportGridModel.h"
@@ -110,8 +114,16 @@ struct Start
     QString dbTable;
     int lines = 0;
     quint32 fillSeed = 1;
-    bool largeAmounts = false; // amounts near what a cell holds, so that the sums pass what an amount holds
+    // After the start lines, lines of the largest whole amount a cell holds in the first cost, first positive, then
+    // as many negative: the sums stay small, but on the way down they come within one cell of what an amount holds,
+    // so that a large amount typed into a start line makes them pass it.
+    bool largeAmounts = false;
 };
+
+// The lines of each sign that largeAmounts adds: their sum comes within one cell's largest amount of what an amount
+// holds.
+constexpr int largeLines = 922;
+const QString largestWhole = QStringLiteral("99999999999");
 
 // The table on the front tab of an entry document, driven as the window drives it and checked after each step.
 class Session
@@ -124,12 +136,22 @@ public:
                                                                        m_fixture.tables->year()}))
     {
         EntryTables &tables = *m_fixture.tables;
+        // A loaded document stores its tables.
+        if (const EntryOutcome loaded = tables.loadAll({}); !loaded.ok)
+            qFatal("the fixture year does not load: %s", qPrintable(loaded.message));
         QRandomGenerator random(start.fillSeed);
-        for (int line = 0; line < start.lines; ++line) {
+        const int large = resolved(firstCost);
+        const int lines = start.lines + (start.largeAmounts ? 2 * largeLines : 0);
+        for (int line = 0; line < lines; ++line) {
             tables.appendLine(m_tab);
             const int row = m_list.firstLine() + line;
-            for (int c = 0; c < m_list.columns.size(); ++c)
-                m_grid.setCellText(c, row, filled(c, line, random, start.largeAmounts));
+            const bool largeLine = line >= start.lines;
+            for (int c = 0; c < m_list.columns.size(); ++c) {
+                if (!largeLine)
+                    m_grid.setCellText(c, row, filled(c, random));
+                else if (c == large)
+                    m_grid.setCellText(c, row, line < start.lines + largeLines ? largestWhole : u'-' + largestWhole);
+            }
         }
         try {
             tables.recompute(m_tab);
@@ -142,6 +164,7 @@ public:
         for (int r = 0; r < m_grid.rowCount(); ++r)
             for (int c = 0; c < m_grid.columnCount(); ++c)
                 m_expected.setCellText(c, r, m_grid.cellText(c, r));
+        m_stored = storedLines();
     }
 
     static int tabOf(const QString &year, const QString &dbTable)
@@ -183,6 +206,8 @@ public:
     bool takesAnyText(int column) const { return m_list.columns[column].editor == edNormal; }
     bool importsProjectList() const { return m_list.importsProjectList(); }
     int lineCount() const { return m_grid.rowCount() - m_list.firstLine(); }
+    // From now on every key and 删行 that changes the table must move its totals from the kept figures.
+    void expectKeptFigures() { m_keptFiguresOnly = true; }
 
     // Runs one step; returns what is wrong after it, or after one of its keys (empty: nothing).
     QString run(const Step &step)
@@ -231,6 +256,8 @@ public:
             if (removed) {
                 ListTableRows(m_list, m_expected).remove(row);
                 recomputeExpected();
+                if (QString wrong = wayOfTheStep(); !wrong.isEmpty())
+                    return wrong;
             }
             return check();
         }
@@ -268,35 +295,40 @@ private:
         if (changes) {
             m_expected.setCellText(column, row, text);
             recomputeExpected();
+            if (QString wrong = wayOfTheStep(); !wrong.isEmpty())
+                return wrong;
         }
         return check();
     }
 
-    // What the window would show had it recomputed in full.
-    void recomputeExpected()
+    QString wayOfTheStep() const
+    {
+        const ListTableTotals &totals = m_fixture.tables->routines(m_tab).listTable()->totals();
+        if (m_keptFiguresOnly && totals.lastWay() != ListTableTotals::Way::KeptFigures)
+            return QStringLiteral("the table was recomputed in full");
+        return {};
+    }
+
+    // What the window would show had it recomputed in full; false where the recompute ended before the last cell.
+    bool recomputeExpected()
     {
         try {
             m_reference->recompute(m_expected);
         } catch (const QzError &) {
-            // it ends there, as the window's recompute does
+            return false; // it ends there, as the window's recompute does
         }
+        return true;
     }
 
-    QString filled(int column, int line, QRandomGenerator &random, bool large) const
+    QString filled(int column, QRandomGenerator &random) const
     {
         const ListTableColumn &c = m_list.columns[column];
         if (c.role == Role::LineNumber || c.role == Role::LineTotal || !c.editor)
             return {};
         if (c.sum == Sum::Count)
             return random.bounded(4) == 0 ? QString() : QString::number(random.bounded(1, 60));
-        if (c.inLineTotal || c.sum != Sum::None) {
-            if (large)
-                return QStringLiteral("%1%2.%3")
-                    .arg(random.bounded(2) ? "-" : "")
-                    .arg(random.bounded(90000000, 99999999))
-                    .arg(random.bounded(1000, 9999));
+        if (c.inLineTotal || c.sum != Sum::None)
             return random.bounded(5) == 0 ? QString() : Currency::fromUnits(random.bounded(1, 5000000) * 100).toPlainString();
-        }
         if (*c.editor == edComboList)
             return c.choices.value(int(random.bounded(c.choices.size() + 1)));
         if (*c.editor == edDateEdit)
@@ -347,28 +379,71 @@ private:
         return {};
     }
 
-    // After a save that went well, the stored lines read back as the window shows them.
+    // The stored columns that hold amounts: those a line total adds, the line totals and the summed ones.
+    QList<int> storedAmountColumns() const
+    {
+        QList<int> found;
+        for (int c = 0; c < m_list.columns.size(); ++c) {
+            const ListTableColumn &column = m_list.columns[c];
+            if (!column.stored.isEmpty()
+                && (column.inLineTotal || column.role == Role::LineTotal || column.sum != Sum::None))
+                found << c;
+        }
+        return found;
+    }
+
+    // The stored lines, each its nLineID and its amounts, as the year database holds them.
+    QList<QVariantList> storedLines() const
+    {
+        QStringList names{QStringLiteral("nLineID")};
+        for (int c : storedAmountColumns())
+            names << m_list.columns[c].stored;
+        const QString dbTable = m_fixture.tables->table(m_tab).dbTable();
+        Query q(m_fixture.year(),
+                QStringLiteral("select %1 from %2 order by nLineID").arg(names.join(QLatin1Char(',')), dbTable));
+        QList<QVariantList> lines;
+        while (q.next()) {
+            QVariantList values;
+            for (int i = 0; i < names.size(); ++i)
+                values << q.value(i);
+            lines << values;
+        }
+        return lines;
+    }
+
+    // A save recomputes the table first, as done the simple way; then what it stored must be what the window shows,
+    // each amount as the save stores a cell text (to four decimals), and a refused save must have stored nothing.
     QString saved()
     {
-        if (!m_fixture.tables->saveAll({}).ok)
-            return check(); // a cell that cannot be stored: nothing was
-        const std::unique_ptr<ReportGridModel> stored = m_fixture.reopened(m_tab);
-        if (stored->rowCount() != m_grid.rowCount())
-            return QStringLiteral("%1 rows stored, %2 shown").arg(stored->rowCount()).arg(m_grid.rowCount());
-        for (int r = m_list.totalRow; r < m_grid.rowCount(); ++r)
-            for (int c = 0; c < m_list.columns.size(); ++c) {
-                const ListTableColumn &column = m_list.columns[c];
-                if (column.stored.isEmpty() || !(column.inLineTotal || column.sum != Sum::None))
-                    continue;
+        const EntryOutcome outcome = m_fixture.tables->saveAll({});
+        const bool whole = recomputeExpected();
+        if (QString wrong = check(); !wrong.isEmpty())
+            return wrong;
+        if (outcome.ok && !whole)
+            return QStringLiteral("stored totals that a full recompute does not give");
+        const QList<QVariantList> stored = storedLines();
+        if (!outcome.ok)
+            return stored == m_stored ? QString() : QStringLiteral("a refused save changed the stored lines");
+        m_stored = stored;
+        if (stored.size() != m_grid.rowCount() - m_list.totalRow)
+            return QStringLiteral("%1 lines stored, %2 shown").arg(stored.size()).arg(m_grid.rowCount() - m_list.totalRow);
+        const QList<int> amounts = storedAmountColumns();
+        for (int r = m_list.totalRow; r < m_grid.rowCount(); ++r) {
+            const QVariantList &line = stored[r - m_list.totalRow];
+            if (line[0].toInt() != r - m_list.rowOffset())
+                return QStringLiteral("row %1 stored as line %2").arg(r).arg(line[0].toInt());
+            for (int i = 0; i < amounts.size(); ++i) {
+                const int c = amounts[i];
                 const std::optional<Currency> shown = Currency::parse(m_grid.cellText(c, r));
-                const std::optional<Currency> back = Currency::parse(stored->cellText(c, r));
-                if (!shown || !back || *shown != *back)
-                    return QStringLiteral("row %1 column %2 shows “%3”, stored “%4”")
+                const QVariant &back = line[i + 1];
+                if (!shown || back.isNull() || shown->toDouble() != back.toDouble())
+                    return QStringLiteral("row %1 column %2 shows “%3”, stored %4")
                         .arg(r)
                         .arg(c)
-                        .arg(m_grid.cellText(c, r), stored->cellText(c, r));
+                        .arg(m_grid.cellText(c, r), back.isNull() ? QStringLiteral("NULL") : back.toString());
             }
-        return check();
+        }
+        return {};
     }
 
     EntryTableFixture m_fixture;
@@ -377,6 +452,8 @@ private:
     const ListTableDescription &m_list;
     std::unique_ptr<ReportTableRoutines> m_reference; // of the same table, for the grid done the simple way
     ReportGridModel m_expected;
+    QList<QVariantList> m_stored; // what the last save that went well stored, as storedLines has it
+    bool m_keptFiguresOnly = false;
 };
 
 // Runs the steps on a new session; returns the index of the step after which something was wrong and what.
@@ -510,13 +587,23 @@ class TestRunningTotals : public QObject
 {
     Q_OBJECT
 
+    // Rows of every list table of a 2015 year, a 2012 year and a 2010 year.
+    static void everyListTable()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("dbTable");
+        for (const char *year : {"2015", "2012", "2010"})
+            for (const QString &table : listTables(QString::fromLatin1(year)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(year, table))) << QString::fromLatin1(year) << table;
+    }
+
 private slots:
     // What users met: the first key typed into a new line, Esc on it, and the row commands around it.
     void fixedSequences_data()
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("dbTable");
-        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lines"); // negative: as many, then the large amounts
         QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QString>("lineTotal"); // of the line typed into, at the end
         QTest::addColumn<QString>("sum");       // of the line-total column, at the end
@@ -569,6 +656,15 @@ private slots:
             << QList<Step>{act(Step::Act::Remove, 0), act(Step::Act::Append), type(firstCost, 0, "3"),
                            act(Step::Act::Save)}
             << QString() << "3.00";
+        // A large amount typed into a line above lines whose sums come near what an amount holds: the sums pass it
+        // on the way down, the save is refused, and the next one stores again once the amount is small.
+        for (const char *year : {"2015", "2012", "2010"})
+            for (const QString &table : listTables(QString::fromLatin1(year)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 sums beyond an amount, saved").arg(year, table)))
+                    << year << table << -40
+                    << QList<Step>{type(firstCost, 0, largestWhole), act(Step::Act::Save), type(firstCost, 0, "5"),
+                                   act(Step::Act::Save)}
+                    << QString() << QString();
         QTest::newRow("2015 tbl3 saved after 增行 and a key")
             << "2015" << "tbl3" << 2
             << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "9"), act(Step::Act::Save)} << "9.00"
@@ -582,7 +678,8 @@ private slots:
         QFETCH(QList<Step>, steps);
         QFETCH(QString, lineTotal);
         QFETCH(QString, sum);
-        Session session(Start{year, dbTable, lines});
+        // A negative count of lines: as many, and then the large amounts.
+        Session session(Start{year, dbTable, std::abs(lines), 1, lines < 0});
         for (const Step &step : steps) {
             const QString wrong = session.run(step);
             QVERIFY2(wrong.isEmpty(), qPrintable(step.describe() + QStringLiteral(": ") + wrong));
@@ -603,15 +700,80 @@ private slots:
             QCOMPARE(grid.cellText(session.resolved(firstCost), list.totalRow), sum);
     }
 
-    // Seeded random sequences on every list table of each layout, from tables of no line, one line and many.
-    void randomSequences_data()
+    // Keys and texts typed into a table whose cells all read move its totals from the kept figures, key by key;
+    // so do 删行 and the first key after 增行.
+    void ordinaryStepsTakeTheFastPath_data() { everyListTable(); }
+    void ordinaryStepsTakeTheFastPath()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, dbTable);
+        Session session(Start{year, dbTable, 5});
+        QList<Step> steps{type(firstCost, 2, "12.5", Step::End::Commit, 1), type(firstCost, 3, "1,250.75"),
+                          act(Step::Act::Remove, 1), act(Step::Act::Append), type(firstCost, lastLine, "3")};
+        if (session.resolved(firstCount) >= 0)
+            steps << type(firstCount, 0, "12");
+        if (const QList<int> texts = session.columns(false); !texts.isEmpty())
+            steps << type(texts.first(), 1, QStringLiteral("项目A"));
+        session.expectKeptFigures();
+        for (const Step &step : steps) {
+            const QString wrong = session.run(step);
+            QVERIFY2(wrong.isEmpty(), qPrintable(step.describe() + QStringLiteral(": ") + wrong));
+        }
+    }
+
+    // A save stores no sum beyond what an amount holds, in every layout: it is refused naming the cell, nothing is
+    // stored and the window keeps every cell as it was.
+    void aSumBeyondAnAmountRefusesTheSave_data()
     {
         QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("dbTable");
-        for (const char *year : {"2015", "2012", "2010"})
-            for (const QString &table : listTables(QString::fromLatin1(year)))
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(year, table))) << QString::fromLatin1(year) << table;
+        QTest::addColumn<QString>("place");
+        QTest::newRow("2012") << "2012" << "表三 行次2（合计） 专家工薪（栏次7）";
+        QTest::newRow("2015") << "2015" << "表三 行次2（合计） 专家工薪（栏次8）";
+        QTest::newRow("2010") << "2010" << "表三 行次2（合计） 专家工薪（栏次7）";
     }
+    void aSumBeyondAnAmountRefusesTheSave()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, place);
+        EntryTableFixture f(year);
+        QVERIFY(f.tables->loadAll({}).ok);
+        const int tab = Session::tabOf(year, QStringLiteral("tbl3"));
+        ReportGridModel &grid = f.grid(tab);
+        const ListTableDescription &list = *f.routines(tab).listDescription();
+        const int wages = int(std::find_if(list.columns.cbegin(), list.columns.cend(),
+                                           [](const ListTableColumn &c) { return c.inLineTotal; })
+                              - list.columns.cbegin());
+        f.tables->setActiveTable(tab);
+        f.tables->appendLine(tab);
+        QVERIFY(grid.userEdit(wages, list.firstLine(), QStringLiteral("5")));
+        QVERIFY(f.tables->saveAll({}).ok);
+        const QString everything = QStringLiteral("select * from tbl3 order by nLineID");
+        const QStringList stored = f.rows(everything);
+
+        // 929 lines more of the largest whole amount: 92,899,999,999,076 in all.
+        for (int line = 1; line < 930; ++line) {
+            f.tables->appendLine(tab);
+            QVERIFY(grid.userEdit(wages, list.firstLine() + line, largestWhole));
+        }
+        const auto cells = [&] {
+            QStringList texts;
+            for (int r = 0; r < grid.rowCount(); ++r)
+                for (int c = 0; c < grid.columnCount(); ++c)
+                    texts << grid.cellText(c, r);
+            return texts;
+        };
+        const QStringList shown = cells();
+
+        const EntryOutcome outcome = f.tables->saveAll({});
+        QVERIFY(!outcome.ok);
+        QCOMPARE(outcome.message,
+                 QStringLiteral("保存表3数据失败！\n%1：合计超出金额能容纳的范围，不能保存！").arg(place));
+        QCOMPARE(f.rows(everything), stored);
+        QCOMPARE(cells(), shown);
+    }
+
+    // Seeded random sequences on every list table of each layout, from tables of no line, one line and many.
+    void randomSequences_data() { everyListTable(); }
     void randomSequences()
     {
         QFETCH(QString, year);
@@ -625,9 +787,9 @@ private slots:
             QRandomGenerator random(seed);
             const int sizes[] = {0, 1, 2, 5, 12, 40};
             Start start{year, dbTable, sizes[random.bounded(int(std::size(sizes)))], seed};
-            // One sequence in twelve starts from lines whose sums pass what an amount holds.
+            // One sequence in twelve starts from lines whose sums come near what an amount holds.
             if (n % 12 == 11) {
-                start.lines = 930;
+                start.lines = 40;
                 start.largeAmounts = true;
             }
             QList<Step> sequence;

@@ -71,6 +71,21 @@ struct ImportTable
             texts << grid.cellText(c, r);
         return texts;
     }
+    // A sheet from firstRow on of one project, 项目号 1 and 项目名称 名, with the cell under the heading and every other
+    // heading the import reads; and the grid column of that heading.
+    std::pair<SheetArea, int> oneProject(int firstRow, const QString &heading, const SheetCell &cell) const
+    {
+        QStringList heads{"项目号", "项目名称", heading};
+        int column = -1;
+        for (int c = 0; c < desc.columns.size(); ++c) {
+            const QString &h = desc.columns[c].importHeading;
+            if (h == heading)
+                column = c;
+            else if (!h.isEmpty() && !heads.contains(h))
+                heads << h;
+        }
+        return {sheet(firstRow, 1, {headings(heads), {text("1"), text("名"), cell}}), column};
+    }
     QString refusal(const SheetArea &area) const
     {
         try {
@@ -256,6 +271,13 @@ private slots:
                             << "第3行“专家人数”的“2.5”不是整数";
         QTest::newRow("表七 天数") << "tbl10" << "2014" << "专家来华天数" << text("3.5") << ""
                                << "第3行“专家来华天数”的“3.5”不是整数";
+        // As many digits as a count cell takes typed, and no more.
+        QTest::newRow("表三 eleven digits") << "tbl3" << "2015" << "专家人数" << number(99999999999, "99999999999")
+                                          << "99999999999" << "";
+        QTest::newRow("表三 twelve digits") << "tbl3" << "2015" << "专家人数" << number(100000000000, "100000000000")
+                                          << "" << "第3行“专家人数”的“100000000000”超出整数的范围：整数部分最多11位";
+        QTest::newRow("表四 twelve digits text") << "tbl4" << "2015" << "专家来华天数" << text("-123,456,789,012")
+                                              << "" << "第3行“专家来华天数”的“-123,456,789,012”超出整数的范围：整数部分最多11位";
     }
     void countsWithDecimals()
     {
@@ -266,16 +288,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, refusal);
         ImportTable t(dbTable, year);
-        QStringList heads{"项目号", "项目名称", heading};
-        int column = -1;
-        for (int c = 0; c < t.desc.columns.size(); ++c) {
-            const QString &h = t.desc.columns[c].importHeading;
-            if (h == heading)
-                column = c;
-            else if (!h.isEmpty() && !heads.contains(h))
-                heads << h;
-        }
-        const SheetArea area = sheet(2, 1, {headings(heads), {text("1"), text("名"), cell}});
+        const auto [area, column] = t.oneProject(2, heading, cell);
         QCOMPARE(t.refusal(area), refusal);
         if (refusal.isEmpty())
             QCOMPARE(ProjectListImport::lines(t.desc, area, 3).value(0).value(column), value);
@@ -310,6 +323,53 @@ private slots:
                 heads << c.importHeading;
         const SheetArea area = sheet(4, 2, {headings(heads), {text("1"), text("好")}, {text("2"), empty, cell}});
         QCOMPARE(t.refusal(area), message);
+    }
+
+    void valuesBeyondWhatACellTakes_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<SheetCell>("cell");
+        QTest::addColumn<QString>("value");   // what the line gets
+        QTest::addColumn<QString>("refusal"); // or the refusal
+        const QString beyond = QStringLiteral("超出金额的范围：整数部分最多11位");
+        QTest::newRow("largest amount") << "年初数" << number(99999999999.99, "99,999,999,999.99")
+                                        << "99,999,999,999.99" << "";
+        QTest::newRow("largest negative text") << "年初数" << text("-99999999999.994") << "-99,999,999,999.99" << "";
+        QTest::newRow("twelve digits") << "年初数" << number(123456789012.0, "123456789012")
+                                       << "" << "第2行“年初数”的“123456789012”" + beyond;
+        QTest::newRow("fourteen digits text") << "年末数" << text("12,345,678,901,234.5")
+                                              << "" << "第2行“年末数”的“12,345,678,901,234.5”" + beyond;
+        QTest::newRow("rounds up to twelve digits") << "年初数" << text("99999999999.995")
+                                                    << "" << "第2行“年初数”的“99999999999.995”" + beyond;
+        QTest::newRow("beyond any amount") << "年初数" << number(1e300, "1E+300")
+                                           << "" << "第2行“年初数”的“1E+300”" + beyond;
+        QTest::newRow("date in year 10301") << "专家来华起始时间" << date(10301, 1, 13) << ""
+                                            << "第2行“专家来华起始时间”的“10301/1/13”超出日期的范围：年份应在1到9999之间";
+        QTest::newRow("date in year 9999") << "专家来华结止时间" << date(9999, 12, 31) << "9999-12-31" << "";
+    }
+    // Every value the grid takes is one a cell takes typed and the save stores as shown; anything else is refused
+    // with its row and heading.
+    void valuesBeyondWhatACellTakes()
+    {
+        QFETCH(QString, heading);
+        QFETCH(SheetCell, cell);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        ImportTable t(heading.startsWith("专家") ? "tbl6" : "tbl7", "2015");
+        const auto [area, column] = t.oneProject(1, heading, cell);
+        QCOMPARE(t.refusal(area), refusal);
+        if (refusal.isEmpty()) {
+            // Saved and opened again, the cell shows what the import gave it.
+            QCOMPARE(ProjectListImport::append(t.desc, area, t.grid), 1);
+            const int row = t.grid.rowCount() - 1;
+            QCOMPARE(t.grid.cellText(column, row), value);
+            QCOMPARE(t.fixture.saveFailure(t.tab), QString());
+            QCOMPARE(t.fixture.reopened(t.tab)->cellText(column, row), value);
+            return;
+        }
+        const int rows = t.grid.rowCount();
+        QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.desc, area, t.grid));
+        QCOMPARE(t.grid.rowCount(), rows);
     }
 
     // Appended after the last row, empty lines included, numbered by row; rows without 项目号 and 项目名称 are

@@ -62,7 +62,8 @@ private slots:
     }
 
     // Lines 2, 3 and 5 load into their rows, row 4 stays empty and is stored as an empty line; a line without a
-    // project name keeps a blank as its name, which loads back as a blank.
+    // project name keeps a blank as its name, which loads back as a blank. The 合计 line is stored as the sums of
+    // the lines, not as it was stored.
     void loadAndSave()
     {
         ListTableFixture t("tbl7", "2014");
@@ -78,7 +79,7 @@ private slots:
         t.grid.setCellText(5, 3, "1,234.56");
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select * from tbl7 order by nLineID"),
-                 (QStringList{"2|合计| ||10|20", "3|A1|项目|乙单位|10|1234.56", "4|| ||0|0", "5|A2| |丙单位|0|20"}));
+                 (QStringList{"2|合计| ||10|1254.56", "3|A1|项目|乙单位|10|1234.56", "4|| ||0|0", "5|A2| |丙单位|0|20"}));
     }
 
     void saveFailure()

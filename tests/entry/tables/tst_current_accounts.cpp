@@ -49,7 +49,7 @@ private slots:
 
     // Each record goes into row nLineID + 1 with its line number in both 行次 columns; a line number without a
     // record leaves an empty line without a number, which the next save stores as an empty record. The stored
-    // totals show as stored.
+    // totals show as stored; the save stores the sums of the lines in their place.
     void loadAndSaveAgain()
     {
         TableFixture t("tbl8");
@@ -69,7 +69,7 @@ private slots:
 
         t.routines->save(t.grid);
         QCOMPARE(t.rows("select * from tbl8 order by nLineID"),
-                 (QStringList{"2|合计||999|0|合计||0|5", "3|甲单位|借款|1234.5|0|乙|it's|0|5", "4|||0|0|||0|0",
+                 (QStringList{"2|合计||1234.5|1|合计||0|5", "3|甲单位|借款|1234.5|0|乙|it's|0|5", "4|||0|0|||0|0",
                               "5|丙||0|1|||0|0"}));
     }
 
@@ -88,7 +88,7 @@ private slots:
         t.grid.setCellText(9, 4, "2,000");
         t.routines->save(t.grid);
         QCOMPARE(t.rows("select * from tbl8 order by nLineID"),
-                 (QStringList{"2|合计||0|0|合计||0|0", "3|||0|0|应收单位||0|2000"}));
+                 (QStringList{"2|合计||0|0|合计||0|2000", "3|||0|0|应收单位||0|2000"}));
         QCOMPARE(t.reopened()->cellText(5, 4), "3");
     }
 

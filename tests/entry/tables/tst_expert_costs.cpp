@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(t.grid.fixedRows(), 2);
         QCOMPARE(t.grid.fixedColumns(), 3);
         QCOMPARE(t.grid.columnWidth(1), 160);
-        QCOMPARE(t.grid.columnWidth(10), 120);
+        QCOMPARE(t.grid.columnWidth(10), 140);
     }
 
     // Lines go to the row of their nLineID (a gap stays an empty row, without 行次); the empty date, zero counts and amounts show
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(t.row(2, 2), QStringList(14, QString()));
     }
 
-    // A cell that does not read as its kind fails the save with the table's message and names the cell.
+    // A cell that does not read as its kind fails the save with the table's message and holds the cell.
     void unreadableCellsFailTheSave_data()
     {
         QTest::addColumn<int>("column");
@@ -160,7 +160,7 @@ private slots:
         t.grid.setRowCount(4);
         t.grid.setCellText(column, 3, text);
         QString message;
-        QString cell;
+        std::optional<TableSaveError::Cell> cell;
         try {
             t.routines->save(t.grid);
         } catch (const TableSaveError &e) {
@@ -168,7 +168,10 @@ private slots:
             cell = e.cell();
         }
         QCOMPARE(message, "保存表3数据失败！");
-        QCOMPARE(cell, QStringLiteral("表三 第3行第%1列：“%2”").arg(column).arg(text));
+        QVERIFY(cell);
+        QCOMPARE(cell->column, column);
+        QCOMPARE(cell->row, 3);
+        QCOMPARE(cell->text, text);
     }
 
     // A count is a whole number: the grid refuses a committed one with decimals, naming the line and column as the
@@ -177,14 +180,16 @@ private slots:
     {
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("2013") << "2013" << "专家人次";
-        QTest::newRow("2015 days") << "2015" << "专家来天数";
-        QTest::newRow("through 2010") << "2010" << "专家人数";
+        QTest::addColumn<QString>("place"); // the column as the refusal names it
+        QTest::newRow("2013") << "2013" << "专家人次" << "专家人次（栏次4）";
+        QTest::newRow("2015 days") << "2015" << "专家来天数" << "专家来天数（栏次4）";
+        QTest::newRow("through 2010") << "2010" << "专家人数" << "专家人数（栏次4）";
     }
     void decimalCountsAreNoCounts()
     {
         QFETCH(QString, year);
         QFETCH(QString, caption);
+        QFETCH(QString, place);
         ExpertCosts t(year);
         const QStringList headers = t.row(0);
         const int count = int(headers.indexOf(caption));
@@ -196,7 +201,7 @@ private slots:
 
         t.grid.setEditorChoice([&t](int c, int r) { return t.routines->editor(t.grid, c, r); });
         const QModelIndex cell = t.grid.index(3, count);
-        QCOMPARE(t.grid.commitRefusal(count, 3, "2.5"), "第3行“" + caption + "”的“2.5”不是整数");
+        QCOMPARE(t.grid.commitRefusal(count, 3, "2.5"), "表三 行次3 " + place + "：“2.5”不是整数");
         QVERIFY(!t.grid.setData(cell, "2.5"));
         QCOMPARE(t.grid.cellText(count, 3), QString());
         QCOMPARE(t.grid.commitRefusal(count, 3, "1,200"), QString());
@@ -278,25 +283,29 @@ private slots:
         }
         t.grid.setCellText(firstMoney, 3, "1000.0001");
         t.grid.setCellText(firstMoney + 5, 3, "0.0001");
-        t.grid.setCellText(firstMoney + 1, 5, "2,000.5");
+        // Every money column holds a shown amount of its own in line 5, so that each one the line total adds counts.
+        const QStringList line5{"2,000.5", "0.25", "3", "40", "0.01"};
+        for (int i = 0; i < line5.size(); ++i)
+            t.grid.setCellText(firstMoney + 1 + i, 5, line5[i]);
         t.grid.setCellText(last, 4, "99"); // a stale line total is rewritten
         t.routines->recompute(t.grid);
 
         QCOMPARE(t.grid.cellText(last, 3), "1,000.00");
         QCOMPARE(t.grid.cellText(last, 4), "0.00");
-        QCOMPARE(t.grid.cellText(last, 5), "2,000.50");
+        QCOMPARE(t.grid.cellText(last, 5), "2,043.76");
         for (int c : countColumns)
             QCOMPARE(t.grid.cellText(c, 2), "1,600");
         QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.00");
-        QCOMPARE(t.grid.cellText(firstMoney + 2, 2), "0.00");
-        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
+        QCOMPARE(t.grid.cellText(firstMoney + 2, 2), "0.25");
+        QCOMPARE(t.grid.cellText(firstMoney + 5, 2), "0.01");
+        QCOMPARE(t.grid.cellText(last, 2), "3,043.76");
         // Column sums are exact to four decimals: 1000.0001 + 0.0049 is 1000.005, shown rounded up.
         t.grid.setCellText(firstMoney, 4, "0.0049");
         t.routines->recompute(t.grid);
         QCOMPARE(t.grid.cellText(firstMoney, 2), "1,000.01");
         QCOMPARE(t.grid.cellText(last, 4), "0.00");
-        // The line totals are summed as they show: 1,000.00 + 0.00 + 2,000.50, not the exact 3,000.5051.
-        QCOMPARE(t.grid.cellText(last, 2), "3,000.50");
+        // The line totals are summed as they show: 1,000.00 + 0.00 + 2,043.76, not the exact 3,043.7651.
+        QCOMPARE(t.grid.cellText(last, 2), "3,043.76");
         // Texts and dates take no part.
         QCOMPARE(t.grid.cellText(4, 2), QString());
     }

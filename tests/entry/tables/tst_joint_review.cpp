@@ -36,13 +36,15 @@ bool isAmountCell(int c, int r)
            || (r >= 31 && c == 1);
 }
 
-// One line of a list table: "nLineID|sProjectType|dTotal", "NULL" for a null value.
+// One line of a list table: "nLineID|sProjectType|dTotal", "NULL" for a null value. The line's 专家工薪 is its
+// total, so that the total stays what a save's recompute gives.
 void addLines(const EntryTableFixture &f, const QString &table, const QStringList &lines)
 {
     for (const QString &line : lines) {
         const QStringList v = line.split('|');
         const auto quoted = [](const QString &s) { return s == "NULL" ? s : QStringLiteral("'%1'").arg(s); };
-        f.sql(QStringLiteral("insert into %1 (nLineID, sProjectID, sProjectType, dTotal) values (%2, 'P', %3, %4)")
+        f.sql(QStringLiteral("insert into %1 (nLineID, sProjectID, sProjectType, dExpertPay, dTotal) "
+                             "values (%2, 'P', %3, %4, %4)")
                   .arg(table, v[0], quoted(v[1]), v[2]));
     }
 }
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(t.grid.rowCount(), 34);
         QCOMPARE(t.grid.fixedRows(), 0);
         QCOMPARE(t.grid.fixedColumns(), 0);
-        const QList<int> widths{120, 100, 120, 100, 120, 240};
+        const QList<int> widths{120, 140, 120, 140, 120, 240};
         for (int c = 0; c < 6; ++c)
             QCOMPARE(t.grid.columnWidth(c), widths[c]);
         t.fixture.sql("update tblColWidth set lngColWidth = 12 * 300 where bytTableID = 11 and bytColID = 5");
@@ -204,10 +206,13 @@ private slots:
         QTest::addColumn<CellTexts>("expected");
         QTest::newRow("nothing typed")
             << CellTexts{} << CellTexts{{{4, 11}, "0.00"}, {{1, 12}, "0.00"}, {{3, 12}, "0.00"}, {{5, 12}, "0.00"}};
+        // Every plan holds a shown amount, so that each one the total adds counts.
+        CellTexts plans{{{4, 0}, "1,000.5"}, {{4, 4}, "0.0101"}, {{4, 10}, "-200"}, {{1, 13}, "30.00"},
+                        {{1, 14}, "1,000.00"}, {{5, 14}, "7.00"}};
+        for (int row : {1, 2, 3, 5, 6, 7, 8, 9})
+            plans.insert({4, row}, QString::number(row));
         QTest::newRow("plans and opening amounts")
-            << CellTexts{{{4, 0}, "1,000.5"}, {{4, 4}, "0.0001"}, {{4, 10}, "-200"}, {{1, 13}, "30.00"},
-                         {{1, 14}, "1,000.00"}, {{5, 14}, "7.00"}}
-            << CellTexts{{{4, 11}, "800.50"}, {{1, 12}, "1,030.00"}, {{3, 12}, "0.00"}, {{5, 12}, "7.00"}};
+            << plans << CellTexts{{{4, 11}, "841.51"}, {{1, 12}, "1,030.00"}, {{3, 12}, "0.00"}, {{5, 12}, "7.00"}};
     }
     void recompute()
     {
@@ -420,12 +425,14 @@ private slots:
         QCOMPARE(t.fixture.rows("select E28, M1 from tbl11"), QStringList{"50|"});
 
         const ListTableDescription *desc = t.fixture.routines(ExpertCostsTab).listDescription();
-        int total = -1;
-        for (int c = 0; c < desc->columns.size(); ++c)
-            if (desc->columns[c].stored == QLatin1String("dTotal"))
-                total = c;
-        QCOMPARE(t.fixture.grid(ExpertCostsTab).cellText(total, 3), "50.00");
-        t.fixture.grid(ExpertCostsTab).setCellText(total, 3, "150");
+        const auto column = [&](const char *stored) {
+            for (int c = 0; c < desc->columns.size(); ++c)
+                if (desc->columns[c].stored == QLatin1String(stored))
+                    return c;
+            return -1;
+        };
+        QCOMPARE(t.fixture.grid(ExpertCostsTab).cellText(column("dTotal"), 3), "50.00");
+        t.fixture.grid(ExpertCostsTab).setCellText(column("dExpertPay"), 3, "150");
         QVERIFY(t.fixture.tables->saveAll({}).ok);
         QCOMPARE(t.fixture.rows("select E28, M1 from tbl11"), QStringList{"150| 普通专家经费超计划数：-50"});
     }

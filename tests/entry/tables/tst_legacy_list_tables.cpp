@@ -85,42 +85,42 @@ private slots:
         QTest::addColumn<QString>("widths");
         QTest::addColumn<QString>("merges"); // top-left cells of the merged blocks, each "column row width"
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("表三 new") << "tbl3" << false << "2,3" << "40,160,100,120,120,100,100,120,100,100,120,120,120,120,120,120"
+        QTest::newRow("表三 new") << "tbl3" << false << "2,3" << "40,160,100,120,120,100,100,120,100,140,140,140,140,140,140,140"
                                << "4 0 2,4 1 2"
                                << QStringList{"行次|项目号|项目名称|项目类别|专家来华起止时间|专家来华起止时间|专家人数|专家姓名|专家国别|专家工薪|国际旅费|专家零用费|专家生活费|城市间交通费|其他费用|合计",
                                               "1|栏次|1|2|3|3|4|5|6|7|8|9|10|11|12|13", "2|合计||||||||||||||"};
         QTest::newRow("表三 old") << "tbl3" << true << "2,3"
-                               << "40,100,160,120,100,100,100,120,100,100,120,120,120,120,120,120,120,120,120"
+                               << "40,100,160,120,100,100,100,120,100,100,120,140,140,140,140,140,140,140,140"
                                << "6 0 2,6 1 2"
                                << QStringList{"行次|项目号|项目名称|项目类别|专家组织专家|独联体专家|专家来华起止时间|专家来华起止时间|专家人数|专家姓名|专家国别|专家工薪|国际旅费|专家零用费|食宿交通费|城市间交通费|突出贡献奖励费|其他费用|合计",
                                               "1|栏次|1|2|3|4|5|5|6|7|8|9|10|11|12|13|14|15|16", "2|合计|||||||||||||||||"};
         const QString programme = "行次|项目号|项目名称|专家来华起止时间|专家来华起止时间|专家人数|专家姓名|专家国别|经费计划数|专家工薪|国际旅费|专家生活费|其他费用|实际支出合计数";
         const QString programmeNumbers = "1|栏次|1|2|2|3|4|5|6|7|8|9|10|11";
-        QTest::newRow("表四 new") << "tbl4" << false << "1,3" << "40,160,200,100,100,100,200,200,120,120,120,120,120,120"
+        QTest::newRow("表四 new") << "tbl4" << false << "1,3" << "40,160,200,100,100,100,200,200,140,140,140,140,140,140"
                                << "3 0 2,3 1 2" << QStringList{programme, programmeNumbers, "2|合计||||||||||||"};
-        QTest::newRow("表五 new, the last four at the grid's default")
-            << "tbl5" << false << "1,3" << "40,160,200,100,120,120,120,120,120,120,64,64,64,64" << "3 0 2,3 1 2"
+        QTest::newRow("表五 new")
+            << "tbl5" << false << "1,3" << "40,160,200,100,120,120,120,120,140,140,140,140,140,140" << "3 0 2,3 1 2"
             << QStringList{programme, programmeNumbers, "2|合计||||||||||||"};
-        QTest::newRow("表四 old, 序号") << "tbl4" << true << "1,3" << "40,160,200,100,120,120,120,120,120,120" << ""
+        QTest::newRow("表四 old, 序号") << "tbl4" << true << "1,3" << "40,160,200,100,140,140,140,140,140,140" << ""
                                    << QStringList{"序号|项目号|项目名称|专家人数|专家工薪|国际旅费|专家生活费|中介服务费|其他费用|合计",
                                                   "1|栏次|1|2|3|4|5|6|7|8", "2|合计||||||||"};
-        QTest::newRow("表五 old") << "tbl5" << true << "1,3" << "40,160,200,100,120,120,120,120,120,120" << ""
+        QTest::newRow("表五 old") << "tbl5" << true << "1,3" << "40,160,200,100,140,140,140,140,140,140" << ""
                                << QStringList{"行次|项目号|项目名称|专家人数|专家工薪|国际旅费|专家生活费|突出贡献奖励费|其他费用|合计",
                                               "1|栏次|1|2|3|4|5|6|7|8", "2|合计||||||||"};
-        QTest::newRow("表六 new") << "tbl6" << false << "1,0" << "40,160,200,100,100,200,120,120" << "3 0 2,3 1 2"
+        QTest::newRow("表六 new") << "tbl6" << false << "1,0" << "40,160,200,100,100,200,140,140" << "3 0 2,3 1 2"
                                << QStringList{"行次|项目号|项目名称|项目实施期间|项目实施期间|项目内容|经费计划数|实际支出数",
                                               "1|栏次|1|2|2|3|4|5", "2|合计||||||"};
-        QTest::newRow("表六 old, 计划数") << "tbl6" << true << "1,0" << "40,160,200,100,100,200,120,120" << "3 0 2,3 1 2"
+        QTest::newRow("表六 old, 计划数") << "tbl6" << true << "1,0" << "40,160,200,100,100,200,140,140" << "3 0 2,3 1 2"
                                      << QStringList{"行次|项目号|项目名称|项目实施期间|项目实施期间|项目内容|计划数|实际支出数",
                                                     "1|栏次|1|2|2|3|4|5", "2|合计||||||"};
-        QTest::newRow("表七") << "tbl7" << false << "1,0" << "40,160,200,200,120,120" << ""
+        QTest::newRow("表七") << "tbl7" << false << "1,0" << "40,160,200,200,140,140" << ""
                             << QStringList{"行次|项目号|项目名称|单位名称|年初数|年末数", "1|栏次|1|2|3|4", "2|合计||||"};
         const QStringList accounts{"行|暂付款部分|暂付款部分|暂付款部分|暂付款部分|行|暂存款部分|暂存款部分|暂存款部分|暂存款部分",
                                    "次|单位或个人|暂付款理由|年初数|年末数|次|单位或个人|暂存款理由|年初数|年末数",
                                    "1|栏次|1|2|3|1|栏次|4|5|6", "2|合计||||2|合计|||"};
-        QTest::newRow("表八 new") << "tbl8" << false << "1,0" << "40,120,120,120,120,40,120,120,120,120" << "1 0 4,6 0 4"
+        QTest::newRow("表八 new") << "tbl8" << false << "1,0" << "40,120,120,140,140,40,120,120,140,140" << "1 0 4,6 0 4"
                                << accounts;
-        QTest::newRow("表八 old") << "tbl8" << true << "1,0" << "40,120,120,120,120,40,120,120,120,120" << "1 0 4,6 0 4"
+        QTest::newRow("表八 old") << "tbl8" << true << "1,0" << "40,120,120,140,140,40,120,120,140,140" << "1 0 4,6 0 4"
                                << accounts;
     }
     void layout()
@@ -222,8 +222,8 @@ private slots:
                  (QStringList{"2|合计||1.00|2.00|2|合计||3.00|4.00", "3|甲|a|||3||||", "4|||||4|乙|b||"}));
     }
 
-    // A save stores every line from the total line down, an empty one too, and reads back as saved; columns the
-    // grid does not show stay NULL.
+    // A save stores every line from the total line down, an empty one too, the total line with the sums of the
+    // lines, and reads back as saved; columns the grid does not show stay NULL.
     void saveAndReload()
     {
         LegacyList t("tbl3", false);
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select nLineID, sProjectID, dateBegin, nExpertNumber, dExpertPay, dOtherOutlay, "
                                   "sOrganizeExpert is null, sDLTExpert is null, dOfferupEnc is null from tbl3 order by nLineID"),
-                 (QStringList{"2|合计|1900-01-01|0|0|0|1|1|1", "3|P1|2009-03-01|3|1200.5|-20|1|1|1",
+                 (QStringList{"2|合计|1900-01-01|3|1200.5|-20|1|1|1", "3|P1|2009-03-01|3|1200.5|-20|1|1|1",
                               "4||1900-01-01|0|0|0|1|1|1", "5|P2|1900-01-01|0|0|0|1|1|1"}));
         const auto reopened = t.reopened(t.tab);
         QCOMPARE(t.lines(*reopened).mid(3),
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(funds.g().shownText(4, 3), "1,234.50");
         QCOMPARE(funds.saveError(), QString());
         QCOMPARE(funds.rows("select nLineID, '[' || sProjectName || ']', dYearBeginMoney from tbl7 order by nLineID"),
-                 (QStringList{"2|[ ]|0", "3|[ ]|1234.5"}));
+                 (QStringList{"2|[ ]|1234.5", "3|[ ]|1234.5"}));
 
         LegacyList accounts("tbl8", false);
         accounts.sql("insert into tbl8 values (2, '合计', '', 0, 0, '合计', '', 0, 0), (3, '甲', '', 1, 0, '', '', 0, 0), "
@@ -257,7 +257,7 @@ private slots:
         accounts.r().load(accounts.g());
         QCOMPARE(accounts.saveError(), QString());
         QCOMPARE(accounts.rows("select nLineID, sName1, dYearEndMoney2 from tbl8 order by nLineID"),
-                 (QStringList{"2|合计|0", "3|甲|0", "4||0", "5|丙|2"}));
+                 (QStringList{"2|合计|2", "3|甲|0", "4||0", "5|丙|2"}));
     }
 
     // A number cell that does not read fails the table's statement with its message.
@@ -423,10 +423,13 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("throws");
         QTest::addColumn<QStringList>("expected"); // the rows from the total line down
+        // Each money column holds a shown amount, so that every one the line total adds counts.
         QTest::newRow("表三, sums and the expert total")
-            << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004", "P2|乙||||1,000|||1000.005"} << false
-            << QStringList{"2|合计|||||1,002|||1,123.01|0.00|0.00|0.00|0.00|0.00|1,123.01",
-                           "3|P1|甲||||2|||1,2,3|0.00004|||||123.00", "4|P2|乙||||1,000|||1000.005||||||1,000.01"};
+            << "tbl3" << QStringList{"P1|甲||||2|||1,2,3|0.00004|0.5|4|0.25|60", "P2|乙||||1,000|||1000.005|7"}
+            << false
+            << QStringList{"2|合计|||||1,002|||1,123.01|7.00|0.50|4.00|0.25|60.00|1,194.76",
+                           "3|P1|甲||||2|||1,2,3|0.00004|0.5|4|0.25|60|187.75",
+                           "4|P2|乙||||1,000|||1000.005|7|||||1,007.01"};
         QTest::newRow("表三, a head count with decimals stops after its line's total")
             << "tbl3" << QStringList{"P1|||||1.5|||5", "P2|||||1|||7"} << true
             << QStringList{"2|合计||||||||||||||", "3|P1|||||1.5|||5||||||5.00", "4|P2|||||1|||7||||||"};

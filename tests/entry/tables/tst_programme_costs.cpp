@@ -115,29 +115,29 @@ private slots:
         }
     }
 
-    // Default widths by column index, each table its own; a column without one keeps the grid's 64 pixels. The
-    // stored widths of the table's own grid number override them.
+    // Default widths by column index, each table its own, every amount at 140 pixels. The stored widths of the
+    // table's own grid number override them.
     void defaultAndStoredWidths_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QList<int>>("widths");
         QTest::newRow("tbl4 2013") << Software << "2013"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120, 120, 120};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140, 140, 140};
         QTest::newRow("tbl4 2014") << Software << "2014"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120,
-                                                 120, 120};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140,
+                                                 140, 140};
         QTest::newRow("tbl4 2015") << Software << "2015"
-                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 120, 120, 120, 120, 120,
-                                                 120, 120, 64};
+                                   << QList<int>{40, 160, 200, 100, 100, 100, 100, 200, 200, 140, 140, 140, 140, 140,
+                                                 140, 140, 140};
         QTest::newRow("tbl5 2013") << Cis << "2013"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140, 140};
         QTest::newRow("tbl5 2014") << Cis << "2014"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64,
-                                                 120};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140,
+                                                 140};
         QTest::newRow("tbl5 2015") << Cis << "2015"
-                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 120, 64, 64, 64, 64, 64,
-                                                 120, 64};
+                                   << QList<int>{40, 160, 200, 100, 120, 120, 120, 120, 120, 140, 140, 140, 140, 140, 140,
+                                                 140, 140};
     }
     void defaultAndStoredWidths()
     {
@@ -171,11 +171,12 @@ private slots:
                                     {"end", "2015-3-20"},   {"专家人次", "1,234"},     {"专家姓名", "Anna"},
                                     {"专家国别", "芬兰"},   {"经费计划数", "5000"},    {"专家工薪", "1,000.5"},
                                     {"国际旅费", "2"},      {"专家生活费", "3"},       {"城市间交通费", "4"},
-                                    {"其他费用", "5"},      {"实际支出合计数", "1014.5"}};
+                                    {"其他费用", "5"}};
         if (days)
             line.insert("专家来华天数", "20");
         if (pocket)
             line.insert("专家零用费", "6.25");
+        const double total = pocket ? 1020.75 : 1014.5;
         p.type(3, line);
         p.type(5, {{"项目号", "P-3"}});
         p.grid.setCellText(1, 2, QString());
@@ -192,7 +193,7 @@ private slots:
         QCOMPARE(p.stored("dPlanPay", 3).toDouble(), 5000.0);
         QCOMPARE(p.stored("dCityTraffic", 3).toDouble(), 4.0);
         QCOMPARE(p.stored("dOtherOutlay", 3).toDouble(), 5.0);
-        QCOMPARE(p.stored("dTotal", 3).toDouble(), 1014.5);
+        QCOMPARE(p.stored("dTotal", 3).toDouble(), total);
         QCOMPARE(p.stored("ddateNum", 3).toInt(), days ? 20 : 0);
         QCOMPARE(p.stored("dExpertPocketMoney", 3).toDouble(), pocket ? 6.25 : 0.0);
         QVERIFY(p.stored("sProjectID", 4).toString().isEmpty());
@@ -213,7 +214,7 @@ private slots:
         QCOMPARE(shown("专家人次", 3), "1234");
         QCOMPARE(shown("经费计划数", 3), "5,000.00");
         QCOMPARE(shown("专家工薪", 3), "1,000.50");
-        QCOMPARE(shown("实际支出合计数", 3), "1,014.50");
+        QCOMPARE(shown("实际支出合计数", 3), pocket ? "1,020.75" : "1,014.50");
         if (days)
             QCOMPARE(shown("专家来华天数", 3), "20");
         if (pocket)
@@ -262,7 +263,9 @@ private slots:
         const bool days = year >= "2014";
         const bool pocket = year >= "2015";
         Programme p(tab, year);
-        QMap<QString, QString> first{{"经费计划数", "500"}, {"专家工薪", "1,000.25"}, {"其他费用", "50"},
+        // Every expense the line total adds holds a shown amount of its own.
+        QMap<QString, QString> first{{"经费计划数", "500"}, {"专家工薪", "1,000.25"}, {"国际旅费", "0.5"},
+                                     {"专家生活费", "7"},   {"城市间交通费", "2.5"},  {"其他费用", "50"},
                                      {"专家人次", "1,234"}, {"实际支出合计数", "999"}};
         if (days)
             first.insert("专家来华天数", "10");
@@ -273,14 +276,14 @@ private slots:
         p.type(5, {{"城市间交通费", "0.004"}});
         p.routines->recompute(p.grid);
 
-        const QString firstTotal = pocket ? "1,150.25" : "1,050.25";
+        const QString firstTotal = pocket ? "1,160.25" : "1,060.25";
         QCOMPARE(p.at("实际支出合计数", 3), firstTotal);
         QCOMPARE(p.at("实际支出合计数", 4), "0.00");
         QCOMPARE(p.at("实际支出合计数", 5), "0.00");
-        QCOMPARE(p.at("实际支出合计数", 2), pocket ? "1,150.25" : "1,050.25");
+        QCOMPARE(p.at("实际支出合计数", 2), firstTotal);
         QCOMPARE(p.at("经费计划数", 2), "500.00");
-        QCOMPARE(p.at("国际旅费", 2), "0.00");
-        QCOMPARE(p.at("城市间交通费", 2), "0.00");
+        QCOMPARE(p.at("国际旅费", 2), "0.50");
+        QCOMPARE(p.at("城市间交通费", 2), "2.50");
         QCOMPARE(p.at("专家人次", 2), "1,236");
         if (days)
             QCOMPARE(p.at("专家来华天数", 2), "10");

@@ -22,7 +22,7 @@ private slots:
         QList<int> widths;
         for (int c = 0; c < 8; ++c)
             widths << t.grid.columnWidth(c);
-        QCOMPARE(widths, (QList<int>{40, 160, 200, 100, 100, 200, 120, 120}));
+        QCOMPARE(widths, (QList<int>{40, 160, 200, 100, 100, 200, 140, 140}));
     }
 
     // Only the total line is computed; both amounts of a line are typed.
@@ -66,7 +66,7 @@ private slots:
     }
 
     // An empty table stores just its total line; stored lines 2 and 4 give five rows and row 3 is stored back as
-    // an empty line.
+    // an empty line. The 合计 line is stored as a recompute of the lines gives it, whatever it held.
     void loadAndSave()
     {
         ListTableFixture empty("tbl6", "2015");
@@ -89,7 +89,7 @@ private slots:
         t.grid.setCellText(7, 4, "12.5");
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select * from tbl6 order by nLineID"),
-                 (QStringList{"2|合计||1900-01-01|1900-01-01||1000|0", "3|||1900-01-01|1900-01-01||0|0",
+                 (QStringList{"2|合计||1900-01-01|1900-01-01||1000|12.5", "3|||1900-01-01|1900-01-01||0|0",
                               "4|R1|推广|2015-02-01|1900-01-01|讲座|1000|12.5"}));
     }
 

@@ -21,7 +21,7 @@ private slots:
                                              "专家生活费", "城市间交通费", "其他费用", "实际支出合计数"}
                               << QStringList{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10", "11",
                                              "12", "13"}
-                              << 64;
+                              << 140;
         QTest::newRow("2015") << "2015"
                               << QStringList{"行次", "项目号", "项目名称", "项目类别", "专家来华起止时间", "专家来华起止时间",
                                              "专家来华天数", "专家人次", "专家姓名", "专家国别", "经费计划数",
@@ -29,7 +29,7 @@ private slots:
                                              "实际支出合计数"}
                               << QStringList{"1", "栏次", "1", "2", "3", "3", "4", "5", "6", "7", "8", "9", "10", "11",
                                              "12", "13", "14"}
-                              << 120;
+                              << 140;
     }
     void layoutByYear()
     {
@@ -46,14 +46,14 @@ private slots:
         QCOMPARE(t.grid.mergeAt(5, 0), QRect(4, 0, 2, 1));
         QCOMPARE(t.grid.mergeAt(5, 1), QRect(4, 1, 2, 1));
         QCOMPARE(t.row(2, 0, 2), (QStringList{"2", "合计", ""}));
-        // Default widths, then the stored ones; before 2014 the line total keeps the grid's default.
+        // Default widths, then the stored ones.
         t.sql("delete from tblColWidth where bytTableID = 10 and bytColID <> 2");
         t.sql("update tblColWidth set lngColWidth = 3000 where bytTableID = 10");
         ReportGridModel fresh;
         t.routines->layout(fresh);
         QCOMPARE(fresh.columnWidth(2), 250);
         QCOMPARE(fresh.columnWidth(3), 100);
-        QCOMPARE(fresh.columnWidth(last - 1), 120);
+        QCOMPARE(fresh.columnWidth(last - 1), 140);
         QCOMPARE(fresh.columnWidth(last), totalWidth);
         QCOMPARE(t.grid.fixedRows(), 1);
         QCOMPARE(t.grid.fixedColumns(), 3);
@@ -68,16 +68,19 @@ private slots:
         QTest::addColumn<QStringList>("line3"); // from the first count column to the last spending column
         QTest::addColumn<QStringList>("line4");
         QTest::addColumn<QStringList>("totals"); // from the first count column to the line total
+        QTest::addColumn<QString>("line4Total"); // every spending column holds a shown amount in line 3 or 4
         QTest::newRow("2013") << "2013" << 6
                               << QStringList{"2", "A", "DE", "100", "30", "20", "", "", ""}
-                              << QStringList{"3", "B", "US", "1,000.5", "", "", "", "", "0.25"}
-                              << QStringList{"5", "", "", "1,100.50", "30.00", "20.00", "0.00", "0.00", "0.25",
-                                             "50.25"};
+                              << QStringList{"3", "B", "US", "1,000.5", "", "", "1.5", "2", "0.25"}
+                              << QStringList{"5", "", "", "1,100.50", "30.00", "20.00", "1.50", "2.00", "0.25",
+                                             "53.75"}
+                              << "3.75";
         QTest::newRow("2014") << "2014" << 6
                               << QStringList{"10", "2", "A", "DE", "100", "30", "20", "", "", ""}
-                              << QStringList{"1,200", "3", "B", "US", "", "", "", "", "", ""}
-                              << QStringList{"1,210", "5", "", "", "100.00", "30.00", "20.00", "0.00", "0.00",
-                                             "0.00", "50.00"};
+                              << QStringList{"1,200", "3", "B", "US", "", "", "", "4", "5", "0.5"}
+                              << QStringList{"1,210", "5", "", "", "100.00", "30.00", "20.00", "4.00", "5.00",
+                                             "0.50", "59.50"}
+                              << "9.50";
     }
     void recomputeByYear()
     {
@@ -86,6 +89,7 @@ private slots:
         QFETCH(QStringList, line3);
         QFETCH(QStringList, line4);
         QFETCH(QStringList, totals);
+        QFETCH(QString, line4Total);
         ListTableFixture t("tbl10", year);
         t.fill(3, firstCount, line3);
         t.fill(4, firstCount, line4);
@@ -93,7 +97,7 @@ private slots:
         t.routines->recompute(t.grid);
         const int last = t.grid.columnCount() - 1;
         QCOMPARE(t.grid.cellText(last, 3), "50.00");
-        QCOMPARE(t.grid.cellText(last, 4), year == "2013" ? "0.25" : "0.00");
+        QCOMPARE(t.grid.cellText(last, 4), line4Total);
         QCOMPARE(t.row(2, firstCount, last), totals);
         QCOMPARE(t.row(2, 0, 5), (QStringList{"2", "合计", "", "", "", ""}));
     }
@@ -149,7 +153,8 @@ private slots:
     }
 
     // The stored lines go back to the rows of their line numbers; a gap stays an empty line and is stored as one.
-    // Every line from the total line down is stored, the total line as "合计", the empty dates as 1900-01-01, and
+    // Every line from the total line down is stored, the total line as "合计" with the sums of the lines (the stale
+    // ones loaded give way), the empty dates as 1900-01-01, and
     // from 2014 with the number of experts its names column names.
     void loadAndSave()
     {
@@ -173,7 +178,7 @@ private slots:
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select nLineID, sProjectID, sProjectType, dateBegin, ddateNum, nExpertNumber, dPlanPay, "
                         "dTotal, nExpertNum from tbl10 order by nLineID"),
-                 (QStringList{"2|合计||1900-01-01|12|3|100|50|1", "3|||1900-01-01|0|0|0|0|3",
+                 (QStringList{"2|合计||1900-01-01|61|2|1234.5|10|1", "3|||1900-01-01|0|0|0|0|3",
                               "4|||1900-01-01|0|0|0|0|1", "5|P1|千人计划项目|2014-03-01|61|2|1234.5|10|2"}));
         QCOMPARE(t.grid.cellText(1, 2), "合计");
     }
@@ -187,7 +192,7 @@ private slots:
         QCOMPARE(t.saveError(), QString());
         QCOMPARE(t.rows("select nLineID, sProjectID, dateBegin, nExpertNumber, sExpertName, dPlanPay, ddateNum, "
                         "nExpertNum from tbl10 order by nLineID"),
-                 (QStringList{"2|合计|1900-01-01|0||0||", "3|P1|2013-05-06|4|A,B|1000||"}));
+                 (QStringList{"2|合计|1900-01-01|4||1000||", "3|P1|2013-05-06|4|A,B|1000||"}));
     }
 
     // A cell that cannot be stored as its column fails the table's save with its message.

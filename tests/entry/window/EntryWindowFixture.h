@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/common/Currency.h"
 #include "core/data/Query.h"
+#include "core/data/TableSchema.h"
+#include "core/entry/CellValues.h"
 #include "core/entry/EntryTables.h"
+#include "core/entry/ListTableDescription.h"
+#include "core/entry/ReportTableRoutines.h"
+#include "core/entry/TableDescriptions.h"
 #include "core/grid/ReportGridModel.h"
 #include "frame/YearFixture.h"
 #include "ui/common/ElidedLabel.h"
 #include "ui/common/ReportGrid.h"
+#include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPane.h"
 #include "ui/common/WindowFactory.h"
 
@@ -17,7 +24,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 // A fixture year with its unit and an entry window W on it, every box answered by the test; the clock stores at
 // every sixth tick. 表一 holds 5 in E0 (现金, 年初数), shown in column 2 of row 3.
@@ -181,17 +190,157 @@ struct EntryWindowFixture
                 int width = 0;
                 for (int c = merge.left(); c <= merge.right(); ++c)
                     width += grid->columnWidth(c);
-                const CellStyle style = cells.cellStyle(column, row);
-                QFont font(style.fontFamily);
-                font.setPixelSize(style.fontPixelSize);
-                font.setBold(style.bold);
-                const int needed = QFontMetrics(font)
+                const int needed = QFontMetrics(ReportGridDelegate::cellFont(cells.cellStyle(column, row)))
                                        .boundingRect(QRect(0, 0, width - 2, 1000), int(Qt::TextWordWrap), text)
                                        .height();
                 QVERIFY2(grid->rowHeight(row) >= needed,
                          qPrintable(QStringLiteral("row %1: %2").arg(row).arg(text)));
             }
         }
+    }
+    // The first cell of the tab's grid that takes a typed amount, in its first data line (a list table gets one).
+    QPoint firstAmountCell(int tab) const
+    {
+        pickTab(tab);
+        ReportGrid *grid = window->grid(tab);
+        const ReportGridModel &cells = grid->cells();
+        const ListTableDescription *list = window->tables().routines(tab).listDescription();
+        if (list && cells.rowCount() <= list->firstLine())
+            button("AdvbnAddRow")->click();
+        for (int row = cells.fixedRows(); row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column) {
+                const CellEditor editor = cells.cellEditor(column, row);
+                if (editor.editable && editor.kind == edFloatEditBtn && !cells.isFixed(column, row))
+                    return {column, row};
+            }
+        return {-1, -1};
+    }
+    // 7, Tab (Shift+Tab with back), 8, typed as a user does from the cell of the tab's grid: the 7 into the editor
+    // the key opens, the 8 into whatever has the keyboard focus after the Tab. The cell keeps 7; where Tab moves
+    // between cells the 8 goes into the next (the previous) cell, elsewhere the focus has left the grid and the 8
+    // reached none of its cells.
+    void tabKeepsTheTypedFigure(int tab, QPoint cell, bool back) const
+    {
+        ReportGrid *grid = window->grid(tab);
+        const ReportGridModel &cells = grid->cells();
+        const QString where = QStringLiteral("%1 at (%2, %3)%4")
+                                  .arg(pages()->widget(tab)->objectName())
+                                  .arg(cell.x())
+                                  .arg(cell.y())
+                                  .arg(back ? " Shift+Tab" : "");
+        QVERIFY2(cell.x() >= 0, qPrintable(where));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        grid->setFocus();
+        grid->selectCell(cell.x(), cell.y());
+        QTest::keyClick(grid, '7');
+        QWidget *editor = grid->openEditor();
+        QVERIFY2(editor, qPrintable(where));
+        if (back)
+            QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(editor, Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY2(focus, qPrintable(where));
+        const QPoint landed(grid->currentColumn(), grid->currentRow());
+        QStringList before;
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                before << cells.cellText(column, row);
+        QTest::keyClick(focus, '8');
+        if (QWidget *open = grid->openEditor())
+            QTest::keyClick(open, Qt::Key_Return);
+        QCOMPARE(cells.cellText(cell.x(), cell.y()), QStringLiteral("7"));
+        if (window->tables().routines(tab).gridOptions().tabMovesBetweenCells) {
+            QVERIFY2(landed != cell, qPrintable(where));
+            QCOMPARE(cells.cellText(landed.x(), landed.y()), QStringLiteral("8"));
+            return;
+        }
+        QVERIFY2(focus != grid && !grid->isAncestorOf(focus), qPrintable(where));
+        QCOMPARE(landed, cell);
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), cell);
+        QStringList after;
+        for (int row = 0; row < cells.rowCount(); ++row)
+            for (int column = 0; column < cells.columnCount(); ++column)
+                after << cells.cellText(column, row);
+        QVERIFY2(after == before, qPrintable(where));
+    }
+    // 7, Tab, 8 and 7, Shift+Tab, 8 in the first amount cell of the tab's grid; 保存 then stores the 7 of a list
+    // table.
+    void keepsTheFigureTypedBeforeTab(int tab) const
+    {
+        const QPoint cell = firstAmountCell(tab);
+        for (const bool back : {false, true}) {
+            tabKeepsTheTypedFigure(tab, cell, back);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const ListTableDescription *list = window->tables().routines(tab).listDescription();
+        if (!list)
+            return;
+        button("AdvbnSave")->click();
+        const QString select = QStringLiteral("select %1 from tbl%2 where nLineID = ?")
+                                   .arg(list->columns[cell.x()].stored)
+                                   .arg(window->tables().table(tab).dbTableNumber);
+        QCOMPARE(Query::scalar(fixture.year(), select, {cell.y() - list->rowOffset()}).toDouble(), 7.0);
+    }
+    // Every amount of every grid shows whole at its column's width, measured as the delegate draws it: a typed
+    // amount up to the largest a cell takes, an amount the program writes or loads (a 合计, a line total, a form's
+    // total, a stored figure shown as it is) up to the largest an amount holds, each negative, which is wider.
+    // Failures name the grid, the column and the pixels its widest text lacks.
+    void amountsShowWhole() const
+    {
+        const QString typed = (-CellValues::largestTyped(ColumnKind::Money)).format();
+        const QString written = Currency::fromUnits(-Currency::maxUnits()).format();
+        std::map<std::pair<QString, int>, QString> cut; // by grid and column, the widest text cut
+        for (int tab = 0; tab < window->tables().count(); ++tab) {
+            const ReportTable &table = window->tables().table(tab);
+            const TableSchema *schema = TableSchema::find(table.dbTable());
+            const auto isMoney = [schema](const QString &stored) {
+                const ColumnMetadata *column = stored.isEmpty() ? nullptr : schema->column(stored);
+                return column && column->kind == ColumnKind::Money;
+            };
+            // Cells as (column, row) with the widest text each can show.
+            QList<std::tuple<int, int, QString>> amounts;
+            if (const ListTableDescription *list = window->tables().routines(tab).listDescription()) {
+                pickTab(tab);
+                if (window->grid(tab)->cells().rowCount() <= list->firstLine())
+                    button("AdvbnAddRow")->click();
+                for (int c = 0; c < list->columns.size(); ++c) {
+                    const ListTableColumn &column = list->columns[c];
+                    if (!isMoney(column.stored))
+                        continue;
+                    const bool typedHere = column.role == ListTableColumn::Role::Entered;
+                    amounts.append({c, list->firstLine(), typedHere ? typed : written});
+                    amounts.append({c, list->totalRow, written});
+                }
+            } else {
+                const auto form = std::get<FixedFormDescription>(TableDescriptions::of(table, window->tables().traits()));
+                for (const FixedFormDescription::Cell &cell : form.cells)
+                    if (cell.column != FixedFormDescription::NoCell && isMoney(cell.stored))
+                        amounts.append({cell.column, cell.row,
+                                        cell.role == FixedFormDescription::Role::Entered ? typed : written});
+            }
+            const ReportGrid *grid = window->grid(tab);
+            const ReportGridModel &cells = grid->cells();
+            for (const auto &[column, row, text] : amounts) {
+                const QRect merge = cells.mergeAt(column, row);
+                int width = 0;
+                for (int c = merge.left(); c <= merge.right(); ++c)
+                    width += grid->columnWidth(c);
+                // The view draws a cell inside its grid line, the delegate its text inside the cell's margins.
+                const int room = ReportGridDelegate::textArea(QRect(0, 0, width - 1, 1)).width();
+                const int needed = QFontMetrics(ReportGridDelegate::cellFont(cells.cellStyle(column, row)))
+                                       .horizontalAdvance(text);
+                const auto key = std::pair(grid->objectName(), column);
+                if (needed > room && (!cut.count(key) || text.size() > cut[key].size()))
+                    cut[key] = QStringLiteral("%1 px short of \"%2\"").arg(needed - room).arg(text);
+            }
+        }
+        QStringList failures;
+        for (const auto &[where, why] : cut)
+            failures << QStringLiteral("%1 column %2: %3").arg(where.first).arg(where.second).arg(why);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
     ReportGridModel &balanceSheet() const { return window->grid(0)->cells(); }
     QVariant storedE0() const { return Query::scalar(fixture.year(), "select E0 from tbl1 where nLineID = 1"); }

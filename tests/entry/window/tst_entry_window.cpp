@@ -148,6 +148,39 @@ private slots:
         QCOMPARE(w.shown(), refused ? told : QStringList());
     }
 
+    // A count takes as many digits as an amount's whole part: one more is refused whole, with a word.
+    void countsBeyondTheLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("twelve digits") << "123456789012" << "";
+        QTest::newRow("eleven digits") << "12,345,678,901" << "12,345,678,901";
+    }
+    void countsBeyondTheLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        EntryWindow w;
+        w.pickTab(3); // 表四, whose head counts are whole numbers
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(3);
+        const int experts = columnOf(grid->cells(), "专家人次");
+        QVERIFY(experts > 0);
+        const int row = grid->cells().rowCount() - 1;
+        grid->setFocus();
+        grid->selectCell(experts, row);
+        QTest::keyClick(grid, typed.at(0).toLatin1());
+        QWidget *editor = grid->openEditor();
+        QVERIFY(qobject_cast<QLineEdit *>(editor));
+        QTest::keyClicks(editor, typed.mid(1));
+        if (!kept.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->openEditor());
+        QCOMPARE(grid->cells().cellText(experts, row), kept);
+        const QStringList told{"数字超出范围：最多11位。录入的数字没有被接受。"};
+        QCOMPARE(w.shown(), kept.isEmpty() ? told : QStringList());
+    }
+
     // A typed date that is no date says why as the editor closes; the cell keeps what it held.
     void refusedDatesSayWhy_data()
     {
@@ -286,7 +319,7 @@ private slots:
         w.button("AdvbnSave")->click();
         // The legality check after the save cannot read the cell either.
         QCOMPARE(w.shown(), (QStringList{"更新表1数据失败！", "【表1】3 行 2 列的“-”不是金额，合法性检查不能继续。"}));
-        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 第3行第2列：“-”");
+        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 行次2（现金） 年初数（栏次1）：“-”");
         QCOMPARE(w.storedE0(), QVariant(5.0));
     }
 
@@ -298,8 +331,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("told");
-        QTest::newRow("专家人次") << "专家人次" << "2.5" << "1" << "第3行“专家人次”的“2.5”不是整数";
-        QTest::newRow("days, below one") << "专家来天数" << "0.4" << "1" << "第3行“专家来天数”的“0.4”不是整数";
+        QTest::newRow("专家人次") << "专家人次" << "2.5" << "1" << "表三 行次3 专家人次（栏次5）：“2.5”不是整数";
+        QTest::newRow("days, below one") << "专家来天数" << "0.4" << "1"
+                                         << "表三 行次3 专家来天数（栏次4）：“0.4”不是整数";
         QTest::newRow("whole, with zero decimals") << "专家人次" << "3.00" << "3.00" << "";
     }
     void decimalCountsAreRefused()
@@ -338,7 +372,9 @@ private slots:
     }
 
     // Totals beyond what an amount holds are reported while typing, unlike a half-typed amount.
-    void anOverflowingTotalIsReported()
+    // A total beyond what an amount holds goes without a word while typing, as any recompute that fails there;
+    // 保存 refuses it, naming the column, and stores nothing.
+    void anOverflowingTotalRefusesTheSave()
     {
         EntryWindow w;
         w.pickTab(2);
@@ -346,9 +382,14 @@ private slots:
         const int pay = columnOf(expertCosts, "专家工薪");
         expertCosts.setRowCount(5);
         QVERIFY(expertCosts.userEdit(pay, 3, "90000000000000"));
-        QCOMPARE(w.shown(), QStringList());
         QVERIFY(expertCosts.userEdit(pay, 4, "90000000000000"));
-        QCOMPARE(w.shown(), QStringList{"金额合计超出可计算的范围！"});
+        QCOMPARE(w.shown(), QStringList());
+        w.balanceSheet().setCellText(2, 3, "12");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown().value(0),
+                 "保存表3数据失败！\n表三 行次2（合计） 专家工薪（栏次8）：合计超出金额能容纳的范围，不能保存！");
+        QCOMPARE(w.storedE0(), QVariant(5.0)); // 表一, stored before 表三, is rolled back with it
+        QCOMPARE(expertCosts.cellText(pay, 4), "90000000000000");
     }
 
     // The close question: Cancel closes without storing, OK stores and closes; OK whose save fails keeps the window
@@ -508,6 +549,39 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 2), "7.00");
     }
 
+    // At the widths a new year stores, and at the descriptions' own where a year stores none.
+    void amountsShowWhole_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("beforeOpening");
+        for (const char *year : {"2012", "2014", "2015"}) {
+            QTest::addRow("%s stored widths", year) << year << QString();
+            QTest::addRow("%s layout widths", year) << year << QStringLiteral("delete from tblColWidth");
+        }
+    }
+    void amountsShowWhole()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, beforeOpening);
+        EntryWindow w(year, beforeOpening);
+        w.amountsShowWhole();
+    }
+
+    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
+    // cell, elsewhere the keyboard focus leaves the grid, so the next keys never replace it. 保存 stores it.
+    void tabKeepsTheFigureTyped_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 11; ++tab)
+            QTest::addRow("表%d", tab + 1) << tab;
+    }
+    void tabKeepsTheFigureTyped()
+    {
+        QFETCH(int, tab);
+        EntryWindow w;
+        w.keepsTheFigureTypedBeforeTab(tab);
+    }
+
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
     // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()
@@ -560,17 +634,17 @@ private slots:
             QApplication::sendEvent(viewport, &move);
             QTest::mouseRelease(viewport, Qt::LeftButton, {}, border + QPoint(by, 0));
         };
-        QCOMPARE(grid->columnWidth(1), 100);
-        drag(1, 13, 40);
         QCOMPARE(grid->columnWidth(1), 140);
-        QCOMPARE(grid->cells().columnWidth(1), 140);
+        drag(1, 13, 40);
+        QCOMPARE(grid->columnWidth(1), 180);
+        QCOMPARE(grid->cells().columnWidth(1), 180);
         // Inside the caption merged over columns 1 to 3 the border of column 1 is no border.
         drag(1, 2, 40);
-        QCOMPARE(grid->columnWidth(1), 140);
+        QCOMPARE(grid->columnWidth(1), 180);
         w.button("AdvbnReportW")->click();
         QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 11 and bytColID = 1")
                      .toInt(),
-                 1200);
+                 140 * 12);
     }
 
     // 打印 opens the print dialog with the active tab's item; 审核 opens the audit window.

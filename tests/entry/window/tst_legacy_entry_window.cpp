@@ -38,7 +38,7 @@ const QStringList kAlwaysOn{"AdvbnReportW", "AdvbnPrint", "AdvbnHelp", "AdvbnExi
 // row as the program reads it.
 struct LegacyWindow : EntryWindowFixture<TfrmInReportO>
 {
-    explicit LegacyWindow(bool oldData = false) : EntryWindowFixture(QStringLiteral("2009"))
+    explicit LegacyWindow(bool oldData = false, const QString &year = QStringLiteral("2009")) : EntryWindowFixture(year)
     {
         if (oldData) {
             fixture.sql("update tblOptions set nYear = '2002' where id = 1");
@@ -354,6 +354,33 @@ private slots:
             LegacyWindow w(oldData);
             w.escapeCancelsOnlyTheEdit();
         }
+    }
+
+    // Both data versions, at the widths a new year stores and at the descriptions' own where a year stores none.
+    void amountsShowWhole()
+    {
+        for (const bool oldData : {false, true}) {
+            LegacyWindow w(oldData, QStringLiteral("2010"));
+            w.amountsShowWhole();
+            w.fixture.sql("delete from tblColWidth");
+            w.open();
+            w.amountsShowWhole();
+        }
+    }
+
+    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
+    // cell, elsewhere the keyboard focus leaves the grid. 保存 stores it.
+    void tabKeepsTheFigureTyped_data()
+    {
+        QTest::addColumn<int>("tab");
+        for (int tab = 0; tab < 9; ++tab)
+            QTest::addRow("表%d", tab + 1) << tab;
+    }
+    void tabKeepsTheFigureTyped()
+    {
+        QFETCH(int, tab);
+        LegacyWindow w(false, QStringLiteral("2010"));
+        w.keepsTheFigureTypedBeforeTab(tab);
     }
 
     // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12 hides the column.

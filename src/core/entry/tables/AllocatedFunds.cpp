@@ -14,8 +14,8 @@ ListTableDescription TableDescriptions::allocatedFunds(const ReportVariantTraits
     return {
         .columns = {lineNumber(), imported("项目号", projectNumber("sProjectID", 160)), imported("项目名称", name),
                     imported("单位名称", text("单位名称", "sUnitName", 200)),
-                    imported("年初数", amount("年初数", "dYearBeginMoney", 120)),
-                    imported("年末数", amount("年末数", "dYearEndMoney", 120))},
+                    imported("年初数", amount("年初数", "dYearBeginMoney")),
+                    imported("年末数", amount("年末数", "dYearEndMoney"))},
         .projectList = traits.layout == ReportLayout::Layout2011 ? std::optional(ProjectListTemplate{8}) : std::nullopt,
         // Rows size only through 2010, and not for old-version data, which keeps the grid's own options.
         .grid = {.rowSizing = traits.layout == ReportLayout::Layout2010 && traits.variant != ReportVariant::OldVersionData

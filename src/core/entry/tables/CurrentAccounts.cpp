@@ -15,8 +15,8 @@ ListTableDescription TableDescriptions::currentAccounts(const ReportVariantTrait
         ListTableColumn who = projectNumber(name, 120);
         who.captions = {QString::fromUtf8(heading), QStringLiteral("单位或个人"), QStringLiteral("栏次")};
         ListTableColumn why = text(reason, reasonStored, 120);
-        ListTableColumn opening = amount("年初数", begin, 120);
-        ListTableColumn closing = amount("年末数", end, 120);
+        ListTableColumn opening = amount("年初数", begin);
+        ListTableColumn closing = amount("年末数", end);
         for (ListTableColumn *c : {&why, &opening, &closing})
             c->captions.prepend(QString());
         for (ListTableColumn *c : {&opening, &closing})

@@ -11,8 +11,8 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
     const auto counted = [](const char *caption, const char *stored) {
         return count(caption, stored, 100, edFloatEditBtn, Form::AsTyped, Form::Money);
     };
-    const auto money = [](const char *caption, const char *stored, int width) {
-        ListTableColumn c = amount(caption, stored, width, true);
+    const auto money = [](const char *caption, const char *stored) {
+        ListTableColumn c = amount(caption, stored, true);
         c.totalForm = Form::Money;
         return c;
     };
@@ -24,10 +24,10 @@ ListTableDescription TableDescriptions::expertCosts(const ReportVariantTraits &t
                     imported("专家来华结止时间", date("", "dateEnd", 100)),
                     imported("专家来华天数", counted("专家来天数", "ddateNum")), imported("专家人数", counted("专家人次", "nExpertNumber")),
                     imported("专家姓名", text("专家姓名", "sExpertName", 120)), imported("专家国别", text("专家国别", "sExpertCountry", 100)),
-                    imported("专家工薪", money("专家工薪", "dExpertPay", traits.daysColumns ? 120 : 100)),
-                    imported("国际旅费", money("国际旅费", "dIntViaticum", 120)), imported("专家零用费", money("专家零用费", "dExpertPocketMoney", 120)),
-                    imported("专家生活费", money("专家生活费", "dRBTraffic", 120)), imported("城市间交通费", money("城市间交通费", "dCityTraffic", 120)),
-                    imported("其他费用", money("其他费用", "dOtherOutlay", 120)), lineTotal("合计", "dTotal", 120, Form::Money)},
+                    imported("专家工薪", money("专家工薪", "dExpertPay")),
+                    imported("国际旅费", money("国际旅费", "dIntViaticum")), imported("专家零用费", money("专家零用费", "dExpertPocketMoney")),
+                    imported("专家生活费", money("专家生活费", "dRBTraffic")), imported("城市间交通费", money("城市间交通费", "dCityTraffic")),
+                    imported("其他费用", money("其他费用", "dOtherOutlay")), lineTotal("合计", "dTotal", Form::Money)},
         .fixedRows = 2,
         .fixedColumns = 3,
         .merges = {QRect(4, 0, 2, 1), QRect(4, 1, 2, 1)},

@@ -44,8 +44,8 @@ ListTableDescription oldExpertCosts()
         {"食宿交通费", "dRBTraffic"},    {"城市间交通费", "dCityTraffic"}, {"突出贡献奖励费", "dOfferupEnc"},
         {"其他费用", "dOtherOutlay"}};
     for (const auto &[caption, stored] : costs)
-        columns << totalled(amount(caption, stored, 120));
-    columns << lineTotal("合计", "dTotal", 120, Form::Money);
+        columns << totalled(amount(caption, stored));
+    columns << lineTotal("合计", "dTotal", Form::Money);
     for (ListTableColumn &c : columns)
         c.sum = Sum::None;
     return {

@@ -72,7 +72,7 @@ const PairRow kPairRows[] = {
 // its own fill for everything but the plans (white) and the recomputed totals (aqua).
 FixedFormDescription TableDescriptions::jointReview()
 {
-    FixedFormDescription form{.columns = 6, .rows = 34, .fixedRows = 0, .widths = {120, 100, 120, 100, 120, 240}};
+    FixedFormDescription form{.columns = 6, .rows = 34, .fixedRows = 0, .widths = {120, 140, 120, 140, 120, 240}};
     const QString budget = QStringLiteral("经费预算及计划数");
     form.texts << FixedFormDescription::Text{0, 0, budget} << FixedFormDescription::Text{0, FirstExpenditureRow, budget};
     form.merges << QRect(0, 0, 1, 12) << QRect(0, FirstExpenditureRow, 1, 13);

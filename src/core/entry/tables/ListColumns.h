@@ -59,13 +59,17 @@ inline ListTableColumn date(const char *caption, const char *stored, int width)
     return c;
 }
 
+// The width of an amount column: its total line shows the largest sum an amount holds, "-92,233,720,368,547.76",
+// whole in the grids' font.
+constexpr int amountWidth = 140;
+
 // A typed amount, summed in the total line and drawn "#,##0.00" in the data lines.
-inline ListTableColumn amount(const char *caption, const char *stored, int width, bool inLineTotal = false)
+inline ListTableColumn amount(const char *caption, const char *stored, bool inLineTotal = false)
 {
     return {.captions = {QString::fromUtf8(caption)},
             .numbered = true,
             .stored = QString::fromLatin1(stored),
-            .width = width,
+            .width = amountWidth,
             .editor = edFloatEditBtn,
             .align = Align::Right,
             .lineForm = Form::Money,
@@ -89,13 +93,13 @@ inline ListTableColumn count(const char *caption, const char *stored, int width,
 }
 
 // The sum of the line's columns marked inLineTotal, summed in the total line too.
-inline ListTableColumn lineTotal(const char *caption, const char *stored, int width, Form totalForm = Form::AsTyped)
+inline ListTableColumn lineTotal(const char *caption, const char *stored, Form totalForm = Form::AsTyped)
 {
     return {.role = Role::LineTotal,
             .captions = {QString::fromUtf8(caption)},
             .numbered = true,
             .stored = QString::fromLatin1(stored),
-            .width = width,
+            .width = amountWidth,
             .align = Align::Right,
             .lineForm = Form::Money,
             .totalForm = totalForm,
