@@ -3,15 +3,18 @@
 // remaining bytes, 0x02 a link to nowhere, 0x03 a link to itself.
 //
 // A file the reader refuses must stay as it is when a new password is written. A file it reads must take a new
-// password: the written file, read afresh, gives the new password and every other key as it was.
+// password: the written file, read afresh, gives the new password and every other key as it was. The plain-text
+// reading agrees with the store's, and the bytes it reads take a new password with every other byte as it was.
 #include "FuzzSupport.h"
 
 #include "core/common/QzError.h"
+#include "platform/settings/PasswordFileText.h"
 #include "platform/settings/SettingsPasswordStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <fcntl.h>
@@ -81,6 +84,26 @@ QString readAfresh(const QString &folder, const QByteArray &bytes)
         return e.text();
     }
 }
+
+// The plain-text reading of the bytes by itself: bytes it reads take a new password on the password line, or in a
+// [Login] group added at the end, with every other byte as it was, and read back as the new password.
+void textTakesNewPassword(const QByteArray &bytes, const PasswordFileText::Reading &reading)
+{
+    if (!reading.damage.isEmpty())
+        return;
+    const QByteArray written = PasswordFileText::withPassword(bytes, reading, kNewValue);
+    const PasswordFileText::Reading again = PasswordFileText::read(written);
+    FuzzSupport::require(again.damage.isEmpty() && again.password == kNewValue, "text",
+                         QStringLiteral("the text with a new password reads as: ") + again.damage
+                             + again.password.value_or(QStringLiteral("(no password)")));
+    const bool kept = reading.password
+                          ? written.left(reading.lineStart) == bytes.left(reading.lineStart)
+                                && written.mid(written.size() - (bytes.size() - reading.lineEnd))
+                                       == bytes.mid(reading.lineEnd)
+                          : written.startsWith(bytes);
+    FuzzSupport::require(kept, "text", QStringLiteral("the new password changed other bytes:\n")
+                                           + QString::fromUtf8(written));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -117,13 +140,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const QString linkedTo = linkTarget(path);
 
+    const PasswordFileText::Reading reading = PasswordFileText::read(bytes);
+    textTakesNewPassword(bytes, reading);
+
     SettingsPasswordStore store(path);
     bool accepted = true;
+    std::optional<QString> password;
     try {
-        store.read();
+        password = store.read();
     } catch (const QzError &) {
         accepted = false;
     }
+    if (accepted && (form == Form::File || form == Form::LinkToFile))
+        FuzzSupport::require(reading.damage.isEmpty() && password == reading.password, "read",
+                             QStringLiteral("the store and the text read the file otherwise: ") + reading.damage);
     if (form == Form::LinkToNowhere || form == Form::LinkLoop)
         FuzzSupport::require(!accepted, "read", QStringLiteral("a link that leads to no file reads as no file"));
 
@@ -154,10 +184,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString next = readAfresh(folder, written);
     FuzzSupport::require(next == kNewValue, "read after write",
                          QStringLiteral("the written file reads as: ") + next + u'\n' + QString::fromUtf8(written));
-    std::map<QString, QVariant> keysAfter = keysOf(folder, written);
-    keysAfter.erase(kPasswordKey);
-    std::map<QString, QVariant> expected = keysBefore;
-    expected.erase(kPasswordKey);
+    // The settings reader lists a key as the file spells it ("[Login/]" gives "Login//PASSWORD") but finds it by
+    // its name with single slashes: every spelling of the password key is the password line's.
+    static const QRegularExpression slashes(QStringLiteral("//+"));
+    const auto withoutPassword = [](std::map<QString, QVariant> keys) {
+        std::erase_if(keys, [](const auto &key) {
+            return QString(key.first).replace(slashes, QStringLiteral("/")) == kPasswordKey;
+        });
+        return keys;
+    };
+    const std::map<QString, QVariant> keysAfter = withoutPassword(keysOf(folder, written));
+    const std::map<QString, QVariant> expected = withoutPassword(keysBefore);
     FuzzSupport::require(keysAfter == expected, "read after write",
                          QStringLiteral("other keys changed:\n") + QString::fromUtf8(written));
     return 0;

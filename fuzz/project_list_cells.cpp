@@ -9,6 +9,7 @@
 #include "FuzzSupport.h"
 
 #include "core/common/Currency.h"
+#include "core/common/Dates.h"
 #include "core/common/QzError.h"
 #include "core/data/DbConnection.h"
 #include "core/data/ProgramFolder.h"
@@ -162,6 +163,39 @@ void typeable(const ListTableDescription &desc, const ReportGridModel &grid, int
         }
     }
 }
+
+// Each cell read in each kind: what a cell takes is a value its editor could have been typed into and the save
+// stores as shown.
+void cellsReadAsTyped(const SheetArea &sheet)
+{
+    using ProjectListImport::Kind;
+    for (int r = 1; r < sheet.rowCount(); ++r)
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            for (const Kind kind : {Kind::Text, Kind::Date, Kind::Count, Kind::Money}) {
+                const ProjectListImport::CellReading reading = ProjectListImport::read(sheet.at(r, c), kind);
+                if (!reading.refusal.isEmpty() || reading.value.isEmpty() || kind == Kind::Text)
+                    continue;
+                bool sound = false;
+                if (kind == Kind::Date) {
+                    const std::optional<QDate> date = Dates::parseCell(reading.value);
+                    sound = date && Dates::display(*date) == reading.value;
+                } else {
+                    // An amount as the grid shows it, a count as plain digits.
+                    const Currency::Format form = kind == Kind::Money ? Currency::Format::Money
+                                                                      : Currency::Format::Count;
+                    const std::optional<Currency> amount = Currency::parse(reading.value);
+                    const std::int64_t unitsPerWhole = Currency::fromInt(1).units();
+                    sound = amount && *amount <= Currency::largestTyped(form)
+                            && *amount >= -Currency::largestTyped(form)
+                            && (kind == Kind::Money ? amount->format(form) == reading.value
+                                                    : amount->units() % unitsPerWhole == 0
+                                                          && QString::number(amount->units() / unitsPerWhole)
+                                                                 == reading.value);
+                }
+                FuzzSupport::require(sound, "read", QStringLiteral("cell (%1, %2) read as kind %3 gives “%4”")
+                                                        .arg(r).arg(c).arg(int(kind)).arg(reading.value));
+            }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -191,6 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QList<QStringList> before = rowsOf(grid, 0);
 
     const SheetArea sheet = sheetOf(lines);
+    cellsReadAsTyped(sheet);
     try {
         open.tables->appendProjectList(tab, sheet);
     } catch (const QzError &e) {

@@ -2,8 +2,8 @@
 // text (UTF-8), also read as a stored whole number and as a stored real where it is one.
 //
 // An amount that parses is one an amount holds, and every text format of it parses back to it as rounded. A text
-// that a column stores shows as a text that stores the same again. A stored number shows as a text the next save
-// can store.
+// that a column stores shows as a text whose value, once stored, shows and stores the same again. A stored number
+// reads as an amount holds it and shows as a text the next save can store.
 #include "FuzzSupport.h"
 
 #include "core/common/Currency.h"
@@ -79,15 +79,25 @@ void cellRoundTrips(ColumnKind kind, const QString &text)
     FuzzSupport::require(again.has_value(), "cell",
                          named(text) + QStringLiteral(" stored shows as ") + named(shown)
                              + QStringLiteral(", which the next save refuses"));
-    FuzzSupport::require(CellValues::shown(kind, *again) == shown, "cell",
+    // Shown once, a value stays: a tiny amount shows as "0.00" and stores 0, which shows empty and stores 0.
+    const QString shownAgain = CellValues::shown(kind, *again);
+    FuzzSupport::require(CellValues::stored(kind, shownAgain) == again, "cell",
                          named(text) + QStringLiteral(" stored shows as ") + named(shown)
-                             + QStringLiteral(", which stored again shows otherwise"));
+                             + QStringLiteral(", which stored again shows as ") + named(shownAgain)
+                             + QStringLiteral(", which stores otherwise"));
 }
 
 // A number the database returns shows in a cell of every number kind as a text the next save stores.
 void storedNumberShows(const QVariant &stored)
 {
-    (void)Currency::fromVariant(stored);
+    for (const Currency::Format form : {Currency::Format::Money, Currency::Format::Count}) {
+        const Currency read = Currency::fromVariant(stored, form);
+        const Currency largest = Currency::largestTyped(form);
+        FuzzSupport::require(!Currency::isBeyond(stored) || read == largest || read == -largest, "stored number",
+                             stored.toString() + QStringLiteral(" beyond an amount reads as ") + read.toPlainString());
+        FuzzSupport::require(read.units() <= Currency::maxUnits() && read.units() >= -Currency::maxUnits(),
+                             "stored number", stored.toString() + QStringLiteral(" reads beyond what an amount holds"));
+    }
     for (const ColumnKind kind : kNumberKinds) {
         const QString shown = CellValues::shown(kind, stored);
         FuzzSupport::require(CellValues::stored(kind, shown).has_value(), "stored number",
@@ -108,8 +118,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     bool whole = false;
     const qlonglong wholeNumber = text.trimmed().toLongLong(&whole);
-    if (whole)
+    if (whole) {
+        // A whole number an amount holds reads exactly; one beyond, as the largest amount with its sign.
+        constexpr qlonglong largestWhole = Currency::maxUnits() / 10000;
+        const qlonglong expected = wholeNumber > largestWhole ? Currency::maxUnits()
+                                   : wholeNumber < -largestWhole ? -Currency::maxUnits()
+                                                                  : wholeNumber * 10000;
+        FuzzSupport::require(Currency::fromInt(wholeNumber).units() == expected, "whole number",
+                             text + QStringLiteral(" reads as ") + Currency::fromInt(wholeNumber).toPlainString());
         storedNumberShows(QVariant(wholeNumber));
+    }
     bool real = false;
     const double realNumber = text.trimmed().toDouble(&real);
     if (real)

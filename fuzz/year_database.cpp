@@ -124,6 +124,7 @@ struct Cell
     QString place;
     QString text;
     bool inGap; // in a list table's row that the load left empty for a missing line number, which the save fills
+                // (a computed line total there shows as 0)
 };
 QList<Cell> cellsOf(const EntryTables &tables)
 {
@@ -134,7 +135,7 @@ QList<Cell> cellsOf(const EntryTables &tables)
         for (int r = 0; r < grid.rowCount(); ++r) {
             bool empty = true;
             for (int c = 0; c < grid.columnCount(); ++c)
-                empty = empty && grid.cellText(c, r).isEmpty();
+                empty = empty && FuzzSupport::sameCell(grid.cellText(c, r), QString());
             for (int c = 0; c < grid.columnCount(); ++c)
                 all.append({QStringLiteral("%1 row %2 column %3").arg(tables.table(tab).dbTable()).arg(r).arg(c),
                             grid.cellText(c, r), list && empty});
