@@ -184,12 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString next = readAfresh(folder, written);
     FuzzSupport::require(next == kNewValue, "read after write",
                          QStringLiteral("the written file reads as: ") + next + u'\n' + QString::fromUtf8(written));
-    // The settings reader lists a key as the file spells it ("[Login/]" gives "Login//PASSWORD") but finds it by
-    // its name with single slashes: every spelling of the password key is the password line's.
+    // The settings reader lists a key as the file spells it ("[Login/]" gives "Login//PASSWORD", "[/Login]"
+    // "/Login/PASSWORD") but merges the spellings of one name without outer and doubled slashes: every spelling of the
+    // password key is the password line's.
     static const QRegularExpression slashes(QStringLiteral("//+"));
     const auto withoutPassword = [](std::map<QString, QVariant> keys) {
         std::erase_if(keys, [](const auto &key) {
-            return QString(key.first).replace(slashes, QStringLiteral("/")) == kPasswordKey;
+            QString name = QString(key.first).replace(slashes, QStringLiteral("/"));
+            while (name.startsWith(u'/'))
+                name.remove(0, 1);
+            while (name.endsWith(u'/'))
+                name.chop(1);
+            return name == kPasswordKey;
         });
         return keys;
     };
