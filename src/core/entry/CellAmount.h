@@ -14,6 +14,8 @@ public:
     UnreadableCellText(int column, int row, const QString &why) : UnreadableCellText(column, row, why, why) {}
     int column() const { return m_column; }
     int row() const { return m_row; }
+    // What is wrong, without the cell: "不是数字".
+    const QString &why() const { return m_why; }
     // The same failure told with the cell's name: "表十一 行次1（…） 金额不是数字".
     UnreadableCellText named(const QString &cellName) const { return {m_column, m_row, m_why, cellName + m_why}; }
 

@@ -75,6 +75,15 @@ std::optional<QVariant> CellValues::stored(ColumnKind kind, const QString &text)
     return QVariant(value->toDouble());
 }
 
+QString CellValues::whyNotStored(ColumnKind kind, const QString &text)
+{
+    if (kind == ColumnKind::Date)
+        return QStringLiteral("不是日期");
+    if (isWholeNumber(kind) && Currency::parse(text))
+        return QStringLiteral("不是整数");
+    return QStringLiteral("不是数字");
+}
+
 bool CellValues::storesAgain(ColumnKind kind, const QVariant &stored)
 {
     return CellValues::stored(kind, shown(kind, stored)).has_value();

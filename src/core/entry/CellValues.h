@@ -30,4 +30,6 @@ QString storedText(const QVariant &stored);
 // dates (the empty date when empty), texts as typed. No value when the text is no number or no date of its kind;
 // a whole-number column takes no decimals.
 std::optional<QVariant> stored(ColumnKind kind, const QString &text);
+// Why stored gives no value for the text: "不是数字", "不是整数" or "不是日期".
+QString whyNotStored(ColumnKind kind, const QString &text);
 }

@@ -208,19 +208,25 @@ EntryOutcome EntryTables::saveAll(const Step &step)
         transaction.commit();
     } catch (const TableSaveError &e) {
         const std::optional<TableSaveError::Cell> &cell = e.cell();
-        return EntryOutcome::failure(
-            e.text(), cell ? QStringLiteral("%1：“%2”").arg(routines(saving).cellName(grid(saving), cell->column, cell->row),
-                                                          cell->text)
-                           : QString());
+        if (!cell)
+            return EntryOutcome::failure(e.text());
+        return EntryOutcome::failure(QStringLiteral("%1\n%2：%3")
+                                         .arg(e.text(), routines(saving).cellName(grid(saving), cell->column, cell->row),
+                                              cell->why),
+                                     {}, EntryOutcome::Cell{saving, cell->column, cell->row});
     } catch (const DbFileError &e) {
         if (layout() == ReportLayout::Layout2010)
             return EntryOutcome::failure(QStringLiteral("保存数据失败！\n") + e.text());
         return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()));
     } catch (const QzError &e) {
+        // A cell that a table's computation could not read (表十一's) is named by withCellsNamed.
+        std::optional<EntryOutcome::Cell> unreadable;
+        if (const auto *cell = dynamic_cast<const UnreadableCellText *>(&e))
+            unreadable = EntryOutcome::Cell{saving, cell->column(), cell->row()};
         if (layout() == ReportLayout::Layout2010)
-            return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text());
+            return EntryOutcome::failure(QStringLiteral("保存数据失败！"), e.text(), unreadable);
         return EntryOutcome::failure(QStringLiteral("保存报表失败，本次保存的数据已全部撤消！\n%1").arg(e.text()),
-                                     e.details());
+                                     e.details(), unreadable);
     }
     return EntryOutcome::success();
 }

@@ -60,7 +60,8 @@ public:
     EntryOutcome loadAll(const Step &step);
     bool canStore() const { return m_loaded && !isOldVersionData(); }
     // Stores every table in one transaction; step runs after each table. Any failure rolls everything back: a
-    // table's own statement fails with the table's message, anything else with the layout's general one.
+    // table's own statement fails with the table's message, anything else with the layout's general one. A failure
+    // on one cell names it and says why after the message ("…：“-”不是数字"), and the outcome holds the cell.
     EntryOutcome saveAll(const Step &step);
     // Recomputes the table on that tab; an unreadable cell text throws.
     void recompute(int tab);

@@ -251,15 +251,17 @@ void ListTableRoutines::style(const ReportGridModel &, int column, int row, Cell
 void ListTableRoutines::save(ReportGridModel &grid)
 {
     // Whatever wrote the grid since the last recompute (a load, a sort), the totals stored are a full recompute's.
-    std::optional<TableSaveError::Cell> unreadable;
+    // One that ends early stores nothing: the cells after it hold what they held, a sum's mark among them.
     try {
         m_totals.recompute(grid);
     } catch (const TotalBeyondAmount &e) {
-        throw TableSaveError(QStringLiteral("%1\n%2：合计超出金额能容纳的范围，不能保存！")
-                                 .arg(TableStore::insertFailure(table()), cellName(grid, e.column(), e.row())));
+        throw TableSaveError(TableStore::insertFailure(table()),
+                             TableSaveError::Cell{e.column(), e.row(), grid.cellText(e.column(), e.row()),
+                                                  QStringLiteral("合计超出金额能容纳的范围，不能保存！")});
     } catch (const UnreadableCellText &e) {
-        // the store refuses the text, naming its cell
-        unreadable = TableSaveError::Cell{e.column(), e.row(), grid.cellText(e.column(), e.row())};
+        throw TableSaveError(TableStore::insertFailure(table()),
+                             TableSaveError::unstorable(e.column(), e.row(), grid.cellText(e.column(), e.row()),
+                                                        e.why()));
     }
     for (int c = 0; c < m_desc.columns.size(); ++c)
         if (m_desc.columns[c].role != Role::LineNumber && !m_desc.columns[c].totalText.isEmpty())
@@ -273,6 +275,4 @@ void ListTableRoutines::save(ReportGridModel &grid)
                               f.storedAs};
     }
     TableStore::replaceListTable(db(), table(), fields, m_desc.totalRow, grid);
-    if (unreadable) // a text the store takes but the totals cannot add
-        throw TableSaveError(TableStore::insertFailure(table()), *unreadable);
 }

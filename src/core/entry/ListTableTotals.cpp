@@ -85,6 +85,11 @@ struct ListTableTotals::Figures
 
 ListTableTotals::ListTableTotals(const ListTableDescription &desc) : m_desc(desc) {}
 
+QString ListTableTotals::beyondMark()
+{
+    return QStringLiteral("超出范围");
+}
+
 ListTableTotals::~ListTableTotals() = default;
 
 int ListTableTotals::lineCount(const ReportGridModel &grid) const
@@ -161,7 +166,9 @@ void ListTableTotals::recompute(ReportGridModel &grid)
         kept.push_back(!mergedLines && (c.inLineTotal || c.role == Role::LineTotal || c.sum != Sum::None));
     LineAmounts amounts(grid, m_desc.firstLine(), kept);
     const auto countOf = [&](int c, int r) { return CellAmount::asCount(amounts.amount(c, r), c, r); };
-    QHash<int, Currency> countSums; // of the tables that read them with the line totals
+    // Of the tables that read them with the line totals; a count whose sum passed what an amount holds has none,
+    // its cells still read, so that the recompute ends at the first it cannot read.
+    QHash<int, std::optional<Currency>> countSums;
     for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r) {
         std::optional<Currency> total;
         for (int target = 0; target < columns.size(); ++target) {
@@ -179,32 +186,49 @@ void ListTableTotals::recompute(ReportGridModel &grid)
         if (m_desc.countsReadWithLineTotals)
             for (int c = 0; c < columns.size(); ++c)
                 if (columns[c].sum == Sum::Count) {
+                    const Currency count = countOf(c, r);
+                    if (!countSums.contains(c))
+                        countSums.insert(c, Currency());
+                    std::optional<Currency> &sum = countSums[c];
                     try {
-                        countSums[c] += countOf(c, r);
+                        if (sum)
+                            *sum += count;
                     } catch (const CurrencyOverflow &) {
-                        throw TotalBeyondAmount(c, totalRow);
+                        sum.reset();
                     }
                 }
     }
+    // A sum that passes what an amount holds on the way shows the mark and the next sums go on; the recompute then
+    // ends at the first of them.
+    std::optional<TotalBeyondAmount> beyond;
     auto figures = std::make_unique<Figures>();
     figures->sums.resize(columns.size());
     for (int c = 0; c < columns.size(); ++c) {
         if (columns[c].sum == Sum::None)
             continue;
-        Currency sum;
+        std::optional<Currency> sum;
         if (countSums.contains(c)) {
             sum = countSums[c];
         } else {
             try {
+                Currency added;
                 for (int r = m_desc.firstLine(); r < grid.rowCount(); ++r)
-                    sum += columns[c].sum == Sum::Count ? countOf(c, r) : amounts.amount(c, r);
+                    added += columns[c].sum == Sum::Count ? countOf(c, r) : amounts.amount(c, r);
+                sum = added;
             } catch (const CurrencyOverflow &) {
-                throw TotalBeyondAmount(c, totalRow);
             }
         }
-        writeSum(grid, c, sum);
-        figures->sums[c] = sum;
+        if (!sum) {
+            grid.setCellText(c, totalRow, beyondMark());
+            if (!beyond)
+                beyond.emplace(c, totalRow);
+            continue;
+        }
+        writeSum(grid, c, *sum);
+        figures->sums[c] = *sum;
     }
+    if (beyond)
+        throw *beyond;
     if (mergedLines)
         return;
     // Every line was read: what the steps after this need is at hand.

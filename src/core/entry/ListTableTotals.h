@@ -27,8 +27,10 @@ private:
 // The computed cells of a list table: each data line's line totals and the sums of the total line (合计).
 //
 // recompute is the full recompute: every line total top down (with the line's counts, where the table reads them
-// with its line totals), then each sum from the left. It ends at the first cell it cannot read (or at a total
+// with its line totals), then each sum from the left. It ends at the first cell it cannot read (or at a line total
 // beyond what an amount holds), what it wrote before keeping its new value; without data lines it empties the sums.
+// A sum that passes what an amount holds on the way shows beyondMark in place of a figure, the sums after it go on,
+// and the recompute then ends at the first such sum. Nothing reads a sum back, so the mark is never taken for one.
 //
 // When it read every line, it keeps the figures it worked from: each line's amount in every column that a line
 // total adds, holds or a sum adds, and the sums, for the grid's revision at its end. The steps of the user after
@@ -59,6 +61,8 @@ public:
 
     // The full recompute. Throws UnreadableCellText or TotalBeyondAmount where it ends.
     void recompute(ReportGridModel &grid);
+    // What a sum beyond what an amount holds shows in its cell.
+    static QString beyondMark();
     // The user changed the cell of a grid whose revision was revisionBefore just before.
     void cellEdited(ReportGridModel &grid, int column, int row, quint64 revisionBefore);
     // 增行/插行 opened an empty line at row; nothing is written.

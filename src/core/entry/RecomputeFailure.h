@@ -5,7 +5,7 @@
 
 // What the user is told when the recompute of a table fails. A cell text that does not read as a number, or a
 // total beyond what an amount can hold, ends the recompute at that cell, the totals written before it keeping
-// their new values. While the user types, more typing mends either (a half-typed amount, an amount too large): it
+// their new values (a sum beyond shows its mark in the cell, ListTableTotals). While the user types, more typing mends either (a half-typed amount, an amount too large): it
 // goes without a word and the next keystroke tries again; the save refuses what is still wrong then, naming it.
 // After 删行 nobody just typed it, so it is named. Anything else more typing would not mend: its own text is shown,
 // whatever ran the recompute.

@@ -104,7 +104,8 @@ QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &g
         const QString text = f.gridColumn == StoredField::NoCell ? QString() : grid.cellText(f.gridColumn, cellRow);
         const std::optional<QVariant> value = storedAgain(f, text);
         if (!value)
-            throw TableSaveError(failure, TableSaveError::Cell{f.gridColumn, cellRow, text});
+            throw TableSaveError(failure, TableSaveError::unstorable(f.gridColumn, cellRow, text,
+                                                                     CellValues::whyNotStored(f.kind, text)));
         values << *value;
     }
     return values;

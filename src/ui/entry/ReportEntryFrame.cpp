@@ -284,9 +284,28 @@ bool ReportEntryFrame::SaveAllTables()
         ProgressWindow progress(m_tables->progressMaximum());
         outcome = m_tables->saveAll([&] { progress.step(EntryTables::ProgressStep); });
     }
-    if (!outcome.ok)
+    if (!outcome.ok) {
+        // The user sees the cell the refusal names behind the box, and the next keys go to it.
+        if (outcome.cell)
+            showCell(outcome.cell->tab, outcome.cell->column, outcome.cell->row);
         ShowHintBox(outcome.message, outcome.details);
+    }
     return outcome.ok;
+}
+
+void ReportEntryFrame::showCell(int tab, int column, int row)
+{
+    ReportGrid *g = grid(tab);
+    if (!g)
+        return;
+    // As if the user picked the tab: the row and sort buttons follow it.
+    pgReport->setCurrentIndex(tab);
+    const ListTableDescription *list = m_tables->routines(tab).listDescription();
+    if (list && list->freezesProjectColumns)
+        freezeProjectColumns(g, column);
+    g->selectCell(column, row);
+    g->setFocus();
+    activateWindow(); // the progress window had the keyboard
 }
 
 void ReportEntryFrame::RecalcActiveTable()
@@ -512,10 +531,15 @@ void ReportEntryFrame::sortActiveTable(bool ascending)
 
 void ReportEntryFrame::connectFrozenColumnSwitch(ReportGrid *grid)
 {
-    // Columns 0 to 2 leave only 行次 frozen, so that 项目号 and 项目名称 can be selected.
-    const auto freeze = [grid](int column, int) { grid->cells().setFixedColumns(column > 2 ? 3 : 1); };
+    const auto freeze = [grid](int column, int) { freezeProjectColumns(grid, column); };
     connect(grid, &ReportGrid::cellClicked, this, freeze);
     connect(grid, &ReportGrid::cellChanging, this, freeze);
+}
+
+void ReportEntryFrame::freezeProjectColumns(ReportGrid *grid, int column)
+{
+    // Columns 0 to 2 leave only 行次 frozen, so that 项目号 and 项目名称 can be selected.
+    grid->cells().setFixedColumns(column > 2 ? 3 : 1);
 }
 
 void ReportEntryFrame::AdvbnHelpClick()

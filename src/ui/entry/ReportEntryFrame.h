@@ -33,7 +33,8 @@ public:
     ~ReportEntryFrame() override;
 
     void LoadAllTables();
-    // Stores every table; reports its failures itself. True when the tables were stored.
+    // Stores every table; reports its failures itself, a refusal for one cell with that cell selected on its
+    // tab. True when the tables were stored.
     bool SaveAllTables();
     // Recomputes the table on the active tab; an unreadable cell text throws.
     void RecalcActiveTable();
@@ -90,6 +91,9 @@ private:
     const ListTableDescription *activeList() const;
     // The tables that say so keep 行次, 项目号 and 项目名称 frozen while the user works right of them.
     void connectFrozenColumnSwitch(ReportGrid *grid);
+    static void freezeProjectColumns(ReportGrid *grid, int column);
+    // Brings the tab to the front as the user's pick would and selects the cell, the keyboard focus on its grid.
+    void showCell(int tab, int column, int row);
     // 导出模板 and 追加导入项目信息 of the project tables; tab is the tab of the button pressed.
     void connectProjectListButtons(int tab);
     void bbnmodel3Click(int tab);

@@ -10,9 +10,10 @@ TfrmInReport::TfrmInReport(QWidget *parent) : ReportEntryFrame(QStringLiteral("T
 
 void TfrmInReport::AdvbnSaveClick()
 {
-    SaveAllTables();
-    // The tables are stored whatever the check finds; its findings show on 合法提示.
-    CheckLegality();
+    // The tables are stored whatever the check finds; its findings show on 合法提示. A refused save leaves the
+    // window on the cell it names.
+    if (SaveAllTables())
+        CheckLegality();
 }
 
 void TfrmInReport::AdvbnPrintClick()

@@ -311,9 +311,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("told");
         const QString line13 = QStringLiteral("表三 行次13（项目号“P13”） ");
-        QTest::newRow("save, list line") << "save" << "tbl3" << 14 << 13 << "-" << line13 + "城市间交通费（栏次12）：“-”";
+        QTest::newRow("save, list line") << "save" << "tbl3" << 14 << 13 << "-"
+                                         << "保存表3数据失败！\n" + line13 + "城市间交通费（栏次12）：“-”不是数字";
+        QTest::newRow("save, list count") << "save" << "tbl3" << 7 << 13 << "2.5"
+                                          << "保存表3数据失败！\n" + line13 + "专家人次（栏次5）：“2.5”不是整数";
         QTest::newRow("save, form") << "save" << "tbl1" << 2 << 3 << "-"
-                                    << QStringLiteral("表一 行次2（现金） 年初数（栏次1）：“-”");
+                                    << QStringLiteral("更新表1数据失败！\n表一 行次2（现金） 年初数（栏次1）：“-”不是数字");
+        QTest::newRow("save, date") << "save" << "tbl3" << 4 << 13 << "2015-02-30"
+                                    << "保存表3数据失败！\n" + line13 + "专家来华起止时间（栏次3）：“2015-02-30”不是日期";
         QTest::newRow("recompute, list line") << "recompute" << "tbl3" << 14 << 13 << "12a"
                                               << line13 + "城市间交通费（栏次12）不是数字";
         QTest::newRow("recompute, form") << "recompute" << "tbl1" << 2 << 3 << "12a"
@@ -343,9 +348,14 @@ private slots:
         }
         grid.setCellText(column, row, text);
         if (how == "save") {
+            // The message names the cell and says why; the outcome holds the cell for the window to show.
             const EntryOutcome saved = f.tables->saveAll({});
             QVERIFY(!saved.ok);
-            QCOMPARE(saved.details, told);
+            QCOMPARE(saved.message, told);
+            QVERIFY(saved.cell);
+            QCOMPARE(saved.cell->tab, tab);
+            QCOMPARE(saved.cell->column, column);
+            QCOMPARE(saved.cell->row, row);
             return;
         }
         QString message;

@@ -118,6 +118,9 @@ struct Start
     // as many negative: the sums stay small, but on the way down they come within one cell of what an amount holds,
     // so that a large amount typed into a start line makes them pass it.
     bool largeAmounts = false;
+    // The large lines all positive: their sum comes within one cell's largest amount of what an amount holds and
+    // stays there.
+    bool largeAmountsPositive = false;
 };
 
 // The lines of each sign that largeAmounts adds: their sum comes within one cell's largest amount of what an amount
@@ -141,7 +144,7 @@ public:
             qFatal("the fixture year does not load: %s", qPrintable(loaded.message));
         QRandomGenerator random(start.fillSeed);
         const int large = resolved(firstCost);
-        const int lines = start.lines + (start.largeAmounts ? 2 * largeLines : 0);
+        const int lines = start.lines + (start.largeAmounts ? (start.largeAmountsPositive ? 1 : 2) * largeLines : 0);
         for (int line = 0; line < lines; ++line) {
             tables.appendLine(m_tab);
             const int row = m_list.firstLine() + line;
@@ -364,7 +367,7 @@ private:
 
     // Every cell from the total line down against the same steps done the simple way: each change of a cell text,
     // 删行 and an import followed by a full recompute of the table (it ends at a cell it cannot read, the cells
-    // after keeping what they held), 增行, 插行 and sorting by none.
+    // after keeping what they held), 增行, 插行 and sorting by none. Then the sums against the lines themselves.
     QString check() const
     {
         if (m_grid.rowCount() != m_expected.rowCount())
@@ -376,6 +379,48 @@ private:
                         .arg(r)
                         .arg(c)
                         .arg(m_grid.cellText(c, r), m_expected.cellText(c, r));
+        return sumsAsTheLinesGiveThem();
+    }
+
+    // The mark stands only in the total line's sums. Where every line reads, each sum shows either the exact sum of
+    // its lines (to the cent) or, when no order of adding them stays within what an amount holds, the mark: it
+    // may show the mark where the lines' order passed the limit on the way, never a figure that is not the sum.
+    QString sumsAsTheLinesGiveThem() const
+    {
+        const QString mark = ListTableTotals::beyondMark();
+        for (int r = m_list.firstLine(); r < m_grid.rowCount(); ++r)
+            for (int c = 0; c < m_grid.columnCount(); ++c)
+                if (m_grid.cellText(c, r) == mark)
+                    return QStringLiteral("line row %1 column %2 shows the mark").arg(r).arg(c);
+        if (lineCount() == 0)
+            return {};
+        std::vector<__int128> sums(m_list.columns.size());
+        for (int c = 0; c < m_list.columns.size(); ++c) {
+            const ListTableColumn &column = m_list.columns[c];
+            if (!column.inLineTotal && column.role != Role::LineTotal && column.sum == Sum::None)
+                continue;
+            for (int r = m_list.firstLine(); r < m_grid.rowCount(); ++r) {
+                const std::optional<Currency> amount = Currency::parse(m_grid.cellText(c, r));
+                if (!amount || (column.sum == Sum::Count && amount->units() % Currency::fromInt(1).units() != 0))
+                    return {}; // the recompute ends at that cell
+                sums[c] += amount->units();
+            }
+        }
+        for (int c = 0; c < m_list.columns.size(); ++c) {
+            if (m_list.columns[c].sum == Sum::None)
+                continue;
+            const QString shown = m_grid.cellText(c, m_list.totalRow);
+            const bool beyond = sums[c] > Currency::maxUnits() || sums[c] < -__int128(Currency::maxUnits());
+            if (shown == mark)
+                continue; // beyond, or the lines' order passed the limit, or a sort moved them since
+            const std::optional<Currency> figure = Currency::parse(shown);
+            const __int128 off = figure ? figure->units() - sums[c] : 0;
+            if (beyond || !figure || off > 50 || off < -50)
+                return QStringLiteral("the sum of column %1 shows “%2”, the lines add up to %3 units")
+                    .arg(c)
+                    .arg(shown)
+                    .arg(beyond ? QStringLiteral("beyond what an amount holds") : QString::number(qint64(sums[c])));
+        }
         return {};
     }
 
@@ -424,6 +469,9 @@ private:
         const QList<QVariantList> stored = storedLines();
         if (!outcome.ok)
             return stored == m_stored ? QString() : QStringLiteral("a refused save changed the stored lines");
+        for (int c = 0; c < m_grid.columnCount(); ++c)
+            if (m_grid.cellText(c, m_list.totalRow) == ListTableTotals::beyondMark())
+                return QStringLiteral("stored while column %1 shows the mark").arg(c);
         m_stored = stored;
         if (stored.size() != m_grid.rowCount() - m_list.totalRow)
             return QStringLiteral("%1 lines stored, %2 shown").arg(stored.size()).arg(m_grid.rowCount() - m_list.totalRow);
@@ -665,6 +713,15 @@ private slots:
                     << QList<Step>{type(firstCost, 0, largestWhole), act(Step::Act::Save), type(firstCost, 0, "5"),
                                    act(Step::Act::Save)}
                     << QString() << QString();
+        // 922 lines of the largest whole amount and one more typed key by key: from the key whose sum cannot be
+        // held the 合计 shows the mark, and the sum comes back as the keys are taken back.
+        for (const char *year : {"2015", "2010"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 tbl3 a sum beyond an amount, and back").arg(year)))
+                << year << "tbl3" << -1000
+                << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "99999999999.99"),
+                               act(Step::Act::Save), type(firstCost, lastLine, "99999999999.99", Step::End::Commit, 14),
+                               act(Step::Act::Save)}
+                << "0.00" << "92,199,999,999,078.00";
         QTest::newRow("2015 tbl3 saved after 增行 and a key")
             << "2015" << "tbl3" << 2
             << QList<Step>{act(Step::Act::Append), type(firstCost, lastLine, "9"), act(Step::Act::Save)} << "9.00"
@@ -678,8 +735,9 @@ private slots:
         QFETCH(QList<Step>, steps);
         QFETCH(QString, lineTotal);
         QFETCH(QString, sum);
-        // A negative count of lines: as many, and then the large amounts.
-        Session session(Start{year, dbTable, std::abs(lines), 1, lines < 0});
+        // A negative count of lines: as many, and then the large amounts; below -999 no other lines and the large
+        // amounts all positive.
+        Session session(Start{year, dbTable, lines < -999 ? 0 : std::abs(lines), 1, lines < 0, lines < -999});
         for (const Step &step : steps) {
             const QString wrong = session.run(step);
             QVERIFY2(wrong.isEmpty(), qPrintable(step.describe() + QStringLiteral(": ") + wrong));

@@ -56,6 +56,33 @@ struct EntryWindowFixture
     }
 
     QTabWidget *pages() const { return window->template findChild<QTabWidget *>("pgReport"); }
+    // The window in front, so that keys go to the widget with the keyboard focus.
+    bool activate() const
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+    // Each key to whatever has the keyboard focus at that moment, as a keyboard sends it; "\r" is Return.
+    static void typeKeys(const QString &keys)
+    {
+        for (const QChar key : keys) {
+            QTRY_VERIFY2(QApplication::focusWidget(), "no widget has the keyboard focus");
+            QWidget *focus = QApplication::focusWidget();
+            if (key == u'\r')
+                QTest::keyClick(focus, Qt::Key_Return);
+            else
+                QTest::keyClicks(focus, QString(key));
+        }
+    }
+    // Scrolls to the cell, clicks it and types the text into it, committed with Return.
+    static void typeInto(ReportGrid *grid, int column, int row, const QString &text)
+    {
+        static_cast<QAbstractItemView *>(grid)->scrollTo(grid->cells().index(row, column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->cells().index(row, column)).center());
+        QCOMPARE(grid->currentIndex(), grid->cells().index(row, column));
+        typeKeys(text + u'\r');
+    }
     QPushButton *button(const QString &name) const { return window->template findChild<QPushButton *>(name); }
     void pickTab(int index) const
     {

@@ -311,16 +311,108 @@ private slots:
         QCOMPARE(w.balanceSheet().cellText(2, 3), "77");
     }
 
-    // A save that fails on a cell keeps the table's own message as the box's text and names the cell in its details.
-    void aSaveFailingOnACellNamesIt()
+    // A save refused for a cell's text brings the cell's table to the front with the cell selected and the keyboard
+    // on it; the box names the cell and says why, and 合法提示 stays away. A figure typed next mends the cell.
+    void aRefusedSaveShowsTheCell_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("caption"); // of a 表三 column; none: 表一's 现金 年初数
+        QTest::addColumn<QString>("told");
+        QTest::newRow("表一") << 0 << "" << "更新表1数据失败！\n表一 行次2（现金） 年初数（栏次1）：“-”不是数字";
+        QTest::newRow("表三") << 2 << "城市间交通费"
+                            << "保存表3数据失败！\n表三 行次3（项目号“P13”） 城市间交通费（栏次12）：“-”不是数字";
+    }
+    void aRefusedSaveShowsTheCell()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, caption);
+        QFETCH(QString, told);
+        EntryWindow w;
+        QVERIFY(w.activate());
+        w.pickTab(tab);
+        ReportGrid *grid = w.window->grid(tab);
+        ReportGridModel &cells = grid->cells();
+        int column = 2;
+        int row = 3;
+        if (!caption.isEmpty()) {
+            w.button("AdvbnAddRow")->click();
+            row = cells.rowCount() - 1;
+            column = columnOf(cells, caption);
+            w.typeInto(grid, 1, row, "P13");
+        }
+        w.typeInto(grid, column, row, "-");
+        QCOMPARE(cells.cellText(column, row), "-");
+        w.pickTab(1);
+
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList{told});
+        QCOMPARE(w.pages()->currentIndex(), tab);
+        QVERIFY(!w.pages()->isTabVisible(LegalityTab));
+        QCOMPARE(grid->currentIndex(), cells.index(row, column));
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(w.storedE0(), QVariant(5.0));
+
+        UiSeams::instance().clearShown();
+        w.typeKeys("7\r");
+        QCOMPARE(cells.cellText(column, row), "7");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList());
+        const QString stored = tab == 0 ? QStringLiteral("select E0 from tbl1")
+                                        : "select " + w.window->tables().routines(tab).listDescription()->columns[column].stored
+                                              + " from tbl3 where sProjectID = 'P13'";
+        QCOMPARE(Query::scalar(w.fixture.year(), stored), QVariant(7.0));
+    }
+
+    // 922 lines of the largest amount a cell shows, and one more typed key by key: from the key whose sum cannot be
+    // held the 合计 shows the mark in place of a figure, without a word; 保存 refuses, naming the 合计; the sum
+    // comes back with the key that brings it within what an amount holds.
+    void anOverflowingSumShowsTheMark()
     {
         EntryWindow w;
-        w.balanceSheet().setCellText(2, 3, "-");
+        QVERIFY(w.activate());
+        w.pickTab(2);
+        ReportGrid *grid = w.window->grid(2);
+        ReportGridModel &cells = grid->cells();
+        const int pay = columnOf(cells, "专家工薪");
+        cells.setRowCount(3 + 922);
+        for (int r = 3; r < cells.rowCount(); ++r)
+            cells.setCellText(pay, r, "99,999,999,999.99");
+        w.window->RecalcActiveTable();
+        const Currency lines = *Currency::parse("92,199,999,999,990.78");
+        const auto shownSum = [&] { return cells.data(cells.index(2, pay), Qt::DisplayRole).toString(); };
+        QCOMPARE(shownSum(), "92,199,999,999,990.78");
+        w.button("AdvbnAddRow")->click();
+        const int row = cells.rowCount() - 1;
+        grid->setFocus();
+        grid->selectCell(pay, row);
+
+        const QString typed = "99999999999.99";
+        for (int i = 0; i < typed.size(); ++i) {
+            w.typeKeys(typed.mid(i, 1));
+            // ten digits are held, the eleventh passes what an amount holds
+            const QString sum = i < 10 ? (lines + *Currency::parse(typed.left(i + 1))).format(Currency::Format::Money)
+                                       : QStringLiteral("超出范围");
+            QVERIFY2(shownSum() == sum, qPrintable(typed.left(i + 1) + ": " + shownSum()));
+        }
+        w.typeKeys("\r");
+        QCOMPARE(shownSum(), "超出范围");
+        QCOMPARE(w.shown(), QStringList());
+
         w.button("AdvbnSave")->click();
-        // The legality check after the save cannot read the cell either.
-        QCOMPARE(w.shown(), (QStringList{"更新表1数据失败！", "【表1】3 行 2 列的“-”不是金额，合法性检查不能继续。"}));
-        QCOMPARE(UiSeams::instance().shownBoxes().first().details, "表一 行次2（现金） 年初数（栏次1）：“-”");
-        QCOMPARE(w.storedE0(), QVariant(5.0));
+        QCOMPARE(w.shown(),
+                 QStringList{"保存表3数据失败！\n表三 行次2（合计） 专家工薪（栏次8）：合计超出金额能容纳的范围，不能保存！"});
+        QCOMPARE(grid->currentIndex(), cells.index(2, pay));
+        QCOMPARE(shownSum(), "超出范围");
+
+        UiSeams::instance().clearShown();
+        grid->selectCell(pay, row);
+        w.typeKeys("5");
+        QCOMPARE(shownSum(), "92,199,999,999,995.78");
+        w.typeKeys("\r");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList());
+        const double stored = Query::scalar(w.fixture.year(), "select dExpertPay from tbl3 where nLineID = 2").toDouble();
+        QVERIFY2(std::abs(stored - 92199999999995.78) < 0.01, qPrintable(QString::number(stored, 'f', 2)));
     }
 
     // A count typed with decimals on 表三 is refused when the editor commits, saying why: the line keeps what it

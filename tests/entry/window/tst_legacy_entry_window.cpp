@@ -2,6 +2,7 @@
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
 #include "core/entry/EntryTables.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/grid/ReportGridModel.h"
 #include "EntryWindowFixture.h"
 #include "ui/common/AppSetup.h"
@@ -232,6 +233,37 @@ private slots:
         QVERIFY(!w.findingsShown());
         QCOMPARE(w.pages()->currentIndex(), ExpertCostsTab);
         QCOMPARE(w.shown(), QStringList());
+    }
+
+    // A save refused for a cell's text brings 表三 to the front with the cell selected and the
+    // keyboard on it; the box names the cell and says why. A figure typed next mends the cell.
+    void aRefusedSaveShowsTheCell()
+    {
+        LegacyWindow w;
+        QVERIFY(w.activate());
+        w.pickTab(ExpertCostsTab);
+        w.button("AdvbnAddRow")->click();
+        ReportGrid *grid = w.window->grid(ExpertCostsTab);
+        ReportGridModel &cells = grid->cells();
+        const int row = cells.rowCount() - 1;
+        const QList<ListTableColumn> &columns = w.window->tables().routines(ExpertCostsTab).listDescription()->columns;
+        const int pay = int(std::find_if(columns.cbegin(), columns.cend(),
+                                         [](const ListTableColumn &c) { return c.stored == "dExpertPay"; })
+                            - columns.cbegin());
+        w.typeInto(grid, pay, row, "-");
+        QCOMPARE(cells.cellText(pay, row), "-");
+        const QStringList told{"保存表3数据失败！\n表三 行次3 专家工薪（栏次7）：“-”不是数字"};
+        w.pickTab(0);
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), told);
+        QCOMPARE(w.pages()->currentIndex(), ExpertCostsTab);
+        QCOMPARE(grid->currentIndex(), cells.index(row, pay));
+        QTRY_COMPARE(QApplication::focusWidget(), grid);
+        UiSeams::instance().clearShown();
+        w.typeKeys("7\r");
+        w.button("AdvbnSave")->click();
+        QCOMPARE(w.shown(), QStringList());
+        QCOMPARE(Query::scalar(w.fixture.year(), "select dExpertPay from tbl3 where nLineID = 3"), QVariant(7.0));
     }
 
     // The close question holds the clock off while it is open; Cancel closes storing nothing, OK stores and closes,

@@ -166,10 +166,10 @@ private slots:
         w.click("bbnHide");
         UiSeams::instance().clearShown();
         w.click("AdvbnSave");
-        // The date fails the save of 表三 first, which stores nothing; the check then stops at it.
-        QCOMPARE(w.fixture.shown().size(), 2);
-        QCOMPARE(w.fixture.shown().last(), error);
+        // The date fails the save of 表三, which stores nothing and shows the date's cell; no check follows it.
+        QCOMPARE(w.fixture.shown(), QStringList{"保存表3数据失败！\n表三 行次3 专家来华起止时间（栏次3）：“2015-13-01”不是日期"});
         QVERIFY(!w.tabShown());
+        QCOMPARE(w.pages()->currentIndex(), ExpertCostsTab);
         QCOMPARE(w.storedE0(), QVariant(5.0));
     }
 

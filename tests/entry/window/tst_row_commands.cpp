@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(w.cells().cellText(Pay, 2), QString());
     }
 
-    // A total beyond what an amount holds is shown after 删行 as it is after a keystroke; the line is gone.
+    // A total beyond what an amount holds is told after 删行, unlike after a keystroke; the line is gone and the
+    // 合计 shows the mark.
     void deleteShowsAnOverflowingTotal()
     {
         RowWindow w;
@@ -113,6 +114,7 @@ private slots:
         w.click("AdvbnDelRow");
         QCOMPARE(w.column(1), (QStringList{"合计", "9-A", "10-B"}));
         QCOMPARE(w.fixture.shown(), QStringList{"金额合计超出可计算的范围！"});
+        QCOMPARE(w.cells().cellText(Pay, 2), "超出范围");
     }
 
     // The current cell stays on its row after 删行: pressed twice on line B of A, B, C, D it leaves A and D; on the
