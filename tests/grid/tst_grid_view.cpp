@@ -94,10 +94,12 @@ private slots:
         QCOMPARE(editor->cursorPosition(), 3);
         QCOMPARE(cells.cellText(3, 1), QStringLiteral("1,502.00"));
         QCOMPARE(sheet.recomputes, 2);
-        // The decimal editor takes no letters.
+        // The decimal editor takes no letters, and says so.
+        QSignalSpy refused(&sheet.grid, &ReportGrid::keyRefused);
         QTest::keyClick(editor, 'x');
         QCOMPARE(editor->text(), QStringLiteral("1502"));
         QCOMPARE(sheet.recomputes, 2);
+        QCOMPARE(refused.size(), 1);
     }
 
     void typingOnACellOpensItsEditorWithTheKey()
@@ -261,6 +263,19 @@ private slots:
         QCOMPARE(sheet.recomputes, 1);
         sheet.grid.commitOpenEditor();
         QCOMPARE(cells.cellText(1, 2), types.first());
+
+        // Typed onto the cell, a key picks the item it begins and Enter moves on; a key no item begins is refused.
+        QSignalSpy refused(&sheet.grid, &ReportGrid::keyRefused);
+        sheet.grid.selectCell(1, 3);
+        QTest::sendKeyEvent(QTest::Click, &sheet.grid, Qt::Key_unknown, QStringLiteral("特"), Qt::NoModifier);
+        QCOMPARE(cells.cellText(1, 3), types.last());
+        QTest::sendKeyEvent(QTest::Click, sheet.grid.openEditor(), Qt::Key_unknown, QStringLiteral("甲"), Qt::NoModifier);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(cells.cellText(1, 3), types.last());
+        QTest::keyClick(sheet.grid.openEditor(), Qt::Key_Return);
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(2, 3));
+        QCOMPARE(cells.cellText(1, 3), types.last());
     }
 
     // A date is typed like text and read when the editor closes: "2015-03-01" and "2015/3/1" both give

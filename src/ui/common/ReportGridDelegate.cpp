@@ -288,40 +288,25 @@ std::optional<CellStep> ReportGridDelegate::stepOf(const QKeyEvent &key)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (plain || modifiers == Qt::ShiftModifier))
+        return key.key() == Qt::Key_Tab && plain ? CellStep::Next : CellStep::Previous;
+    if (!plain)
+        return std::nullopt;
     switch (key.key()) {
-    case Qt::Key_Tab:
-        if (plain || modifiers == Qt::ShiftModifier)
-            return plain ? CellStep::Next : CellStep::Previous;
-        break;
-    case Qt::Key_Backtab:
-        if (plain || modifiers == Qt::ShiftModifier)
-            return CellStep::Previous;
-        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (plain)
-            return CellStep::Next;
-        break;
+        return CellStep::Next;
     case Qt::Key_Left:
-        if (plain)
-            return CellStep::Left;
-        break;
+        return CellStep::Left;
     case Qt::Key_Right:
-        if (plain)
-            return CellStep::Right;
-        break;
+        return CellStep::Right;
     case Qt::Key_Up:
-        if (plain)
-            return CellStep::Up;
-        break;
+        return CellStep::Up;
     case Qt::Key_Down:
-        if (plain)
-            return CellStep::Down;
-        break;
+        return CellStep::Down;
     default:
-        break;
+        return std::nullopt;
     }
-    return std::nullopt;
 }
 
 bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
