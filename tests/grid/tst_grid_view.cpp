@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Amounts in columns 1 and 2 of rows 2 on, their sum in column 3 of row 1, recomputed at each user edit as a
@@ -92,10 +94,12 @@ private slots:
         QCOMPARE(editor->cursorPosition(), 3);
         QCOMPARE(cells.cellText(3, 1), QStringLiteral("1,502.00"));
         QCOMPARE(sheet.recomputes, 2);
-        // The decimal editor takes no letters.
+        // The decimal editor takes no letters, and says so.
+        QSignalSpy refused(&sheet.grid, &ReportGrid::keyRefused);
         QTest::keyClick(editor, 'x');
         QCOMPARE(editor->text(), QStringLiteral("1502"));
         QCOMPARE(sheet.recomputes, 2);
+        QCOMPARE(refused.size(), 1);
     }
 
     void typingOnACellOpensItsEditorWithTheKey()
@@ -115,25 +119,107 @@ private slots:
         QCOMPARE(sheet.grid.cells().cellText(3, 3), QString());
     }
 
-    void enterMovesToTheNextCell()
+    // Enter, Tab and Shift+Tab walk the cells that take typing in reading order, over the read-only ones, the
+    // frozen column and the other half of a merged cell, from the last such cell on to the first and back; the
+    // arrows go to the nearest such cell their way. A key that can go nowhere is refused and the cell stays current,
+    // as does a figure typed onto a cell that takes none.
+    void keysWalkTheCellsThatTakeTyping()
     {
         SumSheet sheet;
-        ReportGridModel &cells = sheet.grid.cells();
-        cells.mergeCells(2, 3, 2, 1);
-        QLineEdit *editor = sheet.openLineEditor(2, 2);
-        QVERIFY(editor);
-        QTest::keyClick(editor, '4');
-        QTest::keyClick(editor, Qt::Key_Return);
-        QVERIFY(!sheet.grid.openEditor());
-        QCOMPARE(cells.cellText(2, 2), QStringLiteral("4"));
-        // Rightwards, over the frozen column at each new row, over the merged cell's other half, and staying put
-        // at the last cell.
-        const QList<QPoint> expected{{3, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}, {3, 4}, {1, 5}, {2, 5}, {3, 5}, {3, 5}};
-        for (const QPoint &next : expected) {
-            QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), next);
-            QTest::keyClick(&sheet.grid, Qt::Key_Return);
+        ReportGrid &grid = sheet.grid;
+        grid.cells().mergeCells(2, 3, 2, 1);
+        QSignalSpy refused(&grid, &ReportGrid::keyRefused);
+        const struct
+        {
+            QPoint from;
+            int key;
+            QPoint to;
+        } cases[] = {
+            {{2, 2}, Qt::Key_Return, {1, 3}}, {{1, 3}, Qt::Key_Tab, {2, 3}},     {{2, 3}, Qt::Key_Tab, {1, 4}},
+            {{2, 5}, Qt::Key_Tab, {1, 2}},    {{2, 5}, Qt::Key_Return, {1, 2}},  {{1, 2}, Qt::Key_Backtab, {2, 5}},
+            {{1, 4}, Qt::Key_Backtab, {2, 3}}, {{3, 2}, Qt::Key_Tab, {1, 3}},    {{1, 3}, Qt::Key_Right, {2, 3}},
+            {{2, 3}, Qt::Key_Right, {2, 3}},  {{1, 2}, Qt::Key_Left, {1, 2}},    {{1, 2}, Qt::Key_Up, {1, 2}},
+            {{2, 2}, Qt::Key_Down, {2, 3}},   {{2, 3}, Qt::Key_Up, {2, 2}},      {{1, 5}, Qt::Key_Down, {1, 5}},
+            {{3, 2}, Qt::Key_Down, {3, 2}},   {{3, 2}, Qt::Key_Left, {2, 2}},    {{3, 2}, '7', {3, 2}},
+            {{3, 2}, Qt::Key_Delete, {3, 2}},
+        };
+        for (const auto &c : cases) {
+            grid.selectCell(c.from.x(), c.from.y());
+            refused.clear();
+            QTest::keyClick(&grid, Qt::Key(c.key), c.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            const QString where = QStringLiteral("key %1 from (%2, %3)").arg(c.key).arg(c.from.x()).arg(c.from.y());
+            QVERIFY2(QPoint(grid.currentColumn(), grid.currentRow()) == c.to, qPrintable(where));
+            QVERIFY2(refused.size() == (c.to == c.from ? 1 : 0), qPrintable(where));
+            QVERIFY2(!grid.openEditor(), qPrintable(where));
         }
-        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(3, 5));
+        QCOMPARE(grid.cells().cellText(3, 2), QString());
+    }
+
+    // In an editor opened by typing onto its cell, Enter, Tab and the arrows commit the figure and move on; an arrow
+    // with no cell its way is refused and the editor stays open with its figure. Opened by F2, by a double click or
+    // clicked into, the editor keeps the arrows for its caret, refusing those that cannot move it; Esc puts the
+    // cell's text back.
+    void arrowsLeaveOnlyAnEditorOpenedByTyping()
+    {
+        SumSheet sheet;
+        ReportGrid &grid = sheet.grid;
+        ReportGridModel &cells = grid.cells();
+        QSignalSpy refused(&grid, &ReportGrid::keyRefused);
+        grid.setFocus();
+        grid.selectCell(1, 2);
+        QTest::keyClick(&grid, '7');
+        QTest::keyClick(grid.openEditor(), Qt::Key_Right);
+        QCOMPARE(QPoint(grid.currentColumn(), grid.currentRow()), QPoint(2, 2));
+        QCOMPARE(cells.cellText(1, 2), QStringLiteral("7"));
+        QTest::keyClick(&grid, '8');
+        QTest::keyClick(grid.openEditor(), Qt::Key_Right);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(grid.openEditor());
+        QTest::keyClick(grid.openEditor(), '0');
+        QTest::keyClick(grid.openEditor(), Qt::Key_Down);
+        QCOMPARE(QPoint(grid.currentColumn(), grid.currentRow()), QPoint(2, 3));
+        QCOMPARE(cells.cellText(2, 2), QStringLiteral("80"));
+        QCOMPARE(cells.cellText(3, 1), QStringLiteral("87.00"));
+
+        const QRect cell = grid.visualRect(cells.index(4, 1));
+        const std::function<void()> openings[] = {
+            [&] { QTest::keyClick(&grid, Qt::Key_F2); },
+            [&] {
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+                QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            },
+            [&] {
+                QTest::keyClick(&grid, '9');
+                QTest::keyClick(grid.openEditor(), '8');
+                QTest::mouseClick(grid.openEditor(), Qt::LeftButton, {}, QPoint(2, cell.height() / 2));
+            },
+        };
+        for (int k = 0; k < 3; ++k) {
+            cells.setCellText(1, 4, QStringLiteral("123"));
+            grid.selectCell(1, 4);
+            openings[k]();
+            auto *editor = qobject_cast<QLineEdit *>(grid.openEditor());
+            QVERIFY2(editor, qPrintable(QStringLiteral("opening %1").arg(k)));
+            refused.clear();
+            editor->setCursorPosition(editor->text().size());
+            QTest::keyClick(editor, Qt::Key_Left);
+            QCOMPARE(editor->cursorPosition(), editor->text().size() - 1);
+            QTest::keyClick(editor, Qt::Key_Up);
+            QCOMPARE(editor->cursorPosition(), 0);
+            QTest::keyClick(editor, Qt::Key_Left);
+            QCOMPARE(refused.size(), 1);
+            QTest::keyClick(editor, Qt::Key_Right);
+            QCOMPARE(editor->cursorPosition(), 1);
+            QTest::keyClick(editor, Qt::Key_Down);
+            QCOMPARE(editor->cursorPosition(), editor->text().size());
+            QTest::keyClick(editor, Qt::Key_Right);
+            QCOMPARE(refused.size(), 2);
+            QCOMPARE(QPoint(grid.currentColumn(), grid.currentRow()), QPoint(1, 4));
+            QCOMPARE(grid.openEditor(), editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QVERIFY(!grid.openEditor());
+            QCOMPARE(cells.cellText(1, 4), QStringLiteral("123"));
+        }
     }
 
     void typingIntoAMergedCellWritesItsTopLeftCell()
@@ -177,6 +263,19 @@ private slots:
         QCOMPARE(sheet.recomputes, 1);
         sheet.grid.commitOpenEditor();
         QCOMPARE(cells.cellText(1, 2), types.first());
+
+        // Typed onto the cell, a key picks the item it begins and Enter moves on; a key no item begins is refused.
+        QSignalSpy refused(&sheet.grid, &ReportGrid::keyRefused);
+        sheet.grid.selectCell(1, 3);
+        QTest::sendKeyEvent(QTest::Click, &sheet.grid, Qt::Key_unknown, QStringLiteral("特"), Qt::NoModifier);
+        QCOMPARE(cells.cellText(1, 3), types.last());
+        QTest::sendKeyEvent(QTest::Click, sheet.grid.openEditor(), Qt::Key_unknown, QStringLiteral("甲"), Qt::NoModifier);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(cells.cellText(1, 3), types.last());
+        QTest::keyClick(sheet.grid.openEditor(), Qt::Key_Return);
+        QVERIFY(!sheet.grid.openEditor());
+        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(2, 3));
+        QCOMPARE(cells.cellText(1, 3), types.last());
     }
 
     // A date is typed like text and read when the editor closes: "2015-03-01" and "2015/3/1" both give
@@ -434,6 +533,7 @@ private slots:
         cells.setColumnCount(20);
         cells.setRowCount(60);
         cells.setFixedColumns(3);
+        cells.setEditorChoice([](int, int r) { return r >= 1 ? CellEditor::of(edFloatEditBtn) : CellEditor::readOnly(); });
         cells.setCellText(5, 0, QStringLiteral("专家工薪"));
         QSignalSpy clicks(&grid, &ReportGrid::cellClicked);
         // Unfreezes the project columns when one of them is clicked, as a list table does.

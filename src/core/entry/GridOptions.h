@@ -15,5 +15,4 @@ struct GridOptions
     RowSizing rowSizing = RowSizing::Off;
     bool rowsGrowWithText = false;      // long texts wrap, and a row grows to show its texts whole
     bool scrollBarsAlwaysShown = false;
-    bool tabMovesBetweenCells = false;  // Tab and Shift+Tab move the current cell
 };

@@ -365,6 +365,13 @@ CellEditor ReportGridModel::cellEditor(int column, int row) const
     return m_editorChoice ? m_editorChoice(column, row) : CellEditor{};
 }
 
+bool ReportGridModel::takesTyping(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
+        return false;
+    return mergeAt(column, row).topLeft() == QPoint(column, row) && cellEditor(column, row).editable;
+}
+
 void ReportGridModel::setStyler(Styler styler)
 {
     m_styler = std::move(styler);

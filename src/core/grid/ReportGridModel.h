@@ -83,6 +83,9 @@ public:
     // choice every cell outside the frozen ones takes plain text.
     void setEditorChoice(EditorChoice choice) { m_editorChoice = std::move(choice); }
     CellEditor cellEditor(int column, int row) const;
+    // Whether the user can type into the cell as the grid stands: the cell a merge shows its text in, outside the
+    // frozen rows and columns, with an editor. Tab, Enter and the arrows move the current cell onto such cells only.
+    bool takesTyping(int column, int row) const;
 
     // Drawing: every cell starts from the grid's style (cream; the grid font, or the frozen-cell font in the frozen
     // rows), then the styler may change it.

@@ -4,6 +4,7 @@
 #include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPane.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
     setSelectionMode(ContiguousSelection);
     setSelectionBehavior(SelectItems);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
-    setTabKeyNavigation(false);
+    setTabKeyNavigation(true); // Tab stays in the grid: the keys after it go into the cell it moves to
     setWordWrap(false);
     setStyleSheet(QStringLiteral("QTableView { gridline-color: black; }"));
     viewport()->setMouseTracking(true); // the cursor shows a border that can be dragged
@@ -70,7 +71,8 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
         if (!m_takingWidths && !(m_lastColumnFills && column == m_cells->columnCount() - 1))
             m_cells->setColumnWidth(column, width);
     });
-    connect(m_delegate, &ReportGridDelegate::enterPressed, this, &ReportGrid::moveToNextCell);
+    connect(m_delegate, &ReportGridDelegate::stepRequested, this, &ReportGrid::step);
+    connect(m_delegate, &ReportGridDelegate::keyRefused, this, &ReportGrid::refuseKey);
     connect(m_cells, &ReportGridModel::rowsPermuted, this, &ReportGrid::permuteRowHeights);
     connect(m_cells, &ReportGridModel::cellEdited, this, [this](int, int row) {
         if (m_rowsGrow)
@@ -119,45 +121,94 @@ void ReportGrid::selectCell(int column, int row)
         setCurrentIndex(index);
 }
 
-void ReportGrid::moveToNextCell()
-{
-    const QModelIndex next = stepInReadingOrder(true);
-    if (next.isValid())
-        setCurrentIndex(next);
-}
-
-QModelIndex ReportGrid::stepInReadingOrder(bool forward)
+void ReportGrid::step(CellStep step)
 {
     const QModelIndex current = currentIndex();
-    if (!current.isValid())
+    const QModelIndex target = towards(step);
+    const auto stay = [&] {
+        // The candidates announced may have switched the frozen columns: back to the cell that stays current.
+        if (current.isValid())
+            emit cellChanging(current.column(), current.row());
+        refuseKey();
+    };
+    if (!target.isValid() || target == current) {
+        stay();
+        return;
+    }
+    if (QWidget *editor = openEditor()) {
+        commitData(editor);
+        const bool refused = m_delegate->lastCommitRefused();
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (refused) { // the cell stays current, for the figure to be typed again
+            if (current.isValid())
+                emit cellChanging(current.column(), current.row());
+            return;
+        }
+    }
+    setCurrentIndex(target);
+}
+
+bool ReportGrid::landsOn(int column, int row)
+{
+    if (m_cells->mergeAt(column, row).topLeft() != QPoint(column, row))
+        return false;
+    emit cellChanging(column, row);
+    return m_cells->takesTyping(column, row);
+}
+
+QModelIndex ReportGrid::towards(CellStep step)
+{
+    const QModelIndex current = currentIndex();
+    const int columns = m_cells->columnCount();
+    const int firstRow = m_cells->fixedRows();
+    const int rows = m_cells->rowCount() - firstRow; // the rows below the frozen ones
+    if (columns <= 0 || rows <= 0)
         return {};
-    const QRect here = m_cells->mergeAt(current.column(), current.row());
-    int column = forward ? here.right() + 1 : here.left() - 1;
-    int row = current.row();
-    while (row >= m_cells->fixedRows() && row < m_cells->rowCount()) {
-        if (column >= m_cells->columnCount()) {
-            column = m_cells->fixedColumns();
-            ++row;
-            continue;
+    const int column = current.isValid() ? current.column() : columns - 1;
+    const int row = current.isValid() ? current.row() : m_cells->rowCount() - 1;
+    const QRect here = current.isValid() ? m_cells->mergeAt(column, row) : QRect(column, row, 1, 1);
+    switch (step) {
+    case CellStep::Next:
+    case CellStep::Previous: {
+        // Cells in reading order, counted from the first below the frozen rows; round the grid once at most.
+        const int count = columns * rows;
+        const int start = (std::clamp(row, firstRow, m_cells->rowCount() - 1) - firstRow) * columns + column;
+        const int by = step == CellStep::Next ? 1 : -1;
+        for (int k = 1; k <= count; ++k) {
+            const int at = ((start + by * k) % count + count) % count;
+            if (landsOn(at % columns, firstRow + at / columns))
+                return m_cells->index(firstRow + at / columns, at % columns);
         }
-        if (column < 0) {
-            column = m_cells->columnCount() - 1;
-            --row;
-            continue;
-        }
-        const QRect merge = m_cells->mergeAt(column, row);
-        if (!forward && merge.top() == row && merge.left() < column) {
-            column = merge.left(); // back onto the merge's own cell
-            continue;
-        }
-        if (merge.topLeft() == QPoint(column, row)) {
-            emit cellChanging(column, row);
-            if (!m_cells->isFixed(column, row))
-                return m_cells->index(row, column);
-        }
-        column = forward ? merge.right() + 1 : merge.left() - 1;
+        return {};
+    }
+    case CellStep::Left:
+        for (int c = here.left() - 1; c >= 0; --c)
+            if (landsOn(c, row))
+                return m_cells->index(row, c);
+        return {};
+    case CellStep::Right:
+        for (int c = here.right() + 1; c < columns; ++c)
+            if (landsOn(c, row))
+                return m_cells->index(row, c);
+        return {};
+    case CellStep::Up:
+        for (int r = here.top() - 1; r >= firstRow; --r)
+            if (landsOn(column, r))
+                return m_cells->index(r, column);
+        return {};
+    case CellStep::Down:
+        for (int r = here.bottom() + 1; r < m_cells->rowCount(); ++r)
+            if (landsOn(column, r))
+                return m_cells->index(r, column);
+        return {};
     }
     return {};
+}
+
+void ReportGrid::refuseKey()
+{
+    QApplication::beep();
+    emit keyRefused();
 }
 
 bool ReportGrid::rowSizing() const
@@ -382,42 +433,50 @@ int ReportGrid::rowBorderAt(const QTableView &view, int y)
     return -1;
 }
 
+bool ReportGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    m_delegate->setNextOpensByTyping(trigger == AnyKeyPressed);
+    return QTableView::edit(index, trigger, event);
+}
+
 void ReportGrid::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
-        moveToNextCell();
+    if (state() == EditingState) {
+        QTableView::keyPressEvent(event);
         return;
     }
-    if (event->key() == Qt::Key_Delete && state() != EditingState) {
+    if (const std::optional<CellStep> move = ReportGridDelegate::stepOf(*event)) {
+        step(*move);
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    const bool typable = current.isValid() && m_cells->takesTyping(current.column(), current.row());
+    if (event->key() == Qt::Key_Delete) {
         // Clears the current cell as a user edit, so that the table recomputes.
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && !m_cells->isFixed(current.column(), current.row())
-            && m_cells->cellEditor(current.column(), current.row()).editable)
+        if (typable)
             m_cells->userEdit(current.column(), current.row(), QString());
+        else
+            refuseKey();
+        return;
+    }
+    // A figure typed onto a cell that takes none would be lost, or would search the grid for a cell beginning with
+    // it: it is refused.
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint()
+                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if ((typed || event->key() == Qt::Key_F2) && !typable) {
+        refuseKey();
         return;
     }
     QTableView::keyPressEvent(event);
 }
 
-void ReportGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
-{
-    // Tab in an open editor commits it and asks for the next cell. Where Tab does not move between cells, the
-    // focus goes on as it does from the grid itself: left in the grid, the next keys would open the same cell
-    // again and replace what was just typed.
-    const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-    if (!tab || tabKeyNavigation()) {
-        QTableView::closeEditor(editor, hint);
-        return;
-    }
-    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
-}
-
 QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    // Tab and Shift+Tab, also out of an open editor.
+    // Without a current cell (the view asks when it first takes the focus) none is chosen.
     if (action == MoveNext || action == MovePrevious)
-        return tabKeyNavigation() ? stepInReadingOrder(action == MoveNext) : QModelIndex();
+        return currentIndex().isValid() ? towards(action == MoveNext ? CellStep::Next : CellStep::Previous)
+                                        : QModelIndex();
     const QModelIndex current = currentIndex();
     if (current.isValid()) {
         const QRect here = m_cells->mergeAt(current.column(), current.row());
@@ -506,7 +565,13 @@ void ReportGrid::currentChanged(const QModelIndex &current, const QModelIndex &p
 
 void ReportGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
 {
+    const int length = verticalHeader()->length();
     QTableView::scrollTo(index, hint);
+    if (verticalHeader()->length() != length) {
+        // Rows that came into view grew to their texts, moving the cell: the scroll range and the scroll follow.
+        updateGeometries();
+        QTableView::scrollTo(index, hint);
+    }
     if (!index.isValid() || m_cells->isFixed(index.column(), index.row()))
         return;
     // Bring the cell out from under the frozen panes.

@@ -1,21 +1,23 @@
 #pragma once
 
 #include "core/entry/GridOptions.h"
+#include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPaneHost.h"
 
 #include <QTableView>
 
 #include <vector>
 
-class ReportGridDelegate;
 class ReportGridModel;
 class ReportGridPane;
 
 // The grid of a report table: a table view over a ReportGridModel of cell texts. Frozen rows and columns are drawn
 // inside the table like headers and stay in view when it scrolls; merged cells span; each cell opens the editor its
-// model chooses and writes into the cell at every keystroke; Enter moves on to the next cell. The user drags column
-// borders in the frozen rows, or in the cells of a grid that has none, and row borders anywhere, frozen parts
-// included, while the grid's row sizing allows it.
+// model chooses and writes into the cell at every keystroke. The keys move as in a spreadsheet, and only onto cells
+// that take typing: Tab and Enter to the next one in reading order (from the last on to the first), Shift+Tab to
+// the previous one, the arrows to the nearest one that way, out of an editor opened by typing onto its cell too; a
+// key that can go nowhere beeps. The user drags column borders in the frozen rows, or in the cells of a grid that
+// has none, and row borders anywhere, frozen parts included, while the grid's row sizing allows it.
 class ReportGrid : public QTableView, private ReportGridPaneHost
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     explicit ReportGrid(ReportGridModel &cells, QWidget *parent = nullptr);
 
     ReportGridModel &cells() const override { return *m_cells; }
+    using QTableView::edit; // opens the current cell's editor as F2 does
 
     // Hands the text of an open editor to its cell and closes the editor; nothing when no editor is open.
     void commitOpenEditor();
@@ -33,12 +36,9 @@ public:
     int currentColumn() const;
     int currentRow() const;
     void selectCell(int column, int row) override;
-    // The next cell to the right that can be selected, wrapping to the next row; stays at the last one.
-    void moveToNextCell();
-    // Tab and Shift+Tab move the current cell to the next and the previous cell, as Enter does; off, they take the
-    // keyboard focus on to the window's next or previous control, out of an open editor too, and the current cell
-    // stays where it is.
-    void setTabMovesBetweenCells(bool on) { setTabKeyNavigation(on); }
+    // Moves the current cell as a key does, committing an open editor first. Where no cell lies that way, or the
+    // editor's text is refused, the current cell stays, the key is refused, and an editor left open stays open.
+    void step(CellStep step);
 
     // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row, as the
     // rule says, by the current cell where it says so (no current cell counts as one that cannot be typed into).
@@ -74,9 +74,11 @@ signals:
     // handler can unfreeze it so that the move lands there.
     void cellChanging(int column, int row);
     void currentCellChanged(int column, int row);
+    // A key went nowhere or was refused; the grid has beeped.
+    void keyRefused();
 
 protected:
-    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -94,10 +96,13 @@ private:
     void paneCellClicked(int column, int row) override { emit cellClicked(column, row); }
     bool rowBorderUnder(const QTableView &view, int y) const override;
 
-    // The cell a move in reading order lands on, forward or back; forward it wraps to the first unfrozen column of
-    // the next row. Each candidate is announced first; frozen cells and the inner cells of merges are passed over.
-    // Invalid at either end.
-    QModelIndex stepInReadingOrder(bool forward);
+    // The cell a step from the current cell lands on, or invalid: the next or the previous cell that takes typing in
+    // reading order, over the end of a row onto the next one and from the grid's last such cell on to its first; or
+    // the nearest such cell left, right, above or below. Each candidate is announced first.
+    QModelIndex towards(CellStep step);
+    // Announces the cell (the first of a merge) and tells whether it takes typing then.
+    bool landsOn(int column, int row);
+    void refuseKey();
     void applyMerges();
     void applyColumnWidth(int column, int width);
     void applyRowHeight(int height);

@@ -46,8 +46,10 @@ const QString moneyPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,%1}(?:\.[0-9
                                  .arg(Currency::typedWholeDigits)
                                  .arg(Currency::typedDecimals);
 const QString anyAmountPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*)*(?:\.[0-9]*)?)");
-const QString countPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*){0,%1})").arg(Currency::typedWholeDigits);
-const QString anyCountPattern = QStringLiteral(R"([-+]?[0-9,]*)");
+// A count takes a decimal point as an amount does, so that a figure with decimals reaches the commit, which refuses
+// it saying why: dropping the point would turn 3.5 into 35.
+const QString countPattern = moneyPattern;
+const QString anyCountPattern = QStringLiteral(R"([-+]?,*(?:[0-9],*)*(?:\.[0-9]{0,%1})?)").arg(Currency::typedDecimals);
 
 // Tells a text refused only for having more digits than a cell takes from one refused for what it is.
 class AmountValidator : public QRegularExpressionValidator
@@ -169,10 +171,7 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     case edComboList: {
         auto *combo = new QComboBox(parent);
         combo->addItems(choice.items);
-        connect(combo, &QComboBox::activated, combo, [cells, combo, column, row](int item) {
-            combo->setProperty(pickedProperty, true);
-            cells->userEdit(column, row, combo->itemText(item));
-        });
+        connect(combo, &QComboBox::activated, combo, [this, combo](int item) { pick(combo, item); });
         editor = combo;
         break;
     }
@@ -218,7 +217,17 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         break;
     }
     }
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        // A key the editor does not take is heard; one refused for its digits is told besides.
+        auto *self = const_cast<ReportGridDelegate *>(this);
+        connect(line, &QLineEdit::inputRejected, self, [self, line] {
+            const auto *amount = dynamic_cast<const AmountValidator *>(line->validator());
+            if (!amount || !amount->refusedForDigits())
+                emit self->keyRefused();
+        });
+    }
     editor->setFont(cellFont(cells->cellStyle(column, row)));
+    m_openedByTyping = m_nextOpensByTyping;
     m_editor = editor;
     m_editorIndex = index;
     m_editorStartText = cells->cellText(column, row);
@@ -245,12 +254,15 @@ void ReportGridDelegate::setEditorData(QWidget *editor, const QModelIndex &index
 
 void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    auto *self = const_cast<ReportGridDelegate *>(this);
+    m_commitRefused = false;
     if (auto *date = qobject_cast<DateCellEditor *>(editor)) {
         // A text that reads as no date is refused, saying why: the cell keeps what it held.
         if (const std::optional<QString> text = date->cellText()) {
             model->setData(index, *text);
         } else {
-            QApplication::beep();
+            m_commitRefused = true;
+            emit self->keyRefused();
             tellLater(Dates::whyNoDate(date->text()));
         }
     } else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
@@ -261,7 +273,8 @@ void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
         if (refusal.isEmpty()) {
             model->setData(index, edit->text());
         } else {
-            QApplication::beep();
+            m_commitRefused = true;
+            emit self->keyRefused();
             restoreStartText();
             tellLater(refusal);
         }
@@ -271,24 +284,110 @@ void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
     }
 }
 
+std::optional<CellStep> ReportGridDelegate::stepOf(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (plain || modifiers == Qt::ShiftModifier))
+        return key.key() == Qt::Key_Tab && plain ? CellStep::Next : CellStep::Previous;
+    if (!plain)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return CellStep::Next;
+    case Qt::Key_Left:
+        return CellStep::Left;
+    case Qt::Key_Right:
+        return CellStep::Right;
+    case Qt::Key_Up:
+        return CellStep::Up;
+    case Qt::Key_Down:
+        return CellStep::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    auto *editor = qobject_cast<QWidget *>(object);
+    if (!editor || editor != m_editor)
+        return QStyledItemDelegate::eventFilter(object, event);
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_openedByTyping = false; // clicked into: the arrows are the caret's from now on
     if (event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
-    auto *editor = qobject_cast<QWidget *>(object);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (editor && editor == m_editor && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        emit commitData(editor);
-        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-        emit enterPressed();
-        return true;
-    }
-    if (editor && editor == m_editor && key->key() == Qt::Key_Escape) {
+    if (key->key() == Qt::Key_Escape) {
         restoreStartText();
         emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         return true;
     }
+    if (const std::optional<CellStep> step = stepOf(*key)) {
+        const bool arrow = *step != CellStep::Next && *step != CellStep::Previous;
+        if (!arrow || m_openedByTyping) {
+            emit stepRequested(*step);
+            return true;
+        }
+        return editKey(editor, *step);
+    }
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    const QString typed = key->text();
+    if (combo && !typed.isEmpty() && typed.at(0).isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        // A key picks the next item that begins with it; one that begins none is refused.
+        for (int k = 1; k <= combo->count(); ++k) {
+            const int item = (combo->currentIndex() + k) % combo->count();
+            if (combo->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
+                combo->setCurrentIndex(item);
+                pick(combo, item);
+                return true;
+            }
+        }
+        emit keyRefused();
+        return true;
+    }
     return QStyledItemDelegate::eventFilter(object, event);
+}
+
+bool ReportGridDelegate::editKey(QWidget *editor, CellStep step)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        // Up and Down pick the item before or after, as the list does; Left and Right go nowhere.
+        const int item = combo->currentIndex() + (step == CellStep::Up ? -1 : 1);
+        if ((step == CellStep::Up || step == CellStep::Down) && item >= 0 && item < combo->count()) {
+            combo->setCurrentIndex(item);
+            pick(combo, item);
+        } else {
+            emit keyRefused();
+        }
+        return true;
+    }
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return false;
+    const int caret = edit->cursorPosition();
+    const int end = int(edit->text().size());
+    const bool selected = edit->hasSelectedText();
+    const bool back = step == CellStep::Left || step == CellStep::Up;
+    if (back ? caret == 0 && !selected : caret == end && !selected) {
+        emit keyRefused(); // the caret is where the key would take it
+        return true;
+    }
+    if (step == CellStep::Up || step == CellStep::Down) {
+        // One line: up to its start, down to its end.
+        edit->setCursorPosition(back ? 0 : end);
+        return true;
+    }
+    return false; // the line edit moves its caret
+}
+
+void ReportGridDelegate::pick(QComboBox *combo, int item) const
+{
+    combo->setProperty(pickedProperty, true);
+    if (ReportGridModel *cells = cellsOf(m_editorIndex))
+        cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), combo->itemText(item));
 }
 
 void ReportGridDelegate::restoreStartText() const

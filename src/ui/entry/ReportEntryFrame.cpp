@@ -101,7 +101,6 @@ ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) :
         g->setRowSizing(options.rowSizing);
         g->setRowsGrowWithText(options.rowsGrowWithText);
         g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
-        g->setTabMovesBetweenCells(options.tabMovesBetweenCells);
         const ListTableDescription *list = m_tables->routines(tab).listDescription();
         if (list && list->freezesProjectColumns)
             connectFrozenColumnSwitch(g);

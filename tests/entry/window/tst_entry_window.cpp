@@ -659,21 +659,6 @@ private slots:
         w.amountsShowWhole();
     }
 
-    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
-    // cell, elsewhere the keyboard focus leaves the grid, so the next keys never replace it. 保存 stores it.
-    void tabKeepsTheFigureTyped_data()
-    {
-        QTest::addColumn<int>("tab");
-        for (int tab = 0; tab < 11; ++tab)
-            QTest::addRow("表%d", tab + 1) << tab;
-    }
-    void tabKeepsTheFigureTyped()
-    {
-        QFETCH(int, tab);
-        EntryWindow w;
-        w.keepsTheFigureTypedBeforeTab(tab);
-    }
-
     // Before any cell is selected: row sizing on every grid but 表八's and 表九's; rows growing with long texts on
     // 表一 to 表五, 表十 and 表十一; both scroll bars always on 表三.
     void gridOptions()

@@ -400,21 +400,6 @@ private slots:
         }
     }
 
-    // An amount typed before Tab or Shift+Tab stays in its cell in every grid: on 表四 the keys move on to the next
-    // cell, elsewhere the keyboard focus leaves the grid. 保存 stores it.
-    void tabKeepsTheFigureTyped_data()
-    {
-        QTest::addColumn<int>("tab");
-        for (int tab = 0; tab < 9; ++tab)
-            QTest::addRow("表%d", tab + 1) << tab;
-    }
-    void tabKeepsTheFigureTyped()
-    {
-        QFETCH(int, tab);
-        LegacyWindow w(false, QStringLiteral("2010"));
-        w.keepsTheFigureTypedBeforeTab(tab);
-    }
-
     // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12 hides the column.
     void columnWidths()
     {

@@ -193,8 +193,8 @@ private slots:
         QCOMPARE(w.window->grid(5)->cells().fixedColumns(), results);
     }
 
-    // Enter moves on from 项目名称 into the next column and freezes three columns; so does Tab on 表四, where Tab
-    // moves between cells and Shift+Tab back into 项目名称 unfreezes them. Tab on 表三 leaves the current cell.
+    // Enter moves on from 项目名称 into the next column and freezes three columns, and so does Tab; Shift+Tab back
+    // into 项目名称 unfreezes them.
     void frozenColumnsFollowEnterAndTab()
     {
         RowWindow w;
@@ -205,12 +205,12 @@ private slots:
         QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
         QCOMPARE(w.cells().fixedColumns(), 3);
         QTest::keyClick(expert, Qt::Key_Tab);
-        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
-        // Enter at the end of a line goes on to the first column right of the frozen ones.
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(4, 3));
+        // Enter at the end of a line goes on to the next line's 项目号, which it unfreezes.
         expert->selectCell(w.cells().columnCount() - 1, 3);
         QTest::keyClick(expert, Qt::Key_Return);
-        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 4));
-        QCOMPARE(w.cells().fixedColumns(), 3);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(1, 4));
+        QCOMPARE(w.cells().fixedColumns(), 1);
 
         ReportGrid *software = w.window->grid(3);
         QTabBar *bar = w.window->findChild<QTabWidget *>("pgReport")->tabBar();

@@ -39,10 +39,7 @@ ListTableDescription TableDescriptions::programmeCosts(ReportTableId id, const R
                                            : traits.daysColumns       ? QStringLiteral("N")
                                                                       : QString()},
         .freezesProjectColumns = true,
-        // Captions wider than the columns left at the grid's default wrap in their rows; Tab moves between the
-        // cells of 表四 only, as it always has.
-        .grid = {.rowSizing = RowSizing::On,
-                 .rowsGrowWithText = true,
-                 .tabMovesBetweenCells = id == ReportTableId::SoftwareProgramme},
+        // Captions wider than the columns left at the grid's default wrap in their rows.
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true},
     };
 }

@@ -30,7 +30,6 @@ ListTableDescription oldProgrammeCosts(ReportTableId id)
         .fixedColumns = 3,
         .totalsDrawnComputed = {5, 8, 9},
         .freezesProjectColumns = true,
-        .grid = {.tabMovesBetweenCells = software},
     };
 }
 
@@ -63,6 +62,6 @@ ListTableDescription TableDescriptions::programmeCosts2010(ReportTableId id, con
         .countsReadWithLineTotals = true,
         .freezesProjectColumns = true,
         // Captions wider than the columns left at the grid's default wrap in their rows.
-        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true, .tabMovesBetweenCells = software},
+        .grid = {.rowSizing = RowSizing::On, .rowsGrowWithText = true},
     };
 }
