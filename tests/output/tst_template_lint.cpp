@@ -1,7 +1,8 @@
 // The report template descriptions against the fills that write into them: sheet counts, every written cell
 // free of captions and the top-left cell of any merge it lies in, every list frame ending with its total row
 // and the spare rows that the fill deletes, nothing below a list, list headings and project types wrapped or
-// shrunk to their columns, and page header and footer on every sheet.
+// shrunk to their columns, every written figure shrunk to its cell, every sheet's columns within its paper's
+// width, and page header and footer on every sheet.
 // The line captions and 行次 of the sheets of one-record tables are those of the entry table each prints. The
 // checks read the descriptions the generator builds the templates from; no office is started.
 #include "DescriptionError.h"
@@ -34,6 +35,9 @@ struct DescribedSheet
     QList<std::pair<Range, QString>> merges;
     QList<Range> borders;
     QList<Range> fitted; // wrapped or shrunk to fit
+    QList<Range> shrunk; // shrunk to fit
+    double width = 0;    // of all its columns, in millimetres
+    bool landscape = false;
     int lastRow = 0; // the lowest row any directive touches
     bool header = false;
     bool footer = false;
@@ -68,6 +72,10 @@ QList<DescribedSheet> describedSheets(const QString &description)
             sheet.header = true;
         } else if (what == QLatin1String("footer")) {
             sheet.footer = true;
+        } else if (what == QLatin1String("width")) {
+            sheet.width += d.words.value(2).toDouble();
+        } else if (what == QLatin1String("landscape")) {
+            sheet.landscape = true;
         } else if (what == QLatin1String("height")) {
             sheet.lastRow = std::max(sheet.lastRow, d.words.value(1).toInt());
         } else if (cellDirectives.contains(what) || rangeDirectives.contains(what)) {
@@ -83,6 +91,8 @@ QList<DescribedSheet> describedSheets(const QString &description)
                 sheet.borders << *range;
             else if (what == QLatin1String("wrap") || what == QLatin1String("shrink"))
                 sheet.fitted << *range;
+            if (what == QLatin1String("shrink"))
+                sheet.shrunk << *range;
         }
     }
     return sheets;
@@ -91,6 +101,19 @@ QList<DescribedSheet> describedSheets(const QString &description)
 QString cellName(int row, int column)
 {
     return QChar(u'A' + column - 1) + QString::number(row);
+}
+
+// The width an A4 page prints on within the office's page margins of 20 mm.
+double printedWidth(bool landscape)
+{
+    return (landscape ? 297.0 : 210.0) - 2 * 20.0;
+}
+
+// The forms whose figures may be as wide as the largest sum a year holds, "-92,233,720,368,547.00".
+bool isFigure(ValueForm form)
+{
+    using enum ValueForm;
+    return form == CellMoney || form == CellCount || form == CellMoneyZero || form == CellInt;
 }
 
 // The problems of one template against the fills of its years.
@@ -103,9 +126,15 @@ public:
     {
         if (m_sheets.size() != sheetCount)
             m_problems << QStringLiteral("%1 sheets, not %2").arg(m_sheets.size()).arg(sheetCount);
-        for (qsizetype i = 0; i < m_sheets.size(); ++i)
+        for (qsizetype i = 0; i < m_sheets.size(); ++i) {
             if (!m_sheets[i].header || !m_sheets[i].footer)
                 m_problems << QStringLiteral("sheet %1: page header or footer not set").arg(i + 1);
+            if (m_sheets[i].width > printedWidth(m_sheets[i].landscape))
+                m_problems << QStringLiteral("sheet %1: its columns are %2 mm wide, its page prints %3 mm")
+                                  .arg(i + 1)
+                                  .arg(m_sheets[i].width)
+                                  .arg(printedWidth(m_sheets[i].landscape));
+        }
     }
 
     void check(const SheetFill &fill)
@@ -118,6 +147,8 @@ public:
             for (const FixedCell &cell : fixed->cells) {
                 const auto position = CellAddress::parse(cell.cell);
                 written(fixed->sheet, position->first, position->second);
+                if (isFigure(cell.form))
+                    shrunk(fixed->sheet, position->first, position->second);
             }
         } else if (const auto *cover = std::get_if<CoverSheet>(&fill)) {
             for (const auto &[row, column] : {CoverSheet::unitAndYear, CoverSheet::closingDate, CoverSheet::unitMaster,
@@ -164,6 +195,15 @@ private:
                 m_problems << QStringLiteral("sheet %1: written cell %2 lies inside the merge %3").arg(n).arg(name, text);
     }
 
+    // A figure, however large, shows whole in its cell: drawn smaller where it is wider.
+    void shrunk(int n, int row, int column)
+    {
+        const DescribedSheet *described = sheet(n);
+        if (described && std::none_of(described->shrunk.cbegin(), described->shrunk.cend(),
+                                      [&](const Range &r) { return r.contains(row, column); }))
+            m_problems << QStringLiteral("sheet %1: the figure in %2 is not shrunk to fit").arg(n).arg(cellName(row, column));
+    }
+
     void checkList(const ListSheet &list)
     {
         const DescribedSheet *described = sheet(list.sheet);
@@ -176,8 +216,11 @@ private:
         int lastColumn = 0;
         for (const ListColumn &column : list.columns) {
             lastColumn = std::max(lastColumn, column.column);
-            for (int row = totalRow; row <= lastRow; ++row)
+            for (int row = totalRow; row <= lastRow; ++row) {
                 written(list.sheet, row, column.column);
+                if (isFigure(column.form))
+                    shrunk(list.sheet, row, column.column);
+            }
         }
         // A pick-list value, however long, and every heading show whole within their columns.
         const auto fits = [&](int row, int column) {
@@ -402,13 +445,19 @@ void TestTemplateLint::brokenDescriptionIsCaught()
     // 表三's project type left to run over its column, and its last heading unwrapped.
     edit(QStringLiteral("lists2015.txt"), QStringLiteral("shrink D6:D8\n"), QString());
     edit(QStringLiteral("lists2015.txt"), QStringLiteral("wrap A4:J5\n"), QStringLiteral("wrap A4:I5\n"));
+    // 表四's second sheet past its paper's width, and 表三's wages drawn at full size whatever their width.
+    edit(QStringLiteral("lists2015.txt"), QStringLiteral("width J 28\n"), QStringLiteral("width J 30\n"));
+    edit(QStringLiteral("lists2015.txt"), QStringLiteral("shrink C6:C7\n"), QString());
 
     const QStringList problems = lint(copy.path(), lintedTemplates()[4]);
-    QCOMPARE(problems, (QStringList{QStringLiteral("sheet 2: written cell C5 lies inside the merge B5:C5"),
+    QCOMPARE(problems, (QStringList{QStringLiteral("sheet 6: its columns are 258 mm wide, its page prints 257 mm"),
+                                    QStringLiteral("sheet 2: written cell C5 lies inside the merge B5:C5"),
                                     QStringLiteral("sheet 3: the project type in D7 is neither wrapped nor shrunk"),
                                     QStringLiteral("sheet 3: the project type in D8 is neither wrapped nor shrunk"),
                                     QStringLiteral("sheet 3: the heading “专家国别” in J4 is neither wrapped nor shrunk"),
-                                    QStringLiteral("sheet 3: no list frame over columns A to J ending at row 8")}));
+                                    QStringLiteral("sheet 3: no list frame over columns A to J ending at row 8"),
+                                    QStringLiteral("sheet 4: the figure in C6 is not shrunk to fit"),
+                                    QStringLiteral("sheet 4: the figure in C7 is not shrunk to fit")}));
 }
 
 void TestTemplateLint::linesAreCaptionedAsInTheEntryTable_data()
