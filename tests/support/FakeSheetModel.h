@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/SheetArea.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -27,6 +29,9 @@ public:
     // The template row standing at a row, 0 for an inserted one.
     int templateRow(int sheet, int row) const;
     bool isFitted(int sheet, int row) const;
+    // The written cells of a sheet as a workbook read back holds them, and the highest sheet changed.
+    SheetArea area(int sheet) const;
+    int lastSheet() const { return m_sheets.isEmpty() ? 0 : m_sheets.lastKey(); }
 
 private:
     struct Row
