@@ -17,14 +17,7 @@ Spreadsheet::SavedSheet sheet(const QString &name, const QMap<QString, QVariant>
         const auto [row, column] = *CellAddress::parse(it.key());
         while (rows.size() < row)
             rows.append(QList<SheetCell>(30));
-        SheetCell &cell = rows[row - 1][column - 1];
-        if (it.value().typeId() == QMetaType::Double) {
-            cell.kind = SheetCell::Kind::Number;
-            cell.number = it.value().toDouble();
-        } else {
-            cell.kind = SheetCell::Kind::Text;
-            cell.text = it.value().toString();
-        }
+        rows[row - 1][column - 1] = sheetCellOf(it.value());
     }
     return {name, SheetArea(1, 1, rows)};
 }

@@ -100,16 +100,8 @@ SheetArea FakeSheetModel::area(int sheet) const
     QList<QList<SheetCell>> rows;
     for (const Row &row : found->rows) {
         QList<SheetCell> cells(columns);
-        for (auto it = row.cells.cbegin(); it != row.cells.cend(); ++it) {
-            SheetCell &cell = cells[it.key() - 1];
-            if (it.value().typeId() == QMetaType::Double) {
-                cell.kind = SheetCell::Kind::Number;
-                cell.number = it.value().toDouble();
-            } else {
-                cell.kind = SheetCell::Kind::Text;
-                cell.text = it.value().toString();
-            }
-        }
+        for (auto it = row.cells.cbegin(); it != row.cells.cend(); ++it)
+            cells[it.key() - 1] = sheetCellOf(it.value());
         rows.append(cells);
     }
     return SheetArea(1, 1, std::move(rows));

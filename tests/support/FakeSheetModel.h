@@ -7,6 +7,20 @@
 #include <QString>
 #include <QVariant>
 
+// A cell read back as a written value stands: a double as a number, anything else as its text.
+inline SheetCell sheetCellOf(const QVariant &value)
+{
+    SheetCell cell;
+    if (value.typeId() == QMetaType::Double) {
+        cell.kind = SheetCell::Kind::Number;
+        cell.number = value.toDouble();
+    } else {
+        cell.kind = SheetCell::Kind::Text;
+        cell.text = value.toString();
+    }
+    return cell;
+}
+
 // What the fake spreadsheet's workbook holds after the calls made on it: per sheet its rows in their order,
 // each row knowing the template row it was (0 for an inserted row), its written cells and whether it was
 // fitted. A sheet never activated or changed stands as the template has it. Rows beyond those touched are
