@@ -142,45 +142,48 @@ void TestOfficeFailures::officeThatStopsAnswering_data()
 {
     QTest::addColumn<bool>("onItsPipe");
     QTest::addColumn<QString>("told");
-    // Stopped as soon as it listens, the office may have answered the connection or not: the start or its first
-    // call waits in vain.
-    QTest::newRow("stopped once its pipe is open") << true
-                                                   << QStringLiteral("^无法启动电子表格程序：(程序|电子表格程序)在 2 秒内没有响应");
-    QTest::newRow("stopped once connected") << false
-                                            << QStringLiteral("^无法打开模板文件“[^”]+”：电子表格程序在 2 秒内没有响应，已被结束。$");
+    QTest::newRow("takes the connection, never answers")
+        << true << QStringLiteral("无法启动电子表格程序：程序在 2 秒内没有响应。");
+    QTest::newRow("stopped once connected")
+        << false << QStringLiteral("无法打开模板文件“%1”：电子表格程序在 2 秒内没有响应，已被结束。");
 }
 
-// SIGSTOP as an office that hangs: after the (here shortened) wait the office is ended and the export refused as
-// one that got no answer, never with what the broken connection told.
+// An office that hangs: one that takes the connection on its pipe and never answers (a stand-in for the office), the
+// real one stopped with SIGSTOP once it answered. After the (here shortened) wait the office is ended and the
+// export refused as one that got no answer, never with what the broken connection told.
 void TestOfficeFailures::officeThatStopsAnswering()
 {
     QFETCH(bool, onItsPipe);
     QFETCH(QString, told);
     OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
     QTemporaryDir out;
-    OfficeProcess::setStartTimeout(2s);
     OfficeProcess::setCallTimeout(2s);
     WatchedStarts starts;
     if (onItsPipe) {
-        // The office's own start, and its whole process group stopped as soon as its pipe is there.
-        const QString wrapper = out.filePath(QStringLiteral("stopping-office"));
-        writeFile(wrapper, QStringLiteral("#!/bin/sh\n"
-                                          "for a in \"$@\"; do case \"$a\" in --accept=pipe,name=*) name=${a#--accept=pipe,name=}; name=${name%%;*};; esac; done\n"
-                                          "\"%1\" \"$@\" &\n"
-                                          "while [ ! -S \"/tmp/OSL_PIPE_$(id -u)_$name\" ]; do sleep 0.01; done\n"
-                                          "kill -STOP 0\n"
-                                          "wait\n")
-                               .arg(QStringLiteral(QZ_OFFICE_PROGRAM_DIR "/soffice"))
-                               .toUtf8());
-        QFile(wrapper).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        OfficeProcess::setProgram(wrapper);
+        OfficeProcess::setStartTimeout(2s);
+        const QString standIn = out.filePath(QStringLiteral("silent-office"));
+        writeFile(standIn, "#!/usr/bin/env python3\n"
+                           "import os, socket, sys, time\n"
+                           "name = [a.split('name=', 1)[1].split(';')[0] for a in sys.argv if a.startswith('--accept=pipe,')][0]\n"
+                           "path = '/tmp/OSL_PIPE_%d_%s' % (os.getuid(), name)\n"
+                           "s = socket.socket(socket.AF_UNIX)\n"
+                           "s.bind(path)\n"
+                           "s.listen(1)\n"
+                           "c, _ = s.accept()\n"
+                           "os.unlink(path)\n"
+                           "time.sleep(600)\n");
+        QFile(standIn).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        OfficeProcess::setProgram(standIn);
     } else {
         starts.afterStart = [](OfficeProcess &office) { ::kill(-office.processGroup(), SIGSTOP); };
     }
     const QString target = out.filePath(QStringLiteral("输出.xls"));
     const QString text = refusal(f, target);
-    QVERIFY2(QRegularExpression(told).match(text).hasMatch(), qPrintable(text));
-    verifyChinese(text, {ProgramFolder::dataFile(QStringLiteral("NModel2015.xlt"))});
+    // The stand-in leaves its pipe behind when it is killed before it took the connection.
+    const QDir pipes(QStringLiteral("/tmp"));
+    for (const QString &pipe : pipes.entryList({QStringLiteral("OSL_PIPE_%1_qz_office_%2_*").arg(::getuid()).arg(::getpid())}, QDir::System))
+        QFile::remove(pipes.filePath(pipe));
+    QCOMPARE(text, told.arg(ProgramFolder::dataFile(QStringLiteral("NModel2015.xlt"))));
     QCOMPARE(readFile(target), kEarlier);
 }
 
