@@ -231,6 +231,7 @@ public:
         return m_sheet.readWorksheet(path, sheetName);
     }
     SheetArea readWorksheet(const QString &path, int sheet) override { return m_sheet.readWorksheet(path, sheet); }
+    QList<SavedSheet> readSavedWorkbook(const QString &path) override { return m_sheet.readSavedWorkbook(path); }
 
 private:
     UnoSpreadsheet m_sheet;

@@ -4,6 +4,7 @@
 #include "DescriptionError.h"
 #include "TemplateDescription.h"
 #include "core/output/CellAddress.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/SpreadsheetError.h"
 #include "platform/uno/OfficeProcess.h"
@@ -124,7 +125,9 @@ void build(const std::shared_ptr<OfficeProcess> &office, const QString &descript
     UnoSheetDesigner designer(sheet);
     sheet.newWorkbook();
     applyFile(sheet, designer, description);
-    WorkbookSave::save(sheet, output.filePath(QFileInfo(description).completeBaseName()));
+    // The designer's writes are checked by the template lint, not against a record.
+    RecordingSpreadsheet unrecorded(sheet);
+    WorkbookSave::save(unrecorded, output.filePath(QFileInfo(description).completeBaseName()));
     sheet.close();
 }
 

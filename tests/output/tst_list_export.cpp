@@ -345,6 +345,7 @@ public:
         return m_inner.readWorksheet(path, sheetName);
     }
     SheetArea readWorksheet(const QString &path, int sheet) override { return m_inner.readWorksheet(path, sheet); }
+    QList<SavedSheet> readSavedWorkbook(const QString &path) override { return m_inner.readSavedWorkbook(path); }
 
 private:
     Spreadsheet &m_inner;

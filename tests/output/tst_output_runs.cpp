@@ -47,6 +47,8 @@ private slots:
     void exportThatCannotWriteSaysWhy();
     void saveThatRunsOutOfRoomLeavesNothing();
     void officeThatCannotStartEndsWithItsError();
+    void saveWithoutTheFillIsRefused_data();
+    void saveWithoutTheFillIsRefused();
 };
 
 void TestOutputRuns::printsTheTickedItemsSheetAfterSheet()
@@ -348,5 +350,51 @@ void TestOutputRuns::officeThatCannotStartEndsWithItsError()
     QVERIFY(f.calls().isEmpty());
 }
 
+
+void TestOutputRuns::saveWithoutTheFillIsRefused_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("officeFolders");
+    QTest::addColumn<QString>("why");
+    const QString differs = QStringLiteral("电子表格程序保存的工作簿与填写的内容不符（工作表“第1页”的 A3 填写的是“单位：测试单位”，"
+                                           "保存的是空白(，共 \\d+ 处不符)?）");
+    const QString folders = QStringLiteral("电子表格程序无法在文件夹“/x/tmp”中写入临时文件：磁盘已满");
+    QTest::newRow("export") << false << QString() << differs;
+    QTest::newRow("export, the office without room for its files") << false << folders << QRegularExpression::escape(folders);
+    QTest::newRow("preview") << true << QString() << differs;
+}
+
+// An application that saved an empty workbook of the template's sheets: the export or preview is refused, saying
+// where the saved workbook falls short (or what kept the office from its files), and the user's file stays as it
+// was, nothing beside it.
+void TestOutputRuns::saveWithoutTheFillIsRefused()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, officeFolders);
+    QFETCH(QString, why);
+    OutputFixture f;
+    f.journal->savesEmpty = true;
+    f.journal->workFolderFailure = officeFolders;
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("输出.xls"));
+    writeFile(target, "the user's earlier workbook");
+    try {
+        if (preview)
+            PrintRun::run(f.database, f.traits(), f.values, {0}, PrintRun::Mode::View, target);
+        else
+            ExportRun::run(f.database, f.traits(), f.values, target);
+        QFAIL("the run ended well");
+    } catch (const QzError &e) {
+        const QRegularExpression expected(QStringLiteral("^无法保存文件“%1”：%2。$").arg(QRegularExpression::escape(target), why));
+        QVERIFY2(expected.match(e.text()).hasMatch(), qPrintable(e.text()));
+        if (!officeFolders.isEmpty())
+            QVERIFY2(e.details().startsWith(QStringLiteral("电子表格程序保存的工作簿与填写的内容不符")), qPrintable(e.details()));
+    }
+    QCOMPARE(f.journal->readBacks.size(), 1);
+    QCOMPARE(f.callsOf({QStringLiteral("preview")}), QStringList());
+    QCOMPARE(f.calls().last(), QStringLiteral("quit"));
+    QCOMPARE(readFile(target), QByteArray("the user's earlier workbook"));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("输出.xls")});
+}
 QTEST_GUILESS_MAIN(TestOutputRuns)
 #include "tst_output_runs.moc"

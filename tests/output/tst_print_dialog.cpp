@@ -80,6 +80,7 @@ private slots:
     void exportAsksForTheFile_data();
     void exportAsksForTheFile();
     void exportThatCannotStartTheOfficeShowsWhy();
+    void exportOverAnEarlierFileThatTheOfficeSavedEmptyIsRefused();
     void failedOutputShowsWhyOnceTheOfficeIsGone_data();
     void failedOutputShowsWhyOnceTheOfficeIsGone();
     void legacyDialogShowsWithItsItemTicked_data();
@@ -300,6 +301,22 @@ void TestPrintDialog::exportThatCannotStartTheOfficeShowsWhy()
     UiSeams::instance().queueFileName(QDir(f.home.path()).filePath(QStringLiteral("a.xls")));
     RunCommand([] { ExportReportTables(nullptr); });
     QCOMPARE(f.shown(), QStringList{QStringLiteral("无法启动电子表格程序：测试中拒绝启动。")});
+}
+
+// 输出EXCEL over the user's earlier workbook, the office saving its sheets empty: one box says why, no word of
+// success, and the earlier workbook stays as it was.
+void TestPrintDialog::exportOverAnEarlierFileThatTheOfficeSavedEmptyIsRefused()
+{
+    DialogFixture f;
+    f.journal->savesEmpty = true;
+    const QString target = QDir(f.home.path()).filePath(QStringLiteral("输出.xls"));
+    writeFile(target, "the earlier export");
+    UiSeams::instance().queueFileName(target);
+    RunCommand([] { ExportReportTables(nullptr); });
+    QCOMPARE(f.shown().size(), 1);
+    QVERIFY2(f.shown().first().startsWith(QStringLiteral("无法保存文件“%1”：电子表格程序保存的工作簿与填写的内容不符（").arg(target)),
+             qPrintable(f.shown().first()));
+    QCOMPARE(readFile(target), QByteArray("the earlier export"));
 }
 
 void TestPrintDialog::failedOutputShowsWhyOnceTheOfficeIsGone_data()

@@ -484,7 +484,7 @@ void TestSpreadsheet::aSheetThatCannotBeShownIsToldWhenItsTurnComes()
     sheet->previewSheet(2, QStringLiteral("二"));
     UnoSpreadsheet::setPreviewShower({});
     sheet->quit();
-    QCOMPARE(events, (QStringList{QStringLiteral("一"), QStringLiteral("工作簿中没有第 9 个工作表（共 2 个）。"),
+    QCOMPARE(events, (QStringList{QStringLiteral("一"), QStringLiteral("模板文件“%1”中没有第 9 个工作表（共 2 个）。").arg(m_template),
                                   QStringLiteral("二")}));
 }
 

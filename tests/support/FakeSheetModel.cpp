@@ -1,5 +1,7 @@
 #include "support/FakeSheetModel.h"
 
+#include <algorithm>
+
 void FakeSheetModel::reset()
 {
     m_sheets.clear();
@@ -84,4 +86,23 @@ bool FakeSheetModel::isFitted(int sheet, int row) const
 {
     const Row *r = rowAt(sheet, row);
     return r && r->fitted;
+}
+
+SheetArea FakeSheetModel::area(int sheet) const
+{
+    const auto found = m_sheets.constFind(sheet);
+    if (found == m_sheets.cend())
+        return {};
+    int columns = 0;
+    for (const Row &row : found->rows)
+        if (!row.cells.isEmpty())
+            columns = std::max(columns, row.cells.lastKey());
+    QList<QList<SheetCell>> rows;
+    for (const Row &row : found->rows) {
+        QList<SheetCell> cells(columns);
+        for (auto it = row.cells.cbegin(); it != row.cells.cend(); ++it)
+            cells[it.key() - 1] = sheetCellOf(it.value());
+        rows.append(cells);
+    }
+    return SheetArea(1, 1, std::move(rows));
 }

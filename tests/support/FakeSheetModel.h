@@ -1,9 +1,25 @@
 #pragma once
 
+#include "core/platform/SheetArea.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QVariant>
+
+// A cell read back as a written value stands: a double as a number, anything else as its text.
+inline SheetCell sheetCellOf(const QVariant &value)
+{
+    SheetCell cell;
+    if (value.typeId() == QMetaType::Double) {
+        cell.kind = SheetCell::Kind::Number;
+        cell.number = value.toDouble();
+    } else {
+        cell.kind = SheetCell::Kind::Text;
+        cell.text = value.toString();
+    }
+    return cell;
+}
 
 // What the fake spreadsheet's workbook holds after the calls made on it: per sheet its rows in their order,
 // each row knowing the template row it was (0 for an inserted row), its written cells and whether it was
@@ -27,6 +43,9 @@ public:
     // The template row standing at a row, 0 for an inserted one.
     int templateRow(int sheet, int row) const;
     bool isFitted(int sheet, int row) const;
+    // The written cells of a sheet as a workbook read back holds them, and the highest sheet changed.
+    SheetArea area(int sheet) const;
+    int lastSheet() const { return m_sheets.isEmpty() ? 0 : m_sheets.lastKey(); }
 
 private:
     struct Row

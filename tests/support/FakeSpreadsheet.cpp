@@ -128,3 +128,11 @@ SheetArea FakeSpreadsheet::readWorksheet(const QString &path, int sheet)
     record(QStringLiteral("read %1 #%2").arg(path).arg(sheet));
     return m_journal->area;
 }
+QList<Spreadsheet::SavedSheet> FakeSpreadsheet::readSavedWorkbook(const QString &path)
+{
+    m_journal->readBacks << path;
+    QList<SavedSheet> saved;
+    for (int sheet = 1; sheet <= m_journal->sheets.lastSheet(); ++sheet)
+        saved.append({sheetName(sheet), m_journal->savesEmpty ? SheetArea() : m_journal->sheets.area(sheet)});
+    return saved;
+}

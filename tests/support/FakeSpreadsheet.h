@@ -33,6 +33,12 @@ public:
         SheetArea area; // what readWorksheet returns
         FakeSheetModel sheets;
         QStringList jobNames; // of every sheet printed or previewed, in order
+        // readSavedWorkbook gives the sheet model as saved (sheets up to the last one changed), and an empty
+        // workbook of as many sheets with savesEmpty set, as an office that saved nothing of what it was given.
+        // It is not journaled. workFolderFailure is what the application says of its folders.
+        bool savesEmpty = false;
+        QString workFolderFailure;
+        QStringList readBacks; // the paths read back, in order
         // Runs after each call is recorded: a test can act while the run goes on.
         std::function<void(const QString &call)> onCall;
     };
@@ -62,6 +68,8 @@ public:
     void quit() override;
     SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) override;
     SheetArea readWorksheet(const QString &path, int sheet) override;
+    QList<SavedSheet> readSavedWorkbook(const QString &path) override;
+    QString workFolderFailure() override { return m_journal->workFolderFailure; }
 
 private:
     void record(const QString &call);

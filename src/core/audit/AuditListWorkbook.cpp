@@ -5,6 +5,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/output/OfficeRun.h"
 #include "core/output/OutputFileNames.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/output/WorkbookSave.h"
 #include "core/platform/Spreadsheet.h"
 
@@ -58,7 +59,7 @@ void AuditListWorkbook::print(const GridRows &list, const QString &unitName, con
 {
     const QString file = fileName(home, unitName, today);
     OfficeProgress progress(kListSteps, true, step);
-    OfficeRun::run([&](Spreadsheet &sheet) {
+    OfficeRun::run([&](RecordingSpreadsheet &sheet) {
         fill(sheet, list, unitName, progress);
         WorkbookSave::save(sheet, file);
         progress.saved();

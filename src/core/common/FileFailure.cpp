@@ -158,18 +158,25 @@ QString FileFailure::afterFailedCall(const QString &path, Access access)
     return seen.isEmpty() ? reason(EIO, access) : seen;
 }
 
+QString FileFailure::workFolder(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return reason(ENOENT);
+    // A run's files need more than a few bytes: a disk with less than a megabyte left counts as full.
+    struct statvfs room {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0
+        && quint64(room.f_bavail) * room.f_frsize < quint64(1) << 20)
+        return reason(ENOSPC);
+    return probe(QDir(folder).filePath(QStringLiteral(".qz-temporary")));
+}
+
 QString FileFailure::temporaryFolder()
 {
     const QString folder = QDir::tempPath();
     const QString lead = QStringLiteral("临时文件夹") + quoted(folder);
     if (!QFileInfo(folder).isDir())
         return lead + QStringLiteral("不存在");
-    // A run's files need more than a few bytes: a disk with less than a megabyte left counts as full.
-    struct statvfs room {};
-    if (::statvfs(QFile::encodeName(folder).constData(), &room) == 0
-        && quint64(room.f_bavail) * room.f_frsize < quint64(1) << 20)
-        return lead + reason(ENOSPC);
-    const QString why = probe(QDir(folder).filePath(QStringLiteral(".qz-temporary")));
+    const QString why = workFolder(folder);
     return why.isEmpty() ? QString() : lead + why;
 }
 

@@ -23,6 +23,9 @@ QString probe(const QString &path, Access access = Access::Write);
 // call), else what can be seen of the path, else 读写磁盘出错.
 QString afterFailedCall(const QString &path, Access access = Access::Write);
 
+// Why a folder a program keeps its working files in cannot take them: 文件夹不存在, less than a megabyte left (磁盘已满),
+// or what else probe() sees of a new file there. Empty when nothing can be seen.
+QString workFolder(const QString &folder);
 // Why the temporary folder (TMPDIR) cannot take the files of a run: "临时文件夹“/tmp”磁盘已满" when its disk has
 // (almost) no room left, or what else can be seen of it (missing, read-only, no write permission). Empty when
 // nothing can be seen.

@@ -13,3 +13,11 @@ std::optional<std::pair<int, int>> CellAddress::parse(const QString &cell)
         column = column * 26 + (ch.unicode() - 'A' + 1);
     return std::pair{m.captured(2).toInt(), column};
 }
+
+QString CellAddress::name(int row, int column)
+{
+    QString letters;
+    for (int rest = column; rest > 0; rest = (rest - 1) / 26)
+        letters.prepend(QChar(u'A' + (rest - 1) % 26));
+    return letters + QString::number(row);
+}

@@ -4,6 +4,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/output/TemplateItems.h"
 #include "core/output/TemplateFiller.h"
 #include "core/output/WorkbookSave.h"
@@ -41,7 +42,7 @@ void ExportRun::run(const DbConnection &database, const ReportVariantTraits &tra
     ColumnAdditions::addBeforeReading(database, traits.layout);
     OfficeProgress progress(tableSteps(traits), true, step);
     OfficeRun::run(
-        [&](Spreadsheet &spreadsheet) {
+        [&](RecordingSpreadsheet &spreadsheet) {
             spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
             progress.templateOpened();
             TemplateFiller filler(spreadsheet, database, values);

@@ -1,16 +1,18 @@
 #include "core/output/OfficeRun.h"
 
 #include "core/output/OfficeProgress.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/platform/Spreadsheet.h"
 
-void OfficeRun::run(const std::function<void(Spreadsheet &)> &work, OfficeProgress *progress)
+void OfficeRun::run(const std::function<void(RecordingSpreadsheet &)> &work, OfficeProgress *progress)
 {
     const std::unique_ptr<Spreadsheet> spreadsheet =
         progress ? Spreadsheet::start([progress] { progress->starting(); }) : Spreadsheet::start();
     try {
         if (progress)
             progress->started();
-        work(*spreadsheet);
+        RecordingSpreadsheet recording(*spreadsheet);
+        work(recording);
     } catch (...) {
         try {
             spreadsheet->quit();

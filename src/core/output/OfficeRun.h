@@ -1,15 +1,17 @@
 #pragma once
 
+#include "core/output/RecordingSpreadsheet.h"
+
 #include <functional>
 
 class OfficeProgress;
-class Spreadsheet;
 
 // One run of the output against a spreadsheet application of its own. An application that cannot be started
 // throws its error to the caller. Any failure after it started quits it first and then reaches the caller as it
 // is (a quit that fails as well adds nothing), so that the user is told what failed once the office is gone. A
 // run that ends well quits the application as well. A progress, where given, moves while the application
-// starts and once it runs.
+// starts and once it runs. The work drives the application through a RecordingSpreadsheet, so that what it saves
+// can be checked against what it wrote (WorkbookSave).
 namespace OfficeRun {
-void run(const std::function<void(Spreadsheet &)> &work, OfficeProgress *progress = nullptr);
+void run(const std::function<void(RecordingSpreadsheet &)> &work, OfficeProgress *progress = nullptr);
 }

@@ -4,6 +4,7 @@
 #include "core/data/ProgramFolder.h"
 #include "core/data/ReportVariantTraits.h"
 #include "core/output/OfficeRun.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/output/TemplateItems.h"
 #include "core/output/TemplateFiller.h"
 #include "core/output/WorkbookSave.h"
@@ -47,7 +48,7 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
 {
     ColumnAdditions::addBeforeReading(database, traits.layout);
     OfficeProgress progress(itemSteps(traits, tickedItems), mode == Mode::View, step);
-    OfficeRun::run([&](Spreadsheet &spreadsheet) {
+    OfficeRun::run([&](RecordingSpreadsheet &spreadsheet) {
         spreadsheet.openTemplate(ProgramFolder::dataFile(traits.reportTemplate));
         progress.templateOpened();
         TemplateFiller filler(spreadsheet, database, values);

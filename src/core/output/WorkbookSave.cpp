@@ -2,7 +2,7 @@
 
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
-#include "core/platform/Spreadsheet.h"
+#include "core/output/RecordingSpreadsheet.h"
 #include "core/platform/SpreadsheetError.h"
 
 #include <QDir>
@@ -19,9 +19,9 @@
 
 namespace {
 
-[[noreturn]] void fail(const QString &target, const QString &why)
+[[noreturn]] void fail(const QString &target, const QString &why, const QString &details = {})
 {
-    throw QzError(FileFailure::message(QStringLiteral("无法保存文件"), target, why) + QStringLiteral("。"));
+    throw QzError(FileFailure::message(QStringLiteral("无法保存文件"), target, why) + QStringLiteral("。"), details);
 }
 
 // The reason for a failed system call on the temporary file beside the target.
@@ -118,7 +118,7 @@ void WorkbookSave::place(const QString &source, const QString &target)
     placed = true;
 }
 
-void WorkbookSave::save(Spreadsheet &spreadsheet, const QString &target)
+void WorkbookSave::save(RecordingSpreadsheet &spreadsheet, const QString &target)
 {
     checkTarget(target);
     QTemporaryDir staging;
@@ -128,13 +128,26 @@ void WorkbookSave::save(Spreadsheet &spreadsheet, const QString &target)
     }
     // The name keeps the target's suffix, which decides the file's format.
     const QString saved = staging.filePath(QStringLiteral("workbook.") + QFileInfo(target).suffix());
+    // What kept the save from the folders it writes in: the program's temporary folder, which holds the saved
+    // workbook, or the office's own.
+    const auto folderTrouble = [&spreadsheet] {
+        const QString temporary = FileFailure::temporaryFolder();
+        return temporary.isEmpty() ? spreadsheet.workFolderFailure() : temporary;
+    };
+    QString difference;
     try {
         spreadsheet.saveAs(saved);
+        difference = spreadsheet.differenceIn(spreadsheet.readSavedWorkbook(saved));
     } catch (const SpreadsheetError &e) {
         // The user is told of the file they chose, not of the program's temporary one.
-        if (const QString why = FileFailure::temporaryFolder(); !why.isEmpty())
-            fail(target, why);
-        throw SpreadsheetError(QString(e.text()).replace(saved, QDir::toNativeSeparators(target)));
+        const QString told = QString(e.text()).replace(saved, QDir::toNativeSeparators(target));
+        if (const QString why = folderTrouble(); !why.isEmpty())
+            fail(target, why, e.details().isEmpty() ? told : told + u'\n' + e.details());
+        throw SpreadsheetError(told, e.details());
+    }
+    if (!difference.isEmpty()) {
+        const QString why = folderTrouble();
+        fail(target, why.isEmpty() ? difference : why, why.isEmpty() ? QString() : difference);
     }
     place(saved, target);
 }

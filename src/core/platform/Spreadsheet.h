@@ -69,4 +69,18 @@ public:
     virtual SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) = 0;
     // The same for the sheet at a position (from 1).
     virtual SheetArea readWorksheet(const QString &path, int sheet) = 0;
+
+    // One sheet of a saved workbook as its cells hold it: the used area's numbers and texts, without the texts
+    // numbers are shown as and without dates.
+    struct SavedSheet
+    {
+        QString name;
+        SheetArea values;
+    };
+    // Opens a workbook read-only once and returns every sheet of it in order, so that a save can be checked
+    // against what was written.
+    virtual QList<SavedSheet> readSavedWorkbook(const QString &path) = 0;
+    // Why the application cannot write the files it works with just now (its temporary files), naming the folder
+    // in the user's words; empty when nothing keeps it from them. A failure that this explains is told as this.
+    virtual QString workFolderFailure() { return {}; }
 };

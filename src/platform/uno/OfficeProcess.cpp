@@ -34,9 +34,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto startTimeout = 90s;
 constexpr auto terminateTimeout = 15s;
+std::atomic<std::chrono::milliseconds::rep> startTimeoutMs{std::chrono::milliseconds(90s).count()};
 std::atomic<std::chrono::milliseconds::rep> callTimeoutMs{std::chrono::milliseconds(120s).count()};
+
+// "90", or "2.5" for a timeout a test set.
+QString seconds(std::chrono::milliseconds timeout)
+{
+    return QString::number(double(timeout.count()) / 1000.0);
+}
 
 const QString startLead = QStringLiteral("无法启动电子表格程序");
 
@@ -69,15 +75,6 @@ uno::Reference<uno::XComponentContext> localContext()
     if (!context.is())
         throw SpreadsheetError((startLead + QStringLiteral("：%1")).arg(failure));
     return context;
-}
-
-// An office that cannot start for want of room in the temporary folder that holds its profile does whatever the
-// full disk makes of it (it exits, or hangs); the folder is then the reason.
-SpreadsheetError startFailure(const QString &reason)
-{
-    const QString folder = FileFailure::temporaryFolder();
-    return SpreadsheetError(startLead + QStringLiteral("：")
-                            + (folder.isEmpty() ? reason : folder + QStringLiteral("。")));
 }
 
 std::string utf8(const QString &text)
@@ -133,6 +130,43 @@ void OfficeProcess::setCallTimeout(std::chrono::milliseconds timeout)
 std::chrono::milliseconds OfficeProcess::callTimeout()
 {
     return std::chrono::milliseconds(callTimeoutMs.load());
+}
+
+void OfficeProcess::setStartTimeout(std::chrono::milliseconds timeout)
+{
+    startTimeoutMs = timeout.count();
+}
+
+std::chrono::milliseconds OfficeProcess::startTimeout()
+{
+    return std::chrono::milliseconds(startTimeoutMs.load());
+}
+
+QString OfficeProcess::workFolderFailure() const
+{
+    if (const QString temporary = FileFailure::temporaryFolder(); !temporary.isEmpty())
+        return temporary;
+    if (m_profilePath.isEmpty())
+        return {};
+    for (const QString &folder : {m_profilePath, QDir(m_profilePath).filePath(QStringLiteral("tmp"))})
+        if (const QString why = FileFailure::workFolder(folder); !why.isEmpty())
+            return QStringLiteral("电子表格程序无法在文件夹%1中写入临时文件：%2").arg(FileFailure::quoted(folder), why);
+    return {};
+}
+
+// An office that cannot start for want of room in the temporary folder that holds its profile does whatever the
+// full disk makes of it (it exits, or hangs); the folder is then the reason.
+SpreadsheetError OfficeProcess::startFailure(const QString &reason, const QString &details) const
+{
+    const QString folder = workFolderFailure();
+    return SpreadsheetError(startLead + QStringLiteral("：") + (folder.isEmpty() ? reason : folder + QStringLiteral("。")),
+                            details);
+}
+
+bool OfficeProcess::hasTimedOut()
+{
+    std::lock_guard lock(m_mutex);
+    return m_timedOut;
 }
 
 void OfficeProcess::setProgram(const QString &path)
@@ -275,14 +309,16 @@ void OfficeProcess::connect()
 {
     const uno::Reference<bridge::XUnoUrlResolver> resolver = bridge::UnoUrlResolver::create(localContext());
     const OUString url = toOUString(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipeName));
-    const auto deadline = std::chrono::steady_clock::now() + startTimeout;
+    const std::chrono::milliseconds timeout = startTimeout();
+    const QString noAnswer = QStringLiteral("程序在 %1 秒内没有响应。").arg(seconds(timeout));
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         if (!processAlive())
             throw startFailure(QStringLiteral("程序启动后即退出。"));
         if (std::chrono::steady_clock::now() > deadline)
-            throw startFailure(QStringLiteral("程序在 %1 秒内没有响应。").arg(std::chrono::seconds(startTimeout).count()));
+            throw startFailure(noAnswer);
         try {
-            arm(std::chrono::duration_cast<std::chrono::milliseconds>(startTimeout));
+            arm(timeout);
             const uno::Reference<uno::XInterface> answer = resolver->resolve(url);
             disarm();
             m_context.set(answer, uno::UNO_QUERY_THROW);
@@ -292,8 +328,10 @@ void OfficeProcess::connect()
             Spreadsheet::startWaiting();
             std::this_thread::sleep_for(100ms);
         } catch (const uno::Exception &e) {
+            // An office that took the connection and then stopped answering was killed by the watchdog; the
+            // bridge's complaint about it is no cause.
             disarm();
-            throw startFailure(officeMessage(e));
+            throw startFailure(hasTimedOut() ? noAnswer : QStringLiteral("程序没有应答连接。"), officeMessage(e));
         }
     }
     // The pipe name is unique, but make sure that the office that answered is the one started here: it must
@@ -356,26 +394,35 @@ void OfficeProcess::run(const QString &failureLead, const std::function<void()> 
         disposed = true;
     } catch (const uno::Exception &e) {
         message = officeMessage(e);
+    } catch (const SpreadsheetError &e) {
+        // Refused by the program's own checks of what the office answered; a folder the office cannot write in
+        // explains that too.
+        disarm();
+        if (isRunning())
+            if (const QString why = workFolderFailure(); !why.isEmpty())
+                throw SpreadsheetError(why + QStringLiteral("。"), e.text());
+        throw;
     } catch (...) {
         disarm();
         throw;
     }
     disarm();
-    bool timedOut;
-    {
-        std::lock_guard lock(m_mutex);
-        timedOut = m_timedOut;
-    }
-    if (timedOut) {
+    if (hasTimedOut()) {
         end();
-        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序在 %1 秒内没有响应，已被结束。")
-                                                 .arg(double(callTimeout().count()) / 1000.0));
+        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序在 %1 秒内没有响应，已被结束。").arg(seconds(callTimeout())),
+                               message);
+    }
+    // Asked before the office is ended, which removes its profile.
+    if (const QString folder = workFolderFailure(); !folder.isEmpty()) {
+        if (disposed || !processAlive())
+            end();
+        throw SpreadsheetError(folder + QStringLiteral("。"), message.isEmpty() ? failureLead : failureLead + u'\n' + message);
     }
     if (disposed || !processAlive()) {
         end();
-        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序意外结束。"));
+        throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序意外结束。"), message);
     }
-    throw SpreadsheetError(message.isEmpty() ? failureLead + QStringLiteral("。") : failureLead + QStringLiteral("：") + message);
+    throw SpreadsheetError(failureLead + QStringLiteral("：电子表格程序报告了错误。"), message);
 }
 
 void OfficeProcess::arm(std::chrono::milliseconds timeout)
@@ -433,12 +480,7 @@ void OfficeProcess::end() noexcept
     if (m_ended)
         return;
     m_ended = true;
-    bool timedOut;
-    {
-        std::lock_guard lock(m_mutex);
-        timedOut = m_timedOut;
-    }
-    if (m_desktop.is() && !timedOut && processAlive()) {
+    if (m_desktop.is() && !hasTimedOut() && processAlive()) {
         arm(std::chrono::duration_cast<std::chrono::milliseconds>(terminateTimeout));
         try {
             m_desktop->terminate();

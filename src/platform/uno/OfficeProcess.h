@@ -3,6 +3,8 @@
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 
+#include "core/platform/SpreadsheetError.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -29,8 +31,9 @@ public:
     OfficeProcess(const OfficeProcess &) = delete;
     OfficeProcess &operator=(const OfficeProcess &) = delete;
 
-    // Runs calls into the office. An office exception becomes a SpreadsheetError whose text begins with
-    // failureLead. An office that hung past the timeout or died is ended before the error is thrown.
+    // Runs calls into the office. A failure becomes a SpreadsheetError that tells its cause: an office that hung
+    // past the timeout or died (it is ended first), or folders it cannot write its files in; else the text begins
+    // with failureLead. The office's own text goes into the error's details, never into its text.
     void run(const QString &failureLead, const std::function<void()> &calls);
 
     css::uno::Reference<css::uno::XComponentContext> context() const { return m_context; }
@@ -43,6 +46,12 @@ public:
     // How long one call may take before the office counts as hung (tests shorten it).
     static void setCallTimeout(std::chrono::milliseconds timeout);
     static std::chrono::milliseconds callTimeout();
+    // How long a started office may take to answer on its pipe (tests shorten it).
+    static void setStartTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds startTimeout();
+    // Why the office cannot write its files just now: the temporary folder its profile lives in, the profile or
+    // the profile's temporary folder (missing, read-only, full), in the user's words; empty when they take files.
+    QString workFolderFailure() const;
     // The office program to start (tests start one that fails); an empty path restores the installed one.
     static void setProgram(const QString &path);
     // Removes the private profiles whose owner process is gone (left by a program killed with its watchdog).
@@ -53,6 +62,8 @@ private:
     void launch();
     void connect();
     bool processAlive() const;
+    bool hasTimedOut();
+    SpreadsheetError startFailure(const QString &reason, const QString &details = {}) const;
     void arm(std::chrono::milliseconds timeout);
     void disarm();
     void watch();

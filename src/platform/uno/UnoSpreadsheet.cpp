@@ -81,6 +81,17 @@ QString noWorkbook()
     return QStringLiteral("不能作为工作簿读取，文件是空的、不完整或已损坏。");
 }
 
+// What no spreadsheet filter recognises, a cut-off or damaged workbook among it, the office reads as text.
+bool readAsText(const uno::Reference<lang::XComponent> &component)
+{
+    for (const beans::PropertyValue &arg : uno::Reference<frame::XModel>(component, uno::UNO_QUERY_THROW)->getArgs()) {
+        OUString filter;
+        if (arg.Name == "FilterName" && (arg.Value >>= filter) && filter.startsWith("Text"))
+            return true;
+    }
+    return false;
+}
+
 QString filterFor(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QStringLiteral("xlt"), Qt::CaseInsensitive) == 0
@@ -156,19 +167,26 @@ QList<QStringList> shownTexts(const uno::Reference<sheet::XSpreadsheetDocument> 
     return csvRows(QString::fromUtf8(file.readAll()));
 }
 
-SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &document,
-                       const uno::Reference<sheet::XSpreadsheet> &sheet)
+// The used area of a sheet: its address and the cells' values, numbers and texts only. Empty rows when nothing is
+// used.
+struct UsedValues
 {
-    const uno::Reference<sheet::XSheetCellCursor> cursor = sheet->createCursor();
-    const uno::Reference<sheet::XUsedAreaCursor> used(cursor, uno::UNO_QUERY_THROW);
-    used->gotoStartOfUsedArea(false);
-    used->gotoEndOfUsedArea(true);
-    const table::CellRangeAddress address =
-        uno::Reference<sheet::XCellRangeAddressable>(cursor, uno::UNO_QUERY_THROW)->getRangeAddress();
-    const uno::Sequence<uno::Sequence<uno::Any>> data =
-        uno::Reference<sheet::XCellRangeData>(cursor, uno::UNO_QUERY_THROW)->getDataArray();
-
+    table::CellRangeAddress address;
+    uno::Reference<sheet::XSheetCellCursor> cursor;
     QList<QList<SheetCell>> rows;
+};
+
+UsedValues usedValues(const uno::Reference<sheet::XSpreadsheet> &sheet)
+{
+    UsedValues used;
+    used.cursor = sheet->createCursor();
+    const uno::Reference<sheet::XUsedAreaCursor> area(used.cursor, uno::UNO_QUERY_THROW);
+    area->gotoStartOfUsedArea(false);
+    area->gotoEndOfUsedArea(true);
+    used.address = uno::Reference<sheet::XCellRangeAddressable>(used.cursor, uno::UNO_QUERY_THROW)->getRangeAddress();
+    const uno::Sequence<uno::Sequence<uno::Any>> data =
+        uno::Reference<sheet::XCellRangeData>(used.cursor, uno::UNO_QUERY_THROW)->getDataArray();
+
     bool anything = false;
     for (const uno::Sequence<uno::Any> &values : data) {
         QList<SheetCell> row;
@@ -186,10 +204,22 @@ SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &docume
             anything = anything || !cell.isEmpty();
             row.append(cell);
         }
-        rows.append(row);
+        used.rows.append(row);
     }
     if (!anything)
+        used.rows.clear();
+    return used;
+}
+
+SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &document,
+                       const uno::Reference<sheet::XSpreadsheet> &sheet)
+{
+    UsedValues used = usedValues(sheet);
+    if (used.rows.isEmpty())
         return SheetArea();
+    const table::CellRangeAddress &address = used.address;
+    QList<QList<SheetCell>> &rows = used.rows;
+    const uno::Reference<sheet::XSheetCellCursor> &cursor = used.cursor;
 
     // Which numbers are dates: the ranges of one format each, and their formats' types.
     UnoNumberFormats formats(document);
@@ -282,7 +312,10 @@ uno::Reference<sheet::XSpreadsheet> UnoSpreadsheet::sheetAt(int sheet) const
     requireWorkbook();
     const uno::Reference<container::XIndexAccess> sheets(m_document->getSheets(), uno::UNO_QUERY_THROW);
     if (sheet < 1 || sheet > sheets->getCount())
-        throw SpreadsheetError(QStringLiteral("工作簿中没有第 %1 个工作表（共 %2 个）。").arg(sheet).arg(sheets->getCount()));
+        throw SpreadsheetError(QStringLiteral("%1中没有第 %2 个工作表（共 %3 个）。")
+                                   .arg(m_workbookName.isEmpty() ? QStringLiteral("工作簿") : m_workbookName)
+                                   .arg(sheet)
+                                   .arg(sheets->getCount()));
     uno::Reference<sheet::XSpreadsheet> result;
     sheets->getByIndex(sheet - 1) >>= result;
     return result;
@@ -311,11 +344,13 @@ void UnoSpreadsheet::load(const QString &url, bool asTemplate)
                         {"Hidden", uno::Any(true)},
                         {"MacroExecutionMode", uno::Any(document::MacroExecMode::NEVER_EXECUTE)}}));
         const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
-        if (!document.is()) {
+        if (!document.is() || (asTemplate && readAsText(component))) {
             closeDocument(component);
-            throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
+            throw SpreadsheetError(lead + QStringLiteral("：")
+                                   + (document.is() ? noWorkbook() : QStringLiteral("不是电子表格文件。")));
         }
         m_document = document;
+        m_workbookName = asTemplate ? QStringLiteral("模板文件“%1”").arg(QUrl(url).toLocalFile()) : QString();
         m_formats = UnoNumberFormats(m_document);
         // Chinese text prints in its Simplified Chinese glyph forms.
         uno::Reference<beans::XPropertySet>(m_document, uno::UNO_QUERY_THROW)
@@ -335,6 +370,9 @@ void UnoSpreadsheet::openTemplate(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         throw SpreadsheetError(QStringLiteral("找不到模板文件“%1”。").arg(path));
+    // The office makes a new workbook of an empty file, whose sheets would be missing only later.
+    if (QFileInfo(path).size() == 0)
+        throw SpreadsheetError(QStringLiteral("无法打开模板文件“%1”：").arg(path) + noWorkbook());
     load(toQString(fileUrl(path)), true);
 }
 
@@ -580,6 +618,7 @@ void UnoSpreadsheet::close()
     if (!m_document.is())
         return;
     const uno::Reference<sheet::XSpreadsheetDocument> document = std::exchange(m_document, {});
+    m_workbookName.clear();
     m_activeSheet.clear();
     m_activeRows.clear();
     m_formats = UnoNumberFormats();
@@ -641,6 +680,36 @@ SheetArea UnoSpreadsheet::readWorksheet(const QString &path, int position)
 
 SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pick)
 {
+    SheetArea area;
+    readOpened(path, [&](const uno::Reference<sheet::XSpreadsheetDocument> &document, const QString &lead) {
+        area = readUsedArea(document, pick(document, lead));
+    });
+    return area;
+}
+
+QList<Spreadsheet::SavedSheet> UnoSpreadsheet::readSavedWorkbook(const QString &path)
+{
+    QList<SavedSheet> saved;
+    readOpened(path, [&](const uno::Reference<sheet::XSpreadsheetDocument> &document, const QString &) {
+        const uno::Reference<container::XIndexAccess> sheets(document->getSheets(), uno::UNO_QUERY_THROW);
+        for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+            uno::Reference<sheet::XSpreadsheet> sheet;
+            sheets->getByIndex(i) >>= sheet;
+            UsedValues used = usedValues(sheet);
+            const QString name = toQString(uno::Reference<container::XNamed>(sheet, uno::UNO_QUERY_THROW)->getName());
+            saved.append({name, SheetArea(used.address.StartRow + 1, used.address.StartColumn + 1, std::move(used.rows))});
+        }
+    });
+    return saved;
+}
+
+QString UnoSpreadsheet::workFolderFailure()
+{
+    return m_office ? m_office->workFolderFailure() : QString();
+}
+
+void UnoSpreadsheet::readOpened(const QString &path, const OpenedReader &read)
+{
     const QString lead = QStringLiteral("无法读取文件“%1”").arg(path);
     if (!QFileInfo(path).isFile())
         throw SpreadsheetError(QStringLiteral("找不到文件“%1”。").arg(path));
@@ -655,7 +724,6 @@ SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pic
     // The office makes a new workbook of an empty file.
     if (QFileInfo(path).size() == 0)
         throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
-    SheetArea area;
     run(lead, [&] {
         const uno::Reference<frame::XComponentLoader> loader(m_office->desktop(), uno::UNO_QUERY_THROW);
         uno::Reference<lang::XComponent> component;
@@ -686,13 +754,8 @@ SheetArea UnoSpreadsheet::readPicked(const QString &path, const SheetPicker &pic
         const uno::Reference<sheet::XSpreadsheetDocument> document(component, uno::UNO_QUERY);
         if (!document.is())
             throw SpreadsheetError(lead + QStringLiteral("：不是电子表格文件。"));
-        // What no spreadsheet filter recognises, a cut-off or damaged workbook among it, the office reads as text.
-        for (const beans::PropertyValue &arg : uno::Reference<frame::XModel>(component, uno::UNO_QUERY_THROW)->getArgs()) {
-            OUString filter;
-            if (arg.Name == "FilterName" && (arg.Value >>= filter) && filter.startsWith("Text"))
-                throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
-        }
-        area = readUsedArea(document, pick(document, lead));
+        if (readAsText(component))
+            throw SpreadsheetError(lead + QStringLiteral("：") + noWorkbook());
+        read(document, lead);
     });
-    return area;
 }

@@ -47,6 +47,8 @@ public:
     void quit() override;
     SheetArea readWorksheet(const QString &path, const QString &sheetName = QString()) override;
     SheetArea readWorksheet(const QString &path, int sheet) override;
+    QList<SavedSheet> readSavedWorkbook(const QString &path) override;
+    QString workFolderFailure() override;
 
     // For the template generator: a new empty workbook of one sheet.
     void newWorkbook();
@@ -63,6 +65,10 @@ private:
     using SheetPicker = std::function<css::uno::Reference<css::sheet::XSpreadsheet>(
         const css::uno::Reference<css::sheet::XSpreadsheetDocument> &, const QString &lead)>;
     SheetArea readPicked(const QString &path, const SheetPicker &pick);
+    // Opens a workbook read-only, hands it to read with the lead of a failure to read it, and closes it.
+    using OpenedReader = std::function<void(const css::uno::Reference<css::sheet::XSpreadsheetDocument> &,
+                                            const QString &lead)>;
+    void readOpened(const QString &path, const OpenedReader &read);
     void put(int row, int column, WriteBatch::Write write);
     void run(const QString &failureLead, const std::function<void()> &calls);
     css::uno::Reference<css::sheet::XSpreadsheet> sheetAt(int sheet) const;
@@ -78,4 +84,6 @@ private:
     UnoNumberFormats m_formats;
     WriteBatch m_batch;
     bool m_visible = false;
+    // The open workbook as a message names it: its template file, or nothing for a new workbook.
+    QString m_workbookName;
 };
