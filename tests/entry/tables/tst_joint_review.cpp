@@ -449,8 +449,8 @@ private slots:
         QCOMPARE(reopened->cellText(4, 0), QString());
     }
 
-    // A plan that is no number ends the save at the first store with the table's message alone: every table
-    // keeps what it held.
+    // A plan that is no number ends the save at the first store with the table's message, naming the cell and why:
+    // every table keeps what it held.
     void aDashInAPlanRollsTheSaveBack_data()
     {
         QTest::addColumn<bool>("hasRecord");
@@ -470,7 +470,8 @@ private slots:
         t.type({{{4, 1}, "-"}});
         const EntryOutcome outcome = t.fixture.tables->saveAll({});
         QVERIFY(!outcome.ok);
-        QCOMPARE(outcome.message, message);
+        QCOMPARE(outcome.message,
+                 message + QStringLiteral("\n表十一 第2行（2、澜岳司特殊专家经费计划数）：“-”不是数字"));
         QCOMPARE(t.fixture.rows("select E0 from tbl2"), QStringList{"0"});
         QCOMPARE(t.fixture.rows("select E0, M1 from tbl11"), hasRecord ? QStringList{"5|旧备注"} : QStringList{});
     }
