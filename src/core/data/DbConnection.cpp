@@ -127,9 +127,13 @@ void DbConnection::fail(const QString &lead, const QSqlError &error, const QStri
     // The driver's text is SQLite's English: it goes to the details, with the statement. A constraint that
     // refused the statement is told in words.
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    const int extended = raw && (sqlite3_extended_errcode(raw) & 0xff) == (code & 0xff) ? sqlite3_extended_errcode(raw) : code;
-    const QString told = (code & 0xff) == SQLITE_CONSTRAINT ? lead + QStringLiteral("：") + constraintReason(extended, text) : lead;
-    throw DbError(told, statement.isEmpty() ? text : text + u'\n' + statement.simplified());
+    const QString details = statement.isEmpty() ? text : text + u'\n' + statement.simplified();
+    if ((code & 0xff) != SQLITE_CONSTRAINT)
+        throw DbError(lead, details);
+    // The driver may give the primary code only; the connection holds the extended one.
+    const int extended = raw && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CONSTRAINT ? sqlite3_extended_errcode(raw)
+                                                                                           : code;
+    throw DbError(lead + QStringLiteral("：") + constraintReason(extended, text), details);
 }
 
 void DbConnection::close()
