@@ -150,6 +150,11 @@ QString noteLine(const QString &place, const LoadNote &note, bool stored)
     case LoadNote::Cause::ShownOtherwise:
         line = QStringLiteral("%1：存储的值“%2”显示为%3").arg(place, note.stored, shown);
         break;
+    case LoadNote::Cause::StoredAsText:
+        line = QStringLiteral("%1：存储的值“%2”是文字而不是数字，显示为%3").arg(place, note.stored, shown);
+        break;
+    case LoadNote::Cause::TotalBeyond:
+        return QStringLiteral("%1：按存储的数据计算超出金额能容纳的范围，请修改该表的数据").arg(place);
     }
     if (stored)
         line += QStringLiteral("，再次保存时存入“%1”").arg(note.savedAgain);
@@ -167,7 +172,8 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             continue;
         try {
             for (const LoadNote &n : routines(tab).load(grid(tab))) {
-                const bool cannotStore = n.cause == LoadNote::Cause::CannotStore;
+                const bool cannotStore =
+                    n.cause == LoadNote::Cause::CannotStore || n.cause == LoadNote::Cause::TotalBeyond;
                 if (cannotStore && !stored)
                     continue; // shown as it stands, and never stored again
                 (cannotStore ? unsaved : changed)

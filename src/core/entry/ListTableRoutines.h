@@ -30,6 +30,13 @@ public:
     void style(const ReportGridModel &grid, int column, int row, CellStyle &style) const override;
     void save(ReportGridModel &grid) override;
     QString cellPlace(const ReportGridModel &grid, int column, int row) const override;
+    std::optional<QPoint> storedCell(const QString &column, int lineId) const override;
+    // A column as its heading and 栏次 name it ("国际旅费（栏次12）").
+    QString columnPlace(const ReportGridModel &grid, int column) const;
+    // The first computed cell (a line total, a sum of the total line) that the save's full recompute of the grid
+    // as it stands would find beyond what an amount holds; none when every one fits or a cell text cannot be read
+    // (the save names that). The grid is left as it is.
+    std::optional<QPoint> totalBeyondAmount(const ReportGridModel &grid) const;
     GridOptions gridOptions() const override { return m_desc.grid; }
     const ListTableDescription *listDescription() const override { return &m_desc; }
     ListTableRoutines *listTable() override { return this; }

@@ -70,11 +70,16 @@ void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &store
             {row, f.gridColumn, CellValues::storedText(stored), shown, {}, LoadNote::Cause::CannotStore, f.kind});
         return;
     }
-    if (showsAsStored(f, stored, *again))
+    // A text or blob among numbers reads as a number here and otherwise in a statement of the database: it is
+    // always noted, even where it shows as the number it spells.
+    const bool text = f.kind != ColumnKind::Date && !stored.isNull()
+                      && (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray);
+    if (!text && showsAsStored(f, stored, *again))
         return;
-    notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, CellValues::storedText(*again),
-                     CellValues::isBeyondAmount(stored) ? LoadNote::Cause::BeyondCell
-                                                        : LoadNote::Cause::ShownOtherwise,
+    const LoadNote::Cause cause = text                               ? LoadNote::Cause::StoredAsText
+                                  : CellValues::isBeyondAmount(stored) ? LoadNote::Cause::BeyondCell
+                                                                       : LoadNote::Cause::ShownOtherwise;
+    notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, CellValues::storedText(*again), cause,
                      f.kind});
 }
 
@@ -111,10 +116,10 @@ QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &g
     return values;
 }
 
-// The table's own message; a database file that could not be written says why as well.
+// The table's own message, then why: the file that could not be written, or what the database refused.
 [[noreturn]] void saveFailed(const QString &failure, const DbError &e)
 {
-    throw TableSaveError(e.inWordsOf(failure));
+    throw TableSaveError(failure + u'\n' + e.text());
 }
 
 QString insertStatement(const QString &table, const QList<StoredField> &fields)

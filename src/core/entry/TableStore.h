@@ -33,8 +33,8 @@ struct StoredField
     bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
 };
 
-// A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text, NaN or Inf in a
-// money column, more decimals than the cell shows, a count with decimals, a line number the table cannot place):
+// A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text or NaN or Inf in a
+// column of numbers, more decimals than the cell shows, a count with decimals, a line number the table cannot place):
 // where it is, what the cell shows instead and what the next save stores from that. A value that shows as it
 // stands but that the next save cannot store (a text that is no date in a date column) is noted too: the save
 // fails until the user changes it.
@@ -45,6 +45,8 @@ struct LoadNote
         BeyondCell,  // shown as the largest amount that can be typed
         LineMoved,   // a line number below the total line, taken already or beyond the table: the line goes last
         CannotStore, // shown as stored; the next save refuses it (savedAgain is empty)
+        StoredAsText, // a text in a column of numbers: shown as the number it reads as, stored as that number
+        TotalBeyond,  // a line total or sum that the values give beyond what an amount holds: no save until changed
     };
 
     int row;

@@ -173,7 +173,7 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
         }
     }
     try {
-        YearImportCheck::prove(staged, sourcePath);
+        YearImportCheck::prove(staged, year, sourcePath);
         replaceYearDatabase(staged, ProgramFolder::yearDatabase(year));
     } catch (const QzError &) {
         // What this import staged goes; a file the user picked from the Receive folder stays.

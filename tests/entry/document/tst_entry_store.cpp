@@ -208,20 +208,23 @@ private slots:
                  QStringList{"1|2"});
     }
 
-    // An unreadable cell and a refusing database both fail with the table's message.
+    // An unreadable cell and a refusing database both fail with the table's message; the database's refusal says
+    // why.
     void listTableFailures_data()
     {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("date");
-        QTest::newRow("no date") << "" << "2015-13-45";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no date") << "" << "2015-13-45" << "保存表6数据失败！";
         QTest::newRow("refused insert")
             << "create trigger refuse before insert on tbl6 when new.nLineID = 3 begin select raise(abort, 'no'); end"
-            << "2015-03-01";
+            << "2015-03-01" << "保存表6数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据";
     }
     void listTableFailures()
     {
         QFETCH(QString, trigger);
         QFETCH(QString, date);
+        QFETCH(QString, told);
         FixtureYear f;
         if (!trigger.isEmpty())
             f.sql(trigger);
@@ -230,7 +233,7 @@ private slots:
         grid.setRowCount(4);
         grid.setCellText(2, 3, date);
         QCOMPARE(saveError([&] { TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, 2, grid); }),
-                 "保存表6数据失败！");
+                 told);
     }
 
     // A stored value that no cell shows as it stands is named after the load with what its cell shows, which the
@@ -244,7 +247,11 @@ private slots:
         const QString cash = QStringLiteral("表一 行次2（现金） 年初数（栏次1）：");
         const QString other = QStringLiteral("表三 行次3（项目号“P1”） 其他费用（栏次13）：");
         QTest::newRow("amount") << "tbl3" << "dOtherOutlay" << "1234.5" << "";
-        QTest::newRow("amount as text") << "tbl3" << "dOtherOutlay" << "'1,234.50'" << "";
+        QTest::newRow("amount as text")
+            << "tbl3" << "dOtherOutlay" << "'1,234.50'"
+            << other + "存储的值“1,234.50”是文字而不是数字，显示为“1,234.50”，再次保存时存入“1234.5”";
+        QTest::newRow("amount as a blob") << "tbl3" << "dOtherOutlay" << "x'3132'"
+                                          << other + "存储的值“12”是文字而不是数字，显示为“12.00”，再次保存时存入“12”";
         QTest::newRow("rounding noise of a sum") << "tbl3" << "dOtherOutlay" << "0.1 + 0.2" << "";
         QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547" << "";
         QTest::newRow("beyond it by its decimals")
@@ -257,8 +264,8 @@ private slots:
             << "tbl3" << "dOtherOutlay" << "-1e16"
             << other + "存储的值“-1e+16”超出单元格能容纳的范围，显示为“-99,999,999,999.99”，再次保存时存入“-99999999999.99”";
         QTest::newRow("text in a money column") << "tbl3" << "dOtherOutlay" << "'abc'"
-                                                << other + "存储的值“abc”显示为空白，再次保存时存入“0”";
-        QTest::newRow("NaN as text") << "tbl3" << "dOtherOutlay" << "'NaN'" << other + "存储的值“NaN”显示为空白";
+                                                << other + "存储的值“abc”是文字而不是数字，显示为空白，再次保存时存入“0”";
+        QTest::newRow("NaN as text") << "tbl3" << "dOtherOutlay" << "'NaN'" << other + "存储的值“NaN”是文字而不是数字，显示为空白";
         QTest::newRow("infinity") << "tbl1" << "E0" << "9e999" << cash + "存储的值“inf”显示为空白，再次保存时存入“0”";
         QTest::newRow("more decimals than shown")
             << "tbl3" << "dOtherOutlay" << "1.2345" << other + "存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”";
@@ -406,6 +413,74 @@ private slots:
         EntryTables again(f.year(), f.yearText, {});
         again.addColumnsAndLayOut();
         QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // Lines in place that sum past what an amount holds are named by the load before the first save is refused;
+    // once a line is changed the table saves again.
+    void sumsNoAmountHolds()
+    {
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        f.sql("insert into tbl3 (nLineID, sProjectID) values (2, '合计')");
+        for (int line : {3, 4})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, dExpertPay) values (%1, 'P%1', 92233720368547)")
+                      .arg(line));
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        QVERIFY2(loaded.message.startsWith(QStringLiteral("以下单元格存储的值无法再次保存，保存前请修改：\n表三 行次2（合计） "
+                                                          "专家工薪（栏次8）：按存储的数据计算超出金额能容纳的范围")),
+                 qPrintable(loaded.message));
+        const EntryOutcome refused = f.tables->saveAll({});
+        QVERIFY2(!refused.ok && refused.message.contains(QStringLiteral("合计超出金额能容纳的范围")),
+                 qPrintable(refused.message));
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        const std::optional<QPoint> pay = f.routines(tab).storedCell("dExpertPay", 4);
+        QVERIFY(pay);
+        f.grid(tab).setCellText(pay->x(), pay->y(), QString());
+        QVERIFY(f.tables->saveAll({}).ok);
+        EntryTables again(f.year(), f.yearText, {});
+        again.addColumnsAndLayOut();
+        QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A save that the year database's own constraints refuse says why, in words, and stores nothing.
+    void saveRefusedByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("constraint"); // how tbl3 is changed
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a column that may not be empty") << "not null" << "字段 tbl3.sOrganizeExpert 不允许为空";
+        QTest::newRow("a unique index") << "unique" << "字段 tbl3.sProjectID 的值不允许重复";
+    }
+    void saveRefusedByTheDatabase()
+    {
+        QFETCH(QString, constraint);
+        QFETCH(QString, why);
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        for (const char *line : {"2, '合计'", "3, 'P3'", "4, 'P4'"})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sOrganizeExpert) values (%1, '')").arg(line));
+        if (constraint == "unique")
+            f.sql("create unique index ixProject on tbl3 (sProjectID)");
+        QVERIFY(f.tables->loadAll({}).ok);
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        const std::optional<QPoint> project = f.routines(tab).storedCell("sProjectID", 4);
+        QVERIFY(project);
+        f.grid(tab).setCellText(project->x(), project->y(), "P3");
+        if (constraint == "not null") {
+            QString create = Query::scalar(f.year(), "select sql from sqlite_master where name = 'tbl3'").toString();
+            create.replace("sOrganizeExpert TEXT", "sOrganizeExpert TEXT NOT NULL");
+            f.sql("create table tbl3old as select * from tbl3");
+            f.sql("drop table tbl3");
+            f.sql(create);
+            f.sql("insert into tbl3 select * from tbl3old");
+            f.sql("drop table tbl3old");
+        }
+        const QStringList before = f.rows("select * from tbl3 order by rowid");
+        const EntryOutcome saved = f.tables->saveAll({});
+        QVERIFY(!saved.ok);
+        QVERIFY2(saved.message.startsWith(QStringLiteral("保存表3数据失败！\n")) && saved.message.contains(why),
+                 qPrintable(saved.message));
+        QCOMPARE(f.rows("select * from tbl3 order by rowid"), before);
     }
 
     // A line number the table cannot place (beyond its lines, or no number) never sizes the grid: the line
