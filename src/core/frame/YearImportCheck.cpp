@@ -6,11 +6,13 @@
 #include "core/data/ReportCatalog.h"
 #include "core/data/TableSchema.h"
 #include "core/entry/CellValues.h"
+#include "core/entry/TableStore.h"
 
 #include <QDir>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,6 +124,29 @@ QString unusable(ColumnKind kind, const QVariant &value)
     return {};
 }
 
+// Whether the entry window can place every line of a list table within the table, as its load places them: more
+// records than lines, or line numbers that repeat or lie below the total line, which the load puts after the last
+// line, past the highest line number.
+QStringList beyondTable(const DbConnection &db, const QString &table)
+{
+    QVariantList lineIds;
+    for (Query q(db, QStringLiteral("select nLineID from %1 order by nLineID").arg(table)); q.next();)
+        lineIds << q.value(0);
+    if (lineIds.size() > ReportTable::highestLineNumber - 1)
+        return {QStringLiteral("数据表 %1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
+                    .arg(table)
+                    .arg(lineIds.size())
+                    .arg(ReportTable::highestLineNumber - 1)};
+    const QList<int> lines = TableStore::placedLines(lineIds);
+    const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
+    if (last > ReportTable::highestLineNumber)
+        return {QStringLiteral("数据表 %1 有行号重复或小于 2 的行，排到表末后行号到 %2，超过 %3")
+                    .arg(table)
+                    .arg(last)
+                    .arg(ReportTable::highestLineNumber)};
+    return {};
+}
+
 // The stored values that no window or reader of the year can take, each named by its table, line and column: a
 // list table's line numbers must place every line within the table, amounts and counts must fit a cell, dates must
 // be dates.
@@ -144,14 +169,8 @@ QStringList unusableValues(const DbConnection &db)
         const bool list = numbered && isListTable(table.name());
         if (checked.isEmpty() && !list)
             continue;
-        if (list) {
-            const int records = Query::scalar(db, QStringLiteral("select count(*) from %1").arg(table.name())).toInt();
-            if (records > ReportTable::highestLineNumber - 1)
-                found << QStringLiteral("数据表 %1 有 %2 行，超过表中能容纳的 %3 行")
-                             .arg(table.name())
-                             .arg(records)
-                             .arg(ReportTable::highestLineNumber - 1);
-        }
+        if (list)
+            found << beyondTable(db, table.name());
         Query q(db, QStringLiteral("select %1%2 from %3 order by rowid")
                         .arg(numbered ? QStringLiteral("nLineID") : QStringLiteral("null"),
                              names.isEmpty() ? QString() : u',' + names.join(u','), table.name()));
