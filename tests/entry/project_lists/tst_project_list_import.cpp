@@ -387,7 +387,7 @@ private slots:
         QTest::addColumn<double>("number");
         QTest::addColumn<QDate>("day"); // invalid: none
         QTest::newRow("day 1") << 1.0 << QDate(1899, 12, 31);
-        QTest::newRow("a time of day") << 42000.75 << QDate(2014, 12, 28);
+        QTest::newRow("a time of day") << 42000.75 << QDate(2014, 12, 27);
         QTest::newRow("before day zero") << -0.5 << QDate(1899, 12, 29);
         QTest::newRow("1E+300") << 1e300 << QDate();
         QTest::newRow("-1E+300") << -1e300 << QDate();
