@@ -14,6 +14,7 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/platform/SheetArea.h"
 #include "support/EntryTableFixture.h"
+#include "support/EnvironmentNumber.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -246,13 +247,6 @@ private:
     QStringList m_steps;
 };
 
-quint32 fromEnvironment(const char *name, quint32 otherwise)
-{
-    bool ok = false;
-    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : otherwise;
-}
-
 } // namespace
 
 class TestLineLimits : public QObject
@@ -326,8 +320,8 @@ private slots:
     // outside: what the program stores, its import takes.
     void savedYearsImportAgain()
     {
-        const quint32 first = fromEnvironment("QZ_LIMITS_SEED", 1);
-        const quint32 years = fromEnvironment("QZ_LIMITS_YEARS", 200);
+        const quint32 first = environmentNumber("QZ_LIMITS_SEED", 1);
+        const quint32 years = environmentNumber("QZ_LIMITS_YEARS", 200);
         // One installation at a time, a year of each layout, its list tables emptied before each of its seeds; the
         // one-record tables keep what the seeds before saved.
         const QStringList yearTexts{"2010", "2012", "2015"};
