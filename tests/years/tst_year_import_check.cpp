@@ -163,6 +163,47 @@ private slots:
                  qPrintable(message));
     }
 
+    void linesATableHolds_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("lines");   // a select of nLineID and a text, the table's records
+        QTest::addColumn<QString>("refusal"); // a part of the message; empty: accepted
+        const auto numbered = [](int last) {
+            return QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) "
+                                  "select i, 'P' from n").arg(last);
+        };
+        QTest::newRow("every line a table holds") << "tbl3" << numbered(65535) << "";
+        QTest::newRow("70,000 lines in tbl8") << "tbl8" << numbered(70001)
+                                              << "数据表 tbl8 有 70000 行（含合计行），超过表中能容纳的 65534 行";
+        QTest::newRow("lines 65535 and 0") << "tbl3" << "select 65535, 'P' union all select 0, 'Q'"
+                                           << "数据表 tbl3 有行号重复或小于 2 的行，排到表末后行号到 65536，超过 65535";
+        QTest::newRow("lines 65534 and 0, placed at 65535")
+            << "tbl3" << "select 65534, 'P' union all select 0, 'Q'" << "";
+        QTest::newRow("line 65535 twice") << "tbl10" << "select 65535, 'P' union all select 65535, 'Q'"
+                                          << "数据表 tbl10 有行号重复或小于 2 的行，排到表末后行号到 65536";
+    }
+    // A list table's lines must all find a place within the table as the entry window's load places them.
+    void linesATableHolds()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, lines);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = templateCopy(dir);
+        TestInstallation::runSql(path, QStringLiteral("delete from %1;\ninsert into %1 (nLineID, %2) %3;")
+                                           .arg(table, table == "tbl8" ? "sName1" : "sProjectID", lines));
+        QString message;
+        try {
+            YearImportCheck::prove(path, path);
+        } catch (const QzError &e) {
+            message = e.text();
+        }
+        if (refusal.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QVERIFY2(message.contains(refusal), qPrintable(message));
+    }
+
     // What the entry window saves, at the largest figures a cell takes, passes.
     void aYearTheProgramSaved()
     {

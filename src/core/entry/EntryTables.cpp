@@ -141,6 +141,8 @@ QString noteLine(const QString &place, const LoadNote &note, bool stored)
     case LoadNote::Cause::CannotStore:
         return QStringLiteral("%1：存储的值“%2”不是%3，请改为%3或清空该单元格")
             .arg(place, note.stored, holdsWhat(note.kind));
+    case LoadNote::Cause::BeyondTable:
+        break; // said of the table, not of a cell
     case LoadNote::Cause::LineMoved:
         line = QStringLiteral("%1：存储的行次“%2”不能使用，该行移到表末").arg(place, note.stored);
         break;
@@ -172,6 +174,10 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             continue;
         try {
             for (const LoadNote &n : routines(tab).load(grid(tab))) {
+                if (n.cause == LoadNote::Cause::BeyondTable) {
+                    unsaved << ListTableRows::beyondLimitText(table(tab).reportName, n.stored.toInt());
+                    continue;
+                }
                 const bool cannotStore =
                     n.cause == LoadNote::Cause::CannotStore || n.cause == LoadNote::Cause::TotalBeyond;
                 if (cannotStore && !stored)

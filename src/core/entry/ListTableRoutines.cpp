@@ -1,5 +1,6 @@
 #include "core/entry/ListTableRoutines.h"
 
+#include "core/common/QzError.h"
 #include "core/data/ReportTable.h"
 #include "core/data/TableSchema.h"
 #include "core/entry/CellAmount.h"
@@ -120,8 +121,20 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
         m_totals.cellEdited(grid, column, row, revisionBefore);
 }
 
+void ListTableRoutines::refuseBeyondLimit(const ReportGridModel &grid, qsizetype adding, const QString &command) const
+{
+    const int lines = ListTableRows::linesOf(m_desc, grid);
+    if (lines + adding <= ListTableRows::mostLines)
+        return;
+    throw QzError(QStringLiteral("%1，还能增加 %2 行：%3")
+                      .arg(ListTableRows::limitText(table().reportName, lines))
+                      .arg(std::max(0, ListTableRows::mostLines - lines))
+                      .arg(command));
+}
+
 void ListTableRoutines::appendLine(ReportGridModel &grid)
 {
+    refuseBeyondLimit(grid, 1, QStringLiteral("不能再增行。"));
     const quint64 before = grid.revision();
     ListTableRows(m_desc, grid).append();
     m_totals.lineInserted(grid, grid.rowCount() - 1, before);
@@ -129,6 +142,7 @@ void ListTableRoutines::appendLine(ReportGridModel &grid)
 
 int ListTableRoutines::insertLine(ReportGridModel &grid, int row)
 {
+    refuseBeyondLimit(grid, 1, QStringLiteral("不能再插行。"));
     const quint64 before = grid.revision();
     const int inserted = ListTableRows(m_desc, grid).insertAt(row);
     m_totals.lineInserted(grid, inserted, before);
@@ -153,9 +167,13 @@ void ListTableRoutines::sortLines(ReportGridModel &grid, bool ascending)
 
 int ListTableRoutines::appendProjectList(ReportGridModel &grid, const SheetArea &sheet)
 {
-    const int added = ProjectListImport::append(m_desc, sheet, grid);
+    const int first = grid.rowCount();
+    const QList<QStringList> added = ProjectListImport::lines(m_desc, sheet, first);
+    refuseBeyondLimit(grid, added.size(),
+                      QStringLiteral("导入的文件有 %1 个项目，一个也没有导入。").arg(added.size()));
+    ProjectListImport::put(added, first, grid);
     recompute(grid);
-    return added;
+    return int(added.size());
 }
 
 namespace {

@@ -47,6 +47,9 @@ struct LoadNote
         CannotStore, // shown as stored; the next save refuses it (savedAgain is empty)
         StoredAsText, // a text in a column of numbers: shown as the number it reads as, stored as that number
         TotalBeyond,  // a line total or sum that the values give beyond what an amount holds: no save until changed
+        // The table holds more lines than it can (stored: how many): shown, and every save refused until lines
+        // are removed. Row and column are those of the first line beyond the table.
+        BeyondTable,
     };
 
     int row;
@@ -85,13 +88,19 @@ public:
     // is no whole number or repeating a number goes in as an extra data line after the last one, noted (LineMoved).
     // So the grid never grows by a stored number, only by the records there are. A field of the nLineID column
     // shows the row's line number. The grid ends at the last record.
+    // The line number the load gives each stored nLineID of a list table, given in nLineID order: its own where
+    // the table can place it (a whole number from 2 up to ReportTable::highestLineNumber not taken by an earlier
+    // one), else the next after the last line. A year whose last line comes out beyond the highest line number
+    // cannot be saved as it is.
+    static QList<int> placedLines(const QVariantList &lineIds);
     static LoadNotes loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
     // Old-version data: the records fill consecutive rows from the total row down in nLineID order, whatever their
     // numbers; a field of the nLineID column shows the row's line number. The grid ends at the last record.
     static LoadNotes loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                      int rowOffset, ReportGridModel &grid);
-    // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.
+    // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped. A grid
+    // with more lines than the table holds is refused before anything is deleted.
     static void replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
                                  int totalRow, const ReportGridModel &grid);
 

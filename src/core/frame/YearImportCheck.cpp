@@ -11,6 +11,7 @@
 #include "core/entry/CellValues.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableRoutines.h"
+#include "core/entry/TableStore.h"
 #include "core/frame/YearOptions.h"
 #include "core/grid/ReportGridModel.h"
 
@@ -18,6 +19,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -300,19 +302,16 @@ QString unusable(ColumnKind kind, const QVariant &value)
     return {};
 }
 
-// A list table's line numbers must place every line within the table, and its lines must fit it.
+// A list table's line numbers must place every line within the table, as the entry window's load places them:
+// each a whole number within the highest, no more records than lines, and none that repeat or lie below the total
+// line so often that the load, which puts them after the last line, would place them past the highest.
 QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, const QString &table)
 {
     QStringList found;
-    const int records = Query::scalar(db, QStringLiteral("select count(*) from %1").arg(table)).toInt();
-    if (records > ReportTable::highestLineNumber - 1)
-        found << QStringLiteral("%1 有 %2 行，超过表中能容纳的 %3 行")
-                     .arg(names.table(table))
-                     .arg(records)
-                     .arg(ReportTable::highestLineNumber - 1);
-    Query q(db, QStringLiteral("select nLineID from %1 order by rowid").arg(table));
-    while (q.next()) {
+    QVariantList lineIds;
+    for (Query q(db, QStringLiteral("select nLineID from %1 order by rowid").arg(table)); q.next();) {
         const QVariant lineId = q.value(0);
+        lineIds << lineId;
         const bool whole = lineId.typeId() == QMetaType::LongLong || lineId.typeId() == QMetaType::Int;
         if (!whole || lineId.toLongLong() > ReportTable::highestLineNumber)
             found << QStringLiteral("%1 行次%2：行次不是 %3 以内的整数（%4.nLineID）")
@@ -320,6 +319,20 @@ QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, c
                          .arg(ReportTable::highestLineNumber)
                          .arg(table);
     }
+    if (lineIds.size() > ReportTable::highestLineNumber - 1) {
+        found << QStringLiteral("%1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
+                     .arg(names.table(table))
+                     .arg(lineIds.size())
+                     .arg(ReportTable::highestLineNumber - 1);
+        return found;
+    }
+    const QList<int> lines = TableStore::placedLines(lineIds);
+    if (const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
+        last > ReportTable::highestLineNumber)
+        found << QStringLiteral("%1 有行次重复或小于 2 的行，排到表末后行次到 %2，超过 %3")
+                     .arg(names.table(table))
+                     .arg(last)
+                     .arg(ReportTable::highestLineNumber);
     return found;
 }
 

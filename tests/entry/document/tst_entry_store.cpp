@@ -509,6 +509,70 @@ private slots:
                  (QStringList{"2|合计", "3|P3", "4|next", "5|far", "6|text"}));
     }
 
+    void tablesPastTheirLines_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("lines"); // SQL: the stored records, from the template's empty table
+        QTest::addColumn<QString>("told");  // of the load and of the save; empty: loads and saves as it is
+        QTest::addColumn<QString>("saved"); // the stored records' count and highest line number once it saves
+        // The line numbers of a recursive select from 2 to the given one, each a record.
+        const auto numbered = [](int last) {
+            return QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) "
+                                  "select i, 'P' || i from n").arg(last);
+        };
+        QTest::newRow("表九 of 70,000 records") << "tbl8" << numbered(70001)
+                                             << "表九最多能容纳 65533 行，现有 69999 行，删去 4466 行后才能保存" << "";
+        QTest::newRow("表三 full") << "tbl3" << numbered(65535) << "" << "65534|65535";
+        QTest::newRow("表三 full with a line numbered 0")
+            << "tbl3" << numbered(65535) + " union all select 0, 'zero'"
+            << "表三最多能容纳 65533 行，现有 65534 行，删去 1 行后才能保存" << "";
+        QTest::newRow("表三 one short of full with a line numbered 0")
+            << "tbl3" << numbered(65534) + " union all select 0, 'zero'" << "" << "65534|65535";
+        QTest::newRow("表三 lines 65535 and 0") << "tbl3" << "select 65535, 'last' union all select 0, 'zero'"
+                                             << "表三最多能容纳 65533 行，现有 65534 行，删去 1 行后才能保存" << "";
+    }
+    // A table the year holds with more lines than it can is named by the load and its save refused, naming it,
+    // the stored table left as it was; the same table with a line removed saves. What the table can place saves
+    // within its line numbers.
+    void tablesPastTheirLines()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, lines);
+        QFETCH(QString, told);
+        QFETCH(QString, saved);
+        EntryTableFixture f;
+        const QString column = dbTable == "tbl8" ? "sName1" : "sProjectID";
+        f.sql(QStringLiteral("delete from %1").arg(dbTable));
+        f.sql(QStringLiteral("insert into %1 (nLineID, %2) %3").arg(dbTable, column, lines));
+        const QString stored = f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)).join(u',');
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        const int tab = EntryTableFixture::tabOf(dbTable);
+        const EntryOutcome first = f.tables->saveAll({});
+        if (told.isEmpty()) {
+            QVERIFY2(first.ok, qPrintable(first.message));
+            QVERIFY2(!loaded.message.contains("最多能容纳"), qPrintable(loaded.message));
+            QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)), QStringList{saved});
+            return;
+        }
+        QVERIFY2(loaded.message.contains(told), qPrintable(loaded.message));
+        QVERIFY(!first.ok);
+        QVERIFY2(first.message.contains(QStringLiteral("保存表%1数据失败！").arg(f.tables->table(tab).reportNumber))
+                     && first.message.contains(told),
+                 qPrintable(first.message));
+        QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)).join(u','), stored);
+        // As many lines removed as the message says, it saves.
+        ReportGridModel &grid = f.grid(tab);
+        const int beyond = grid.rowCount() - 1 - f.routines(tab).listDescription()->rowOffset() - 65535;
+        QString recomputed;
+        for (int i = 0; i < beyond; ++i)
+            QVERIFY(f.tables->removeLine(tab, grid.rowCount() - 1, recomputed));
+        const EntryOutcome second = f.tables->saveAll({});
+        QVERIFY2(second.ok, qPrintable(second.message));
+        QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)),
+                 QStringList{"65534|65535"});
+    }
+
     // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A
     // disk that turns read-only under the open database takes the file's writes but no journal beside it.
     void saveThatCannotBeWritten_data()
