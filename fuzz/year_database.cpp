@@ -170,7 +170,7 @@ void provesAgain(const QString &year, const char *step)
     QFile::remove(copy + QStringLiteral("-journal"));
     writeFile(copy, readFile(ProgramFolder::yearDatabase(year)));
     try {
-        YearImportCheck::prove(copy, ProgramFolder::yearDatabase(year));
+        YearImportCheck::prove(copy, year, ProgramFolder::yearDatabase(year));
     } catch (const QzError &e) {
         FuzzSupport::finding(step, QStringLiteral("the import refuses what the save stored: ") + failure(e));
     }

@@ -174,13 +174,13 @@ private slots:
         };
         QTest::newRow("every line a table holds") << "tbl3" << numbered(65535) << "";
         QTest::newRow("70,000 lines in tbl8") << "tbl8" << numbered(70001)
-                                              << "数据表 tbl8 有 70000 行（含合计行），超过表中能容纳的 65534 行";
+                                              << "表九（tbl8） 有 70000 行（含合计行），超过表中能容纳的 65534 行";
         QTest::newRow("lines 65535 and 0") << "tbl3" << "select 65535, 'P' union all select 0, 'Q'"
-                                           << "数据表 tbl3 有行号重复或小于 2 的行，排到表末后行号到 65536，超过 65535";
+                                           << "表三（tbl3） 有行次重复或小于 2 的行，排到表末后行次到 65536，超过 65535";
         QTest::newRow("lines 65534 and 0, placed at 65535")
             << "tbl3" << "select 65534, 'P' union all select 0, 'Q'" << "";
         QTest::newRow("line 65535 twice") << "tbl10" << "select 65535, 'P' union all select 65535, 'Q'"
-                                          << "数据表 tbl10 有行号重复或小于 2 的行，排到表末后行号到 65536";
+                                          << "表七（tbl10） 有行次重复或小于 2 的行，排到表末后行次到 65536";
     }
     // A list table's lines must all find a place within the table as the entry window's load places them.
     void linesATableHolds()
@@ -194,7 +194,7 @@ private slots:
                                            .arg(table, table == "tbl8" ? "sName1" : "sProjectID", lines));
         QString message;
         try {
-            YearImportCheck::prove(path, path);
+            YearImportCheck::prove(path, "2015", path);
         } catch (const QzError &e) {
             message = e.text();
         }

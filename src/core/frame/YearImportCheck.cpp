@@ -307,33 +307,33 @@ QString unusable(ColumnKind kind, const QVariant &value)
 // line so often that the load, which puts them after the last line, would place them past the highest.
 QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, const QString &table)
 {
-    QStringList found;
     QVariantList lineIds;
+    QStringList unplaced;
     for (Query q(db, QStringLiteral("select nLineID from %1 order by rowid").arg(table)); q.next();) {
         const QVariant lineId = q.value(0);
         lineIds << lineId;
         const bool whole = lineId.typeId() == QMetaType::LongLong || lineId.typeId() == QMetaType::Int;
         if (!whole || lineId.toLongLong() > ReportTable::highestLineNumber)
-            found << QStringLiteral("%1 行次%2：行次不是 %3 以内的整数（%4.nLineID）")
-                         .arg(names.tableCaption(table), quoted(lineId))
-                         .arg(ReportTable::highestLineNumber)
-                         .arg(table);
+            unplaced << QStringLiteral("%1 行次%2：行次不是 %3 以内的整数（%4.nLineID）")
+                            .arg(names.tableCaption(table), quoted(lineId))
+                            .arg(ReportTable::highestLineNumber)
+                            .arg(table);
     }
-    if (lineIds.size() > ReportTable::highestLineNumber - 1) {
-        found << QStringLiteral("%1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
-                     .arg(names.table(table))
-                     .arg(lineIds.size())
-                     .arg(ReportTable::highestLineNumber - 1);
-        return found;
-    }
+    // Too many lines is said first: it is what the user must mend before any line number matters.
+    if (lineIds.size() > ReportTable::highestLineNumber - 1)
+        return QStringList{QStringLiteral("%1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
+                               .arg(names.table(table))
+                               .arg(lineIds.size())
+                               .arg(ReportTable::highestLineNumber - 1)}
+               + unplaced;
     const QList<int> lines = TableStore::placedLines(lineIds);
     if (const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
         last > ReportTable::highestLineNumber)
-        found << QStringLiteral("%1 有行次重复或小于 2 的行，排到表末后行次到 %2，超过 %3")
-                     .arg(names.table(table))
-                     .arg(last)
-                     .arg(ReportTable::highestLineNumber);
-    return found;
+        unplaced << QStringLiteral("%1 有行次重复或小于 2 的行，排到表末后行次到 %2，超过 %3")
+                        .arg(names.table(table))
+                        .arg(last)
+                        .arg(ReportTable::highestLineNumber);
+    return unplaced;
 }
 
 // The stored values that no window or reader of the year can take, each named by its cell (table, line and
@@ -405,7 +405,8 @@ QStringList totalsBeyond(const YearNames &names)
 }
 } // namespace
 
-void YearImportCheck::prove(const QString &path, const QString &year, const QString &shownAs)
+void YearImportCheck::prove(const QString &path, const QString &year, const QString &shownAs,
+                            const Progress &progress)
 {
     const QString shown = QDir::toNativeSeparators(shownAs);
     DbConnection db(QStringLiteral("YearImportCheck"));
@@ -465,7 +466,17 @@ void YearImportCheck::prove(const QString &path, const QString &year, const QStr
         if (upgradedAtStart)
             ColumnAdditions::addMissing(db, ColumnOrigin::StartUpgrade);
         tables->addColumnsAndLayOut();
-        if (const EntryOutcome loaded = tables->loadAll({}); !loaded.ok)
+        int read = 0;
+        const auto tell = [&] {
+            if (progress)
+                progress(read, tables->count());
+        };
+        tell();
+        if (const EntryOutcome loaded = tables->loadAll([&] {
+                ++read;
+                tell();
+            });
+            !loaded.ok)
             throw QzError(QStringLiteral("文件 %1 中的报表无法读取：%2").arg(shown, loaded.message), loaded.details);
         if (const QStringList values = unusableValues(db, names) + totalsBeyond(names); !values.isEmpty())
             refuseValues(shown, values);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Proves a database from outside before it may replace a year's database: it must pass SQLite's integrity check,
 // carry no trigger or view (a trigger would run at every later save), hold every table of a year database as a
 // plain table with a rowid, declared as the template declares it (every column with the template's type and no
@@ -23,5 +25,7 @@ public:
     // The messages name the file as shownAs (the file the user picked, not its staged copy), a table as the user
     // knows it (表三, 单位信息表) and a refused value by its cell as the entry window of the year names it, with
     // the table and column of the database in brackets.
-    static void prove(const QString &path, const QString &year, const QString &shownAs);
+    // Reading the tables is the long part of a large year: progress is told how many of them are read, of how many.
+    using Progress = std::function<void(int done, int of)>;
+    static void prove(const QString &path, const QString &year, const QString &shownAs, const Progress &progress = {});
 };

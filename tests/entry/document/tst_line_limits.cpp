@@ -99,10 +99,10 @@ QString refusalOf(const std::function<void()> &step)
     return {};
 }
 
-QString importRefusal(const QString &path)
+QString importRefusal(const QString &path, const QString &year)
 {
     try {
-        YearImportCheck::prove(path, path);
+        YearImportCheck::prove(path, year, path);
     } catch (const QzError &e) {
         return e.text();
     }
@@ -358,7 +358,7 @@ private:
             if (!saved.ok)
                 failure = QStringLiteral("the save failed: ") + saved.message + u' ' + saved.details;
             else
-                failure = importRefusal(f.yearDatabase());
+                failure = importRefusal(f.yearDatabase(), year);
         } catch (const QzError &e) {
             failure = e.text();
         }
