@@ -1,5 +1,5 @@
 // Opens the 2011-onward entry window offscreen on a 2015 year with 500, 2,000 and 8,000 lines in each list table
-// (or the line count given, up to the 65,535 a project-list import takes)
+// (or the line count given, up to the 65,533 a list table holds)
 // (表三 to 表九) and every one-record table filled, and times what a user of a large year waits for, each figure
 // against a baseline that does the least work for the same result:
 //   opening        one plain select of every line into texts; beside it, the window built on a year without lines
@@ -31,6 +31,7 @@
 #include "core/entry/CellAmount.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableDescription.h"
+#include "core/entry/ListTableRows.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableDescriptions.h"
 #include "core/frame/ProgramValues.h"
@@ -475,14 +476,15 @@ public:
         double inserting = 1e300, removing = 1e300, modelIn = 1e300, modelOut = 1e300;
         // Each command, and each baseline, starts cold: the program's after a repaint has gone through other memory,
         // a baseline right after another would find the same rows in the caches.
+        // 删行 goes first, so that a table holding all the lines it can takes the 插行 after it.
         for (int i = 0; i < 3; ++i) {
             selectFirstLine();
             evictCaches();
-            inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
+            removing = std::min(removing, msOf([&] { click("AdvbnDelRow"); }));
             settle();
             selectFirstLine();
             evictCaches();
-            removing = std::min(removing, msOf([&] { click("AdvbnDelRow"); }));
+            inserting = std::min(inserting, msOf([&] { click("AdvbnInsertRow"); }));
             settle();
             evictCaches();
             modelIn = std::min(modelIn, msOf([&] {
@@ -767,8 +769,13 @@ int main(int argc, char **argv)
     EnsureUtf8Locale();
     QApplication app(argc, argv);
     SetUpApplication(app);
+    const int lines = QString::fromLocal8Bit(argv[1]).toInt();
+    if (lines < 0 || lines > ListTableRows::mostLines) {
+        std::fprintf(stderr, "entry_window: from 0 to %d lines, as many as a list table holds\n", ListTableRows::mostLines);
+        return 1;
+    }
     try {
-        const int status = Bench(QString::fromLocal8Bit(argv[1]).toInt()).run();
+        const int status = Bench(lines).run();
         std::fflush(stdout);
         return status;
     } catch (const std::exception &e) {

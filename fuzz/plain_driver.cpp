@@ -12,12 +12,45 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);
 
+// A sanitizer that keeps shadow memory reserves terabytes of address space at its start, so a cap on the address
+// space fails the first allocation of every input. Under AddressSanitizer its allocator takes the limit instead:
+// an allocation above it is reported, as the fuzzer's memory limit reports it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QZ_SHADOW_MEMORY 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QZ_SHADOW_MEMORY 1
+#endif
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The memory an input may ask for, in MiB.
+#define QZ_MEMORY_LIMIT_MB 4096
+#define QZ_TEXT_OF(x) #x
+#define QZ_TEXT(x) QZ_TEXT_OF(x)
+
+#ifdef QZ_ADDRESS_SANITIZER
+extern "C" const char *__asan_default_options()
+{
+    return "max_allocation_size_mb=" QZ_TEXT(QZ_MEMORY_LIMIT_MB) ":allocator_may_return_null=0";
+}
+#endif
+
 int main(int argc, char **argv)
 {
+#ifndef QZ_SHADOW_MEMORY
     // An input that makes the target ask for gigabytes fails here as it does under the fuzzer's memory limit,
     // instead of taking the machine's memory.
-    const rlimit memory{4ull << 30, 4ull << 30};
+    const rlimit memory{rlim_t(QZ_MEMORY_LIMIT_MB) << 20, rlim_t(QZ_MEMORY_LIMIT_MB) << 20};
     setrlimit(RLIMIT_AS, &memory);
+#endif
 
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argc; ++i) {

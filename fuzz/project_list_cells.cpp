@@ -1,8 +1,9 @@
 // The cells of a project list as the office reads them, through 追加导入项目信息 into a list table of a year.
 // The input is text: its first line names the stored table and, after a blank, the year (2015 when none is
 // given, 2000 to 2100); every further line is a row of the sheet, its cells parted by tabs. A cell is a text
-// cell as written, a number cell when it begins with "#" (the number follows), a date cell when it begins with
-// "@" (the office's day number follows, 1 being 1899-12-31), empty when empty.
+// cell as written, a number cell when it begins with "#" (the number follows, any double: "1e308", "-inf",
+// "nan"), a date cell when it begins with "@" (the office's day number follows, 1 being 1899-12-31, of the same
+// range: a day no date is gives the cell no date), empty when empty.
 //
 // An import the table refuses leaves the grid as it was. An import it takes gives cells the editors could have
 // been typed into, and what the save then stores loads again as the grid showed it.
@@ -68,6 +69,14 @@ OpenYear &openYear(const QString &year)
     return *open;
 }
 
+// The date of an office day number, as the office's reading gives it: none where no date is that far.
+QDate dateOfDay(double number)
+{
+    if (!std::isfinite(number) || std::fabs(number) >= 0x1p62)
+        return QDate();
+    return QDate(1899, 12, 30).addDays(qint64(std::floor(number)));
+}
+
 SheetCell cellOf(const QString &written)
 {
     SheetCell cell;
@@ -75,15 +84,17 @@ SheetCell cellOf(const QString &written)
         return cell;
     bool ok = false;
     if (written.startsWith(u'#') || written.startsWith(u'@')) {
+        // Any double a cell can hold, infinities and NaN included.
         const double number = written.mid(1).toDouble(&ok);
         if (ok) {
             cell.kind = SheetCell::Kind::Number;
             cell.number = number;
             cell.text = written.mid(1);
-            if (written.startsWith(u'@') && std::isfinite(number) && std::fabs(number) < 1e9) {
+            if (written.startsWith(u'@')) {
                 cell.isDate = true;
-                cell.date = QDate(1899, 12, 30).addDays(qint64(std::floor(number)));
-                cell.text = cell.date.toString(QStringLiteral("yyyy/M/d"));
+                cell.date = dateOfDay(number);
+                if (cell.date.isValid())
+                    cell.text = cell.date.toString(QStringLiteral("yyyy/M/d"));
             }
             return cell;
         }

@@ -5,6 +5,8 @@
 // A database the import refuses leaves the year as it was. One it takes must serve every later step: the start,
 // the audit, the carry-forward into the next year with that year's load and save and its comparison with this
 // one, and the entry window's load and save (what the save stored loads again as it was shown, without notes).
+// The audit's statements read every amount and count of a list table's lines as the window shows it, and what
+// each save stored passes the import's check again.
 #include "FuzzSupport.h"
 
 #include "core/audit/AuditResults.h"
@@ -12,14 +14,19 @@
 #include "core/audit/AuditScripts.h"
 #include "core/audit/ComparisonRules.h"
 #include "core/audit/LastYearComparison.h"
+#include "core/audit/ListRuleSql.h"
+#include "core/common/Currency.h"
 #include "core/common/QzError.h"
 #include "core/data/ProgramFolder.h"
+#include "core/data/Query.h"
 #include "core/data/TfrmDM.h"
 #include "core/data/YearBreakpoints.h"
 #include "core/entry/EntryTables.h"
+#include "core/entry/ListTableDescription.h"
 #include "core/frame/AccountYears.h"
 #include "core/frame/CarryForward.h"
 #include "core/frame/ProgramValues.h"
+#include "core/frame/YearImportCheck.h"
 #include "core/frame/YearStart.h"
 #include "core/grid/ReportGridModel.h"
 
@@ -155,6 +162,20 @@ std::unique_ptr<EntryTables> openEntry(const DbConnection &db, const QString &ye
     return tables;
 }
 
+// What a save stored, as a file from outside: the import's check takes it.
+void provesAgain(const QString &year, const char *step)
+{
+    const QString copy = QDir(FuzzSupport::start()).filePath(QStringLiteral("saved/QZ%1.mdb").arg(year));
+    QFile::remove(copy);
+    QFile::remove(copy + QStringLiteral("-journal"));
+    writeFile(copy, readFile(ProgramFolder::yearDatabase(year)));
+    try {
+        YearImportCheck::prove(copy, year, ProgramFolder::yearDatabase(year));
+    } catch (const QzError &e) {
+        FuzzSupport::finding(step, QStringLiteral("the import refuses what the save stored: ") + failure(e));
+    }
+}
+
 // The entry window's load, its save and the load of what it saved.
 void entryRoundTrip(const DbConnection &db, const QString &year)
 {
@@ -166,6 +187,7 @@ void entryRoundTrip(const DbConnection &db, const QString &year)
     const EntryOutcome saved = first->saveAll({});
     FuzzSupport::require(saved.ok, "entry save", saved.message + u'\n' + saved.details);
     const QList<Cell> shown = cellsOf(*first);
+    provesAgain(year, "import of what the save stored");
 
     const std::unique_ptr<EntryTables> second = openEntry(db, year, "entry layout after save");
     const EntryOutcome reloaded = second->loadAll({});
@@ -181,6 +203,48 @@ void entryRoundTrip(const DbConnection &db, const QString &year)
                                      || shown[i].inGap),
                              "entry load after save",
                              QStringLiteral("%1 saved as “%2” loads as “%3”").arg(shown[i].place, shown[i].text, again[i].text));
+}
+
+// Every amount and count of a list table's lines as the audit's statements read it (a stored text stays a text
+// there) and as the window shows it, in each table whose load has no note for the user.
+void auditReadsAsTheWindow(const DbConnection &db, const QString &year)
+{
+    const std::unique_ptr<EntryTables> tables = openEntry(db, year, "entry layout");
+    for (int tab = 0; tab < tables->count(); ++tab) {
+        const ListTableDescription *desc = tables->routines(tab).listDescription();
+        if (!desc)
+            continue;
+        ReportGridModel &grid = tables->grid(tab);
+        try {
+            if (!tables->routines(tab).load(grid).isEmpty())
+                continue;
+        } catch (const QzError &) {
+            continue; // the entry window's round trip tells it
+        }
+        const QString table = tables->table(tab).dbTable();
+        for (int c = 0; c < desc->columns.size() && c < grid.columnCount(); ++c) {
+            const ListTableColumn &column = desc->columns[c];
+            if (column.stored.isEmpty() || column.role != ListTableColumn::Role::Entered
+                || column.sum == ListTableColumn::Sum::None)
+                continue;
+            Query q(db, QStringLiteral("select nLineID, typeof(%1), %2 from %3 where nLineID >= %4 order by nLineID")
+                            .arg(column.stored, ListRuleSql::money(column.stored), table)
+                            .arg(desc->firstLine() - desc->rowOffset()));
+            while (q.next()) {
+                const int row = q.value(0).toInt() + desc->rowOffset();
+                if (row < desc->firstLine() || row >= grid.rowCount())
+                    continue;
+                const QString type = q.value(1).toString();
+                const QString shown = grid.cellText(c, row);
+                const Currency windowFigure = Currency::parse(shown).value_or(Currency());
+                const bool number = type == u"integer" || type == u"real" || type == u"null";
+                FuzzSupport::require(
+                    number && Currency::fromDouble(q.value(2).toDouble()) == windowFigure, "audit's reading",
+                    QStringLiteral("%1 line %2 %3: the window shows “%4”, the audit reads %5 %6")
+                        .arg(table, q.value(0).toString(), column.stored, shown, type, q.value(2).toString()));
+            }
+        }
+    }
 }
 
 void audit(const DbConnection &db, const QString &year)
@@ -266,6 +330,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // The steps that read the year as it came in go first: the entry window's save rewrites it.
     start(dm, year, "start");
+    if (YearBreakpoints::traits(YearBreakpoints::variantOf(gsDataVersion, year)).auditRules != AuditRuleSet::None)
+        auditReadsAsTheWindow(dm.ADOConYear, year);
     audit(dm.ADOConYear, year);
     carryForward(dm, year);
     dm.ADOConLyear.close();

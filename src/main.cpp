@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     LibArchiveReader archive;
     Archive::install(&archive);
     SettingsPasswordStore passwordStore;
+    passwordStore.removeLeftoverTemporaries();
     PasswordStore::install(&passwordStore);
     DesktopShell shell;
     Shell::install(&shell);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
@@ -290,6 +291,55 @@ private slots:
     // Names are read as the settings writer writes them: every character but letters, digits, "_", "-" and "."
     // escaped, "/" as "\\". A file holding such names, escaped or as typed, reads, takes a new password and keeps
     // its other keys; the next start reads the password from the bytes on disk.
+    // A 修改口令 killed before its new text took the file's name leaves the temporary that holds it, the new
+    // password's hash, beside the file. The next start removes it, and nothing else: a user's files of like names
+    // stay. The file and its temporary are for its owner's eyes only.
+    void leftoverTemporaryGoesAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ovantis.ini"));
+        const QByteArray old("[Login]\nPASSWORD=old\n");
+        writeFile(path, old);
+
+        // The temporary the write makes, as the folder sees it made.
+        const int watch = ::inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_CREATE) >= 0);
+        SettingsPasswordStore(path).write(QStringLiteral("NEW"));
+        QStringList made;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+            for (char *at = events; at < events + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                made << QFile::decodeName(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        ::close(watch);
+        QCOMPARE(made.size(), 1);
+        const QString temporary = made.first();
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+                 QFile::Permissions());
+
+        // As a run killed a day ago left it, beside the user's files.
+        const QDateTime earlierRun = QDateTime::currentDateTime().addDays(-1);
+        const QByteArray written = readFile(path);
+        writeFile(path, old);
+        writeFile(dir.filePath(temporary), written, earlierRun);
+        const QStringList kept{QStringLiteral(".Ovantis.ini.AbCdEf"), QStringLiteral(".Ovantis.ini.bak"),
+                               QStringLiteral("Ovantis.ini.backup"), temporary + QStringLiteral(".bak"),
+                               QStringLiteral("x") + temporary};
+        for (const QString &name : kept)
+            writeFile(dir.filePath(name), written, earlierRun);
+
+        SettingsPasswordStore(path).removeLeftoverTemporaries();
+        QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList expected = kept + QStringList{QStringLiteral("Ovantis.ini")};
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+        QCOMPARE(readFile(path), old);
+    }
+
     void keysOfAnyNameStay_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -101,8 +101,9 @@ private slots:
     }
 
     // The office starts on a profile that records the installed office, as one that has started before: it skips
-    // the graphics self-tests of a first start, which leave their log in the profile. An office beside which no
-    // version can be read starts on an empty profile, first-start work and all, and works as well.
+    // the graphics self-tests of a first start, which leave their log in the profile, and the rebuild of its
+    // extension cache, after which it starts itself again. An office beside which no version can be read starts
+    // on an empty profile, first-start work and all, and works as well.
     void theOfficeStartsAsOneThatRanBefore_data()
     {
         QTest::addColumn<bool>("wrapped"); // started through a script of its own folder, beside the files given
@@ -135,6 +136,7 @@ private slots:
             OfficeProcess::setProgram(program);
         }
         Started s;
+        OfficeRuns runs;
         try {
             s = startOne();
         } catch (...) {
@@ -145,6 +147,8 @@ private slots:
         s.sheet->openTemplate(sampleTemplate());
         s.sheet->writeText(2, 1, QStringLiteral("可以写入"));
         QCOMPARE(QFileInfo::exists(QDir(s.profile).filePath(QStringLiteral("user/GraphicsRenderTests.log"))), firstStart);
+        // One office program from its start to the answer on the pipe; two where it restarted itself.
+        QCOMPARE(runs.on(s.profile).size(), firstStart ? 2 : 1);
         s.sheet->quit();
         QVERIFY(leftNothing(s));
     }

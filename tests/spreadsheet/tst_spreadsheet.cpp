@@ -506,6 +506,8 @@ void TestSpreadsheet::readsFormulaResultsAndDates()
         designer.writeFormula(QStringLiteral("C2"), QStringLiteral("=1000.25*2"));
         designer.writeFormula(QStringLiteral("D2"), QStringLiteral("=\"甲\"&\"乙\""));
         sheet.writeText(4, 1, QStringLiteral("P-03"));
+        // A date cell no day count reaches.
+        sheet.writeNumber(3, 2, 1e300, QStringLiteral("YYYY-MM-DD"));
         sheet.saveAs(workbook);
         sheet.quit();
     }
@@ -526,6 +528,10 @@ void TestSpreadsheet::readsFormulaResultsAndDates()
     QCOMPARE(area.at(1, 3).text, QStringLiteral("甲乙"));
     QVERIFY(area.at(2, 0).isEmpty());
     QCOMPARE(area.at(3, 0).text, QStringLiteral("P-03"));
+    const SheetCell &beyond = area.at(2, 1);
+    QVERIFY(beyond.isNumber() && beyond.isDate);
+    QCOMPARE(beyond.number, 1e300);
+    QVERIFY(!beyond.date.isValid());
 }
 
 void TestSpreadsheet::readsANamedSheetOrFails()

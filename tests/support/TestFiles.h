@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,4 +22,13 @@ inline void writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
         throw std::runtime_error(("cannot write " + path).toStdString());
+}
+
+// The same, the file dated as an earlier run left it.
+inline void writeFile(const QString &path, const QByteArray &data, const QDateTime &modified)
+{
+    writeFile(path, data);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(modified, QFileDevice::FileModificationTime))
+        throw std::runtime_error(("cannot date " + path).toStdString());
 }

@@ -376,13 +376,44 @@ private slots:
         QTest::newRow("3 GB entry") << "sparse tar.gz" << "QZ2012.tar.gz" << failed << "超过 1 MB" << "";
         QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "不是年度数据库" << "";
         QTest::newRow("only tbl1 and tblAuditing") << "two tables" << "QZ2012.mdb" << failed
-                                                   << "缺少数据表 tbl2、tbl3" << "";
+                                                   << "缺少数据表 表二（tbl2）、表三（tbl3）" << "";
         QTest::newRow("damaged pages") << "damaged" << "QZ2012.mdb" << failed << "已损坏" << "";
         QTest::newRow("trigger") << "trigger" << "QZ2012.mdb" << failed << "trigger trgOpening" << "";
         QTest::newRow("view") << "view" << "QZ2012.mdb" << failed << "view vwLines" << "";
-        QTest::newRow("column no upgrade adds") << "no dTotal" << "QZ2012.mdb" << failed << "缺少字段 tbl3.dTotal" << "";
+        QTest::newRow("column no upgrade adds") << "no dTotal" << "QZ2012.mdb" << failed << "缺少字段 表三 合计（栏次13）（tbl3.dTotal）" << "";
         QTest::newRow("a line the table cannot hold")
-            << "far line" << "QZ2012.mdb" << failed << "数据表 tbl3 行号 “300000000”：行号不是 65535 以内的整数" << "";
+            << "far line" << "QZ2012.mdb" << failed << "表三 行次“300000000”：行次不是 65535 以内的整数（tbl3.nLineID）" << "";
+        // What the entry window and the audit would read otherwise, or could never save: each named as the user
+        // sees it, the database's names in brackets.
+        const QString line4 = "insert into tbl3 (nLineID, sProjectID) values (2, '合计');\n"
+                              "insert into tbl3 (nLineID, sProjectID, dIntViaticum) values (4, 'P4', ";
+        QTest::newRow("an amount stored as a text")
+            << "sql:insert into tbl4 (nLineID, sProjectID, dPlanPay) values (3, 'P3', '1,234.50');" << "QZ2012.mdb"
+            << failed << "表四 行次3（项目号“P3”） 经费计划数（栏次6）：值“1,234.50”不是数字（tbl4.dPlanPay）" << "";
+        QTest::newRow("an amount stored as a blob")
+            << "sql:update tbl1 set E1 = x'3132';" << "QZ2012.mdb" << failed << "：值“12”不是数字（tbl1.E1）" << "";
+        QTest::newRow("an amount in words")
+            << "sql:" + line4 + "'十二元');" << "QZ2012.mdb" << failed
+            << "表三 行次4（项目号“P4”） 国际旅费（栏次8）：值“十二元”不是数字（tbl3.dIntViaticum）" << "";
+        QTest::newRow("two lines whose sum no amount holds")
+            << "sql:" + line4 + "92233720368547);\ninsert into tbl3 (nLineID, sProjectID, dIntViaticum) "
+                                "values (5, 'P5', 92233720368547);"
+            << "QZ2012.mdb" << failed
+            << "表三 行次2（合计） 国际旅费（栏次8）：按文件中的数据计算超出金额能容纳的范围，不能保存（tbl3.dIntViaticum）"
+            << "";
+        QTest::newRow("a column that may not be empty")
+            << "sql:drop table tbl3;\n"
+               "create table tbl3 (nLineID INTEGER, sProjectID TEXT, sProjectName TEXT, sProjectType TEXT, "
+               "sOrganizeExpert TEXT NOT NULL, sDLTExpert TEXT, dateBegin TEXT, dateEnd TEXT, ddateNum INTEGER, "
+               "nExpertNumber INTEGER, sExpertName TEXT, sExpertCountry TEXT, dExpertPay REAL, dIntViaticum REAL, "
+               "dExpertPocketMoney REAL, dRBTraffic REAL, dCityTraffic REAL, dOfferupEnc REAL, dOtherOutlay REAL, "
+               "dTotal REAL);"
+            << "QZ2012.mdb" << failed << "（tbl3.sOrganizeExpert） 不允许为空（NOT NULL）" << "";
+        QTest::newRow("no options row, without the columns the start adds")
+            << "sql:delete from tblOptions;\nalter table tbl5 drop column dExpertPocketMoney;" << "QZ2012.mdb"
+            << failed << "缺少字段 表五（tbl5.dExpertPocketMoney）（文件中没有选项记录" << "";
+        QTest::newRow("without the columns the start adds") << "sql:alter table tbl5 drop column dExpertPocketMoney;"
+                                                           << "QZ2012.mdb" << ok << "" << "imported";
         QTest::newRow("named after another year")
             << "database" << "QZ2011.mdb"
             << "选择要引入的文件 QZ2011.mdb 与要恢复的 QZ2012 不匹配，请重新选择正确的年度|" + failed << "" << "";
@@ -439,6 +470,8 @@ private slots:
             writeFile(source, yearDatabaseBytes("imported", "create view vwLines as select * from tbl3;"));
         else if (kind == "far line")
             writeFile(source, yearDatabaseBytes("imported", "insert into tbl3 (nLineID) values (300000000);"));
+        else if (kind.startsWith("sql:"))
+            writeFile(source, yearDatabaseBytes("imported", kind.mid(4)));
         else if (kind == "no dTotal")
             writeFile(source, yearDatabaseBytes("imported", "alter table tbl3 drop column dTotal;"));
 

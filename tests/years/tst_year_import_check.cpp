@@ -53,40 +53,92 @@ private slots:
         QTest::newRow("the largest amount a cell holds")
             << "update tbl1 set E0 = 92233720368547, A9 = -92233720368547;" << "";
         QTest::newRow("half a unit past the largest amount")
-            << "update tbl1 set E0 = 92233720368547.5;" << "的字段 E0：值“92233720368547.5”超出单元格能容纳的范围";
-        QTest::newRow("an amount typed as text") << "update tbl1 set E1 = '1,234.50';" << "";
+            << "update tbl1 set E0 = 92233720368547.5;" << "表一 行次2（现金） 年初数（栏次1）：值“92233720368547.5”超出单元格能容纳的范围（tbl1.E0）";
+
+        // What the window and the audit would read as two figures: a text or blob among amounts.
+        QTest::newRow("an amount stored as a text")
+            << "insert into tbl4 (nLineID, sProjectID, dPlanPay) values (3, 'P3', '1,234.50');"
+            << "表四 行次3（项目号“P3”） 经费计划数（栏次7）：值“1,234.50”不是数字（tbl4.dPlanPay）";
+        QTest::newRow("a count stored as a text") << lines + "update tbl3 set nExpertNumber = '两' where nLineID = 3;"
+                                                  << "专家人次（栏次5）：值“两”不是数字（tbl3.nExpertNumber）";
+        QTest::newRow("an amount stored as a blob") << "update tbl1 set E1 = x'3132';"
+                                                    << "表一 行次3（银行存款） 年初数（栏次1）：值“12”不是数字（tbl1.E1）";
+        // What no save of the table could store: its sums.
+        QTest::newRow("two lines whose sum no amount holds")
+            << lines + "insert into tbl3 (nLineID, sProjectID, dExpertPay) values (4, 'P2', 92233720368547);\n"
+                       "insert into tbl3 (nLineID, sProjectID, dExpertPay) values (5, 'P3', 92233720368547);"
+            << "表三 行次2（合计） 专家工薪（栏次8）：按文件中的数据计算超出金额能容纳的范围，不能保存（tbl3.dExpertPay）";
+        QTest::newRow("a line whose total no amount holds")
+            << lines + "update tbl3 set dExpertPay = 92233720368547, dIntViaticum = 1 where nLineID = 3;"
+            << "表三 行次3（项目号“P1”） 合计（栏次";
+        QTest::newRow("sums that an amount holds")
+            << lines + "insert into tbl3 (nLineID, sProjectID, dExpertPay) values (4, 'P2', 46116860184273);\n"
+                       "insert into tbl3 (nLineID, sProjectID, dExpertPay) values (5, 'P3', -46116860184273);"
+            << "";
+        // A table whose statement a save could run into.
+        QTest::newRow("a column that may not be empty")
+            << recreated("tbl3", ColumnKind::Text, "TEXT").replace("sOrganizeExpert TEXT", "sOrganizeExpert TEXT NOT NULL")
+            << "表结构与年度数据库的模板不符：表三（tbl3.sOrganizeExpert） 不允许为空（NOT NULL）";
+        QTest::newRow("a default") << recreated("tbl3", ColumnKind::Money, "REAL").replace("dTotal REAL", "dTotal REAL default 'x'")
+                                   << "（tbl3.dTotal） 带默认值 'x'";
+        QTest::newRow("a check") << recreated("tbl6", ColumnKind::Money, "REAL").replace(");\n", ", check (dPlanMoney > 0));\n")
+                                 << "表六（tbl6） 的定义带有约束或排序规则（CHECK）";
+        QTest::newRow("a collation") << recreated("tbl8", ColumnKind::Text, "TEXT collate nocase")
+                                     << "表九（tbl8） 的定义带有约束或排序规则（COLLATE）";
+        QTest::newRow("a unique index") << "create unique index ix on tbl3 (sProjectID);" << "表三（tbl3） 带有唯一索引 ix";
+        QTest::newRow("words of constraints in a quoted name and a comment")
+            << "alter table tbl3 add column \"not null check\" TEXT /* unique */;" << "";
+        QTest::newRow("the texts of the type check")
+            << recreated("tbl3", ColumnKind::Money, "TEXT")
+            << "字段类型不符：表三 专家工薪（栏次8）（tbl3.dExpertPay） 为 TEXT（应为 REAL）";
+        QTest::newRow("an auxiliary table without rowid")
+            << "drop table tblColWidth;\ncreate table tblColWidth (bytTableID INTEGER, bytColID INTEGER, lngColWidth INTEGER, "
+               "primary key (bytTableID, bytColID)) without rowid;"
+            << "数据表 列宽表（tblColWidth） 不是带行号（rowid）的普通表";
+        QTest::newRow("an amount in words")
+            << lines + "insert into tbl3 (nLineID, sProjectID, dIntViaticum) values (4, 'P4', '十二元');"
+            << "表三 行次4（项目号“P4”） 国际旅费（栏次9）：值“十二元”不是数字（tbl3.dIntViaticum）";
+        // The columns the start adds, where the start adds them.
+        QTest::newRow("without a column the start adds") << "alter table tbl5 drop column dExpertPocketMoney;" << "";
+        QTest::newRow("without a column the start adds, no options row")
+            << "delete from tblOptions;\nalter table tbl5 drop column dExpertPocketMoney;"
+            << "不是完整的年度数据库：缺少字段 表五 专家零用费";
+        QTest::newRow("without a column the start adds, old-version data")
+            << "update tblOptions set nYear = '2002';\nalter table tbl3 drop column ddateNum;"
+            << "（tbl3.ddateNum）（老版本数据，程序启动时不会为它补充这些字段）";
+        QTest::newRow("no options row with every column") << "delete from tblOptions;" << "";
 
         QTest::newRow("one line numbered 300000000")
             << lines + "insert into tbl3 (nLineID, sProjectID) values (300000000, 'P2');"
-            << "数据表 tbl3 行号 “300000000”：行号不是 65535 以内的整数";
+            << "表三 行次“300000000”：行次不是 65535 以内的整数（tbl3.nLineID）";
         QTest::newRow("a line past the last") << "insert into tbl8 (nLineID, sName1) values (65536, 'A');"
-                                              << "数据表 tbl8 行号 “65536”：行号不是 65535 以内的整数";
+                                              << "行次“65536”：行次不是 65535 以内的整数（tbl8.nLineID）";
         QTest::newRow("a line number that is no number")
-            << "insert into tbl6 (nLineID, sProjectID) values ('3a', 'P');" << "数据表 tbl6 行号 “3a”：行号不是";
+            << "insert into tbl6 (nLineID, sProjectID) values ('3a', 'P');" << "表六 行次“3a”：行次不是";
         QTest::newRow("amount columns declared INTEGER holding 10^15")
             << recreated("tbl1", ColumnKind::Money, "INTEGER")
                    + "insert into tbl1 (nLineID, E0) values (1, 1000000000000000);"
-            << "tbl1.E0 为 INTEGER（应为 REAL）";
+            << "字段类型不符：表一 行次2（现金） 年初数（栏次1）（tbl1.E0） 为 INTEGER（应为 REAL）";
         QTest::newRow("an amount beyond a cell") << "update tbl1 set E3 = 1e15;"
-                                                 << "数据表 tbl1 行号 “1” 的字段 E3：值“1e+15”超出单元格能容纳的范围";
-        QTest::newRow("an infinite amount") << "update tbl2 set A0 = 9e999;" << "的字段 A0：值“inf”超出单元格能容纳的范围";
+                                                 << "表一 行次2（现金） 年末数（栏次2）：值“1e+15”超出单元格能容纳的范围（tbl1.E3）";
+        QTest::newRow("an infinite amount") << "update tbl2 set A0 = 9e999;" << "表二 行次1（一、上年拨入经费结转） 金额：值“inf”超出单元格能容纳的范围（tbl2.A0）";
         QTest::newRow("a count beyond a cell")
             << lines + "update tbl3 set nExpertNumber = 1000000000000000 where nLineID = 3;"
-            << "数据表 tbl3 行号 “3” 的字段 nExpertNumber：值“1000000000000000”超出单元格能容纳的范围";
+            << "表三 行次3（项目号“P1”） 专家人次（栏次5）：值“1000000000000000”超出单元格能容纳的范围（tbl3.nExpertNumber）";
         QTest::newRow("tblUnitInfo without rowid")
             << recreated("tblUnitInfo", ColumnKind::Integer, "INTEGER primary key", " without rowid")
-            << "数据表 tblUnitInfo 不是带行号（rowid）的普通表";
+            << "数据表 单位信息表（tblUnitInfo） 不是带行号（rowid）的普通表";
         QTest::newRow("tbl1 without rowid")
             << recreated("tbl1", ColumnKind::Integer, "INTEGER primary key", " without rowid")
-            << "数据表 tbl1 不是带行号（rowid）的普通表";
+            << "数据表 表一（tbl1） 不是带行号（rowid）的普通表";
         QTest::newRow("a date column holding soon") << lines + "update tbl3 set dateEnd = 'soon' where nLineID = 3;"
-                                                    << "数据表 tbl3 行号 “3” 的字段 dateEnd：值“soon”不是日期";
+                                                    << "表三 行次3（项目号“P1”） 专家来华起止时间（栏次3）：值“soon”不是日期（tbl3.dateEnd）";
         QTest::newRow("a report date that is none")
             << "delete from tblUnitInfo;\ninsert into tblUnitInfo (ID, sUnitID, dateReportDate) values (1, 'U', 'x');"
-            << "数据表 tblUnitInfo 第 1 条记录 的字段 dateReportDate：值“x”不是日期";
+            << "单位信息表 第 1 条记录：值“x”不是日期（tblUnitInfo.dateReportDate）";
         QTest::newRow("a bracket in an amount of 表七")
             << "insert into tbl10 (nLineID, sProjectID, dPlanPay) values (3, 'P', '(');"
-            << "数据表 tbl10 行号 “3” 的字段 dPlanPay：值“(”不是数字";
+            << "表七 行次3（项目号“P”） 经费计划数（栏次8）：值“(”不是数字（tbl10.dPlanPay）";
     }
     void prove()
     {
@@ -99,7 +151,7 @@ private slots:
             TestInstallation::runSql(path, change);
         QString message;
         try {
-            YearImportCheck::prove(path, "/media/u/QZ2015.mdb");
+            YearImportCheck::prove(path, "2015", "/media/u/QZ2015.mdb");
         } catch (const QzError &e) {
             message = e.text();
         }
@@ -109,6 +161,47 @@ private slots:
         }
         QVERIFY2(message.startsWith(QStringLiteral("文件 /media/u/QZ2015.mdb ")) && message.contains(refusal),
                  qPrintable(message));
+    }
+
+    void linesATableHolds_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("lines");   // a select of nLineID and a text, the table's records
+        QTest::addColumn<QString>("refusal"); // a part of the message; empty: accepted
+        const auto numbered = [](int last) {
+            return QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) "
+                                  "select i, 'P' from n").arg(last);
+        };
+        QTest::newRow("every line a table holds") << "tbl3" << numbered(65535) << "";
+        QTest::newRow("70,000 lines in tbl8") << "tbl8" << numbered(70001)
+                                              << "表九（tbl8） 有 70000 行（含合计行），超过表中能容纳的 65534 行";
+        QTest::newRow("lines 65535 and 0") << "tbl3" << "select 65535, 'P' union all select 0, 'Q'"
+                                           << "表三（tbl3） 有行次重复或小于 2 的行，排到表末后行次到 65536，超过 65535";
+        QTest::newRow("lines 65534 and 0, placed at 65535")
+            << "tbl3" << "select 65534, 'P' union all select 0, 'Q'" << "";
+        QTest::newRow("line 65535 twice") << "tbl10" << "select 65535, 'P' union all select 65535, 'Q'"
+                                          << "表七（tbl10） 有行次重复或小于 2 的行，排到表末后行次到 65536";
+    }
+    // A list table's lines must all find a place within the table as the entry window's load places them.
+    void linesATableHolds()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, lines);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = templateCopy(dir);
+        TestInstallation::runSql(path, QStringLiteral("delete from %1;\ninsert into %1 (nLineID, %2) %3;")
+                                           .arg(table, table == "tbl8" ? "sName1" : "sProjectID", lines));
+        QString message;
+        try {
+            YearImportCheck::prove(path, "2015", path);
+        } catch (const QzError &e) {
+            message = e.text();
+        }
+        if (refusal.isEmpty())
+            QCOMPARE(message, QString());
+        else
+            QVERIFY2(message.contains(refusal), qPrintable(message));
     }
 
     // What the entry window saves, at the largest figures a cell takes, passes.
@@ -133,7 +226,7 @@ private slots:
         QVERIFY2(saved.ok, qPrintable(saved.message));
         QString message;
         try {
-            YearImportCheck::prove(f.yearDatabase(), f.yearDatabase());
+            YearImportCheck::prove(f.yearDatabase(), "2015", f.yearDatabase());
         } catch (const QzError &e) {
             message = e.text();
         }
@@ -152,7 +245,7 @@ private slots:
         TestInstallation::runSql(path, sql);
         QString message;
         try {
-            YearImportCheck::prove(path, path);
+            YearImportCheck::prove(path, "2015", path);
         } catch (const QzError &e) {
             message = e.text();
         }

@@ -87,10 +87,7 @@ private:
 
 void makeFile(const QString &path, const QDateTime &modified)
 {
-    writeFile(path, "left over");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    writeFile(path, "left over", modified);
 }
 } // namespace
 

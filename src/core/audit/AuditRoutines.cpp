@@ -1,4 +1,5 @@
 #include "core/audit/AuditRoutines.h"
+#include "core/audit/ListRuleSql.h"
 
 #include "core/audit/TableSelections.h"
 #include "core/data/ColumnList.h"
@@ -69,8 +70,8 @@ std::vector<AuditStep> AuditRoutines::AuditTbl1Rules(const AuditRunContext &cont
         return reading({oneRecord(QStringLiteral("tbl1"), QStringLiteral("nLineID"), condition)},
                        {FigureRule{rule, Form::AnyRecord, {0, {}}, {}}});
     };
-    steps.push_back(recordWith(115, QStringLiteral("round(E5, 4) <> 0")));
-    steps.push_back(recordWith(116, QStringLiteral("round(E9, 4) <> 0")));
+    steps.push_back(recordWith(115, ListRuleSql::money(QStringLiteral("E5")) + QStringLiteral(" <> 0")));
+    steps.push_back(recordWith(116, ListRuleSql::money(QStringLiteral("E9")) + QStringLiteral(" <> 0")));
     return steps;
 }
 
@@ -81,7 +82,10 @@ std::vector<AuditStep> AuditRoutines::AuditTbl2Rules(const AuditRunContext &cont
     const bool from2013 = context.traits.newTbl2Lines;
     const QStringList lines = from2013 ? QStringList{"E8", "E9", "E10", "E11"} : QStringList{"E4", "E5", "E6", "E7"};
     const QString balance =
-        from2013 ? QStringLiteral("round(A3 - A4 - A5, 4)") : QStringLiteral("round(A2 - A3 - A5, 4)");
+        QStringLiteral("round(%1 - %2 - %3, 4)")
+            .arg(ListRuleSql::stored(from2013 ? QStringLiteral("A3") : QStringLiteral("A2")),
+                 ListRuleSql::stored(from2013 ? QStringLiteral("A4") : QStringLiteral("A3")),
+                 ListRuleSql::stored(QStringLiteral("A5")));
     return {
         reading({tbl2ToE13(), totalLine("tbl3", "dTotal"), totalLine("tbl4", "dTotal")},
                 {differ(201, 0, lines[0], 1, "dTotal"), differ(202, 0, lines[1], 2, "dTotal")}),

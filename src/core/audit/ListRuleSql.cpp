@@ -2,13 +2,14 @@
 
 #include "core/audit/TableSelections.h"
 #include "core/data/ColumnList.h"
+#include "core/data/DbConnection.h"
 
 #include <QStringList>
 
 namespace {
 
-const QString kVisits = QStringLiteral("NULLIF(coalesce(nExpertNumber, 0), 0)");
-const QString kDays = QStringLiteral("NULLIF(coalesce(ddateNum, 0), 0)");
+const QString kVisits = QStringLiteral("NULLIF(%1, 0)").arg(ListRuleSql::number(QStringLiteral("nExpertNumber")));
+const QString kDays = QStringLiteral("NULLIF(%1, 0)").arg(ListRuleSql::number(QStringLiteral("ddateNum")));
 
 // One division of an amount by a whole count: where the amount is over its limit times the count by a cent, the
 // quotient is over the limit, and where it is exactly that product, the quotient is exactly the limit.
@@ -17,11 +18,6 @@ QString quotient(const QString &dividend, const QString &divisor)
     return QStringLiteral("(CAST(%1 AS REAL) / %2)").arg(dividend, divisor);
 }
 
-// A stored amount as a currency figure: four decimals.
-QString rounded(const QString &term)
-{
-    return QStringLiteral("round(%1, 4)").arg(term);
-}
 
 AuditStep lineRule(int rule, const QString &table, const QString &columns, const QString &where,
                    const QVariantList &params)
@@ -59,12 +55,17 @@ AuditStep ListRuleSql::probed(const QString &table, const QString &columns, std:
 
 QString ListRuleSql::money(const QString &column)
 {
-    return rounded(QStringLiteral("coalesce(%1, 0)").arg(column));
+    return QStringLiteral("coalesce(%1, 0)").arg(stored(column));
 }
 
 QString ListRuleSql::number(const QString &column)
 {
-    return QStringLiteral("coalesce(%1, 0)").arg(column);
+    return money(column);
+}
+
+QString ListRuleSql::stored(const QString &column)
+{
+    return QStringLiteral("%1(%2)").arg(DbConnection::storedAmountFunction, column);
 }
 
 QString ListRuleSql::text(const QString &column)
@@ -99,7 +100,7 @@ QString ListRuleSql::perExpert(const QString &amount)
 
 QString ListRuleSql::daysPerExpert()
 {
-    return quotient(QStringLiteral("coalesce(ddateNum, 0)"), kVisits);
+    return quotient(number(QStringLiteral("ddateNum")), kVisits);
 }
 
 QString ListRuleSql::perExpertDay(const QString &amount)

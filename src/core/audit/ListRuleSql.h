@@ -25,6 +25,9 @@ public:
     // A group of steps that runs only when table holds more than its total line.
     static AuditStep probed(const QString &table, const QString &columns, std::vector<AuditStep> guarded);
 
+    // A stored amount, count or days as the entry window reads it (a text as the number it spells); NULL as it is.
+    static QString stored(const QString &column);
+    // The same with an empty value as 0.
     static QString money(const QString &column);
     static QString number(const QString &column);
     static QString text(const QString &column);

@@ -1,5 +1,6 @@
 #include "core/data/DbConnection.h"
 
+#include "core/common/Currency.h"
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
@@ -18,6 +19,55 @@ sqlite3 *handleOf(const QSqlDatabase &db)
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// A constraint of the database's own that refused a statement, in words ("字段 tbl3.sOrganizeExpert 不允许为空"):
+// SQLite's text names the constraint's table and column, or the constraint, after its colon.
+QString constraintReason(int extendedCode, const QString &text)
+{
+    const qsizetype colon = text.indexOf(QLatin1String(": "));
+    const QString what = colon < 0 ? QString() : text.mid(colon + 2).trimmed();
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("字段 %1 不允许为空").arg(what);
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return QStringLiteral("字段 %1 的值不允许重复").arg(what);
+    case SQLITE_CONSTRAINT_CHECK:
+        return QStringLiteral("数据不符合数据库中的检查条件 %1").arg(what);
+    case SQLITE_CONSTRAINT_DATATYPE:
+        return QStringLiteral("字段 %1 不接受这种类型的数据").arg(what);
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        return QStringLiteral("数据与其他数据表的关联不符");
+    case SQLITE_CONSTRAINT_TRIGGER:
+        return QStringLiteral("数据库中的触发器拒绝了这些数据");
+    default:
+        return QStringLiteral("数据不符合数据库的约束");
+    }
+}
+
+void storedAmount(sqlite3_context *context, int, sqlite3_value **arguments)
+{
+    sqlite3_value *v = arguments[0];
+    QVariant value;
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(context);
+        return;
+    case SQLITE_INTEGER:
+        value = qlonglong(sqlite3_value_int64(v));
+        break;
+    case SQLITE_FLOAT:
+        value = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        break;
+    default:
+        value = QByteArray(static_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        break;
+    }
+    sqlite3_result_double(context, Currency::fromVariant(value).toDouble());
 }
 } // namespace
 
@@ -53,6 +103,9 @@ void DbConnection::open(const QString &path, Access access)
             why = QStringLiteral("数据库出错");
         throw DbFileError(FileFailure::message(QStringLiteral("无法打开数据库"), path, why), why);
     }
+    if (sqlite3 *raw = handleOf(db))
+        sqlite3_create_function_v2(raw, storedAmountFunction, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   storedAmount, nullptr, nullptr, nullptr);
     m_path = path;
 }
 
@@ -71,9 +124,16 @@ void DbConnection::fail(const QString &lead, const QSqlError &error, const QStri
                                                                                     : QStringLiteral("无法读写数据库");
         throw DbFileError(FileFailure::message(action, m_path, why), why);
     }
-    // The driver's text is SQLite's English: it goes to the details, with the statement.
+    // The driver's text is SQLite's English: it goes to the details, with the statement. A constraint that
+    // refused the statement is told in words.
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    throw DbError(lead, statement.isEmpty() ? text : text + u'\n' + statement.simplified());
+    const QString details = statement.isEmpty() ? text : text + u'\n' + statement.simplified();
+    if ((code & 0xff) != SQLITE_CONSTRAINT)
+        throw DbError(lead, details);
+    // The driver may give the primary code only; the connection holds the extended one.
+    const int extended = raw && (sqlite3_extended_errcode(raw) & 0xff) == SQLITE_CONSTRAINT ? sqlite3_extended_errcode(raw)
+                                                                                           : code;
+    throw DbError(lead + QStringLiteral("：") + constraintReason(extended, text), details);
 }
 
 void DbConnection::close()

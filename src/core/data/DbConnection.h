@@ -9,6 +9,11 @@
 class DbConnection
 {
 public:
+    // The SQL function every open connection has that reads a stored amount, count or days as the program's
+    // windows read it (a text as the number it spells, as a cell would take it; NULL stays NULL), so that a
+    // statement over stored figures finds what the windows show.
+    static constexpr const char *storedAmountFunction = "stored_amount";
+
     explicit DbConnection(QString name);
     ~DbConnection();
     DbConnection(const DbConnection &) = delete;

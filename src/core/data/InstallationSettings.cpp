@@ -2,10 +2,56 @@
 
 #include "core/data/ProgramFolder.h"
 
-#include <QSettings>
+#include <QFile>
+
+namespace {
+// Only the blanks of a line's own form go: a full-width space belongs to the text.
+QString withoutOuterBlanks(const QString &text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r'; };
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && blank(text[first]))
+        ++first;
+    while (end > first && blank(text[end - 1]))
+        --end;
+    return text.mid(first, end - first);
+}
+} // namespace
 
 QString InstallationSettings::value(const QString &key, const QString &fallback)
 {
-    QSettings settings(ProgramFolder::dataFile(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    return settings.value(key, fallback).toString();
+    // The file is a few lines long, written once by the installation: read at every look.
+    QFile file(ProgramFolder::dataFile(QStringLiteral("settings.ini")));
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    return read(file.readAll()).value(key, fallback);
+}
+
+QHash<QString, QString> InstallationSettings::read(const QByteArray &text)
+{
+    QByteArray bytes = text;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QHash<QString, QString> values;
+    QString group;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = withoutOuterBlanks(QString::fromUtf8(raw));
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            group = withoutOuterBlanks(line.mid(1, line.size() - 2));
+            if (group == u"General")
+                group.clear();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = withoutOuterBlanks(line.left(equals));
+        if (key.isEmpty())
+            continue;
+        values.insert(group.isEmpty() ? key : group + u'/' + key, withoutOuterBlanks(line.mid(equals + 1)));
+    }
+    return values;
 }

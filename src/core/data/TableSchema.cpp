@@ -254,8 +254,8 @@ QList<ColumnMetadata> tblColWidth()
 
 } // namespace
 
-TableSchema::TableSchema(QString name, QList<ColumnMetadata> columns)
-    : m_name(std::move(name)), m_columns(std::move(columns))
+TableSchema::TableSchema(QString name, QList<ColumnMetadata> columns, QString caption)
+    : m_name(std::move(name)), m_columns(std::move(columns)), m_caption(std::move(caption))
 {
 }
 
@@ -292,11 +292,11 @@ const QList<TableSchema> &TableSchema::yearDatabase()
         {QStringLiteral("tbl9"), tbl9()},
         {QStringLiteral("tbl10"), tbl10()},
         {QStringLiteral("tbl11"), tbl11()},
-        {QStringLiteral("tblUnitInfo"), tblUnitInfo()},
-        {QStringLiteral("tblOptions"), tblOptions()},
-        {QStringLiteral("tblAuditing"), tblAuditing()},
-        {QStringLiteral("tblCompare"), tblCompare()},
-        {QStringLiteral("tblColWidth"), tblColWidth()},
+        {QStringLiteral("tblUnitInfo"), tblUnitInfo(), QStringLiteral("单位信息表")},
+        {QStringLiteral("tblOptions"), tblOptions(), QStringLiteral("选项表")},
+        {QStringLiteral("tblAuditing"), tblAuditing(), QStringLiteral("审核关系表")},
+        {QStringLiteral("tblCompare"), tblCompare(), QStringLiteral("比较关系表")},
+        {QStringLiteral("tblColWidth"), tblColWidth(), QStringLiteral("列宽表")},
     };
     return tables;
 }

@@ -12,9 +12,11 @@
 class TableSchema
 {
 public:
-    TableSchema(QString name, QList<ColumnMetadata> columns);
+    TableSchema(QString name, QList<ColumnMetadata> columns, QString caption = {});
 
     const QString &name() const { return m_name; }
+    // What the user calls an auxiliary table ("单位信息表"); empty for a report table, which the catalogue names.
+    const QString &caption() const { return m_caption; }
     const QList<ColumnMetadata> &columns() const { return m_columns; }
     const ColumnMetadata *column(const QString &name) const; // nullptr when the table has no such column
     QStringList columnNames(ReportVariant variant) const;    // the columns that carry a meaning there
@@ -25,4 +27,5 @@ public:
 private:
     QString m_name;
     QList<ColumnMetadata> m_columns;
+    QString m_caption;
 };

@@ -141,6 +141,8 @@ QString noteLine(const QString &place, const LoadNote &note, bool stored)
     case LoadNote::Cause::CannotStore:
         return QStringLiteral("%1：存储的值“%2”不是%3，请改为%3或清空该单元格")
             .arg(place, note.stored, holdsWhat(note.kind));
+    case LoadNote::Cause::BeyondTable:
+        break; // said of the table, not of a cell
     case LoadNote::Cause::LineMoved:
         line = QStringLiteral("%1：存储的行次“%2”不能使用，该行移到表末").arg(place, note.stored);
         break;
@@ -150,6 +152,11 @@ QString noteLine(const QString &place, const LoadNote &note, bool stored)
     case LoadNote::Cause::ShownOtherwise:
         line = QStringLiteral("%1：存储的值“%2”显示为%3").arg(place, note.stored, shown);
         break;
+    case LoadNote::Cause::StoredAsText:
+        line = QStringLiteral("%1：存储的值“%2”是文字而不是数字，显示为%3").arg(place, note.stored, shown);
+        break;
+    case LoadNote::Cause::TotalBeyond:
+        return QStringLiteral("%1：按存储的数据计算超出金额能容纳的范围，请修改该表的数据").arg(place);
     }
     if (stored)
         line += QStringLiteral("，再次保存时存入“%1”").arg(note.savedAgain);
@@ -167,7 +174,12 @@ EntryOutcome EntryTables::loadAll(const Step &step)
             continue;
         try {
             for (const LoadNote &n : routines(tab).load(grid(tab))) {
-                const bool cannotStore = n.cause == LoadNote::Cause::CannotStore;
+                if (n.cause == LoadNote::Cause::BeyondTable) {
+                    unsaved << ListTableRows::beyondLimitText(table(tab).reportName, n.stored.toInt());
+                    continue;
+                }
+                const bool cannotStore =
+                    n.cause == LoadNote::Cause::CannotStore || n.cause == LoadNote::Cause::TotalBeyond;
                 if (cannotStore && !stored)
                     continue; // shown as it stands, and never stored again
                 (cannotStore ? unsaved : changed)

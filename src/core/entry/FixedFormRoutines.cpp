@@ -34,6 +34,14 @@ const FixedFormDescription::Cell *FixedFormRoutines::cellAt(const ReportGridMode
     return nullptr;
 }
 
+std::optional<QPoint> FixedFormRoutines::storedCell(const QString &column, int) const
+{
+    for (const StoredField &f : m_loaded)
+        if (f.gridColumn != StoredField::NoCell && f.column.compare(column, Qt::CaseInsensitive) == 0)
+            return QPoint(f.gridColumn, f.gridRow);
+    return std::nullopt;
+}
+
 QString FixedFormRoutines::cellPlace(const ReportGridModel &grid, int column, int row) const
 {
     const auto isNumber = [](const QString &text) {

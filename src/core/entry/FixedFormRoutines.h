@@ -19,6 +19,7 @@ public:
     void save(ReportGridModel &grid) override;
     bool fillFromStoredTables(ReportGridModel &grid) override;
     QString cellPlace(const ReportGridModel &grid, int column, int row) const override;
+    std::optional<QPoint> storedCell(const QString &column, int lineId) const override;
     GridOptions gridOptions() const override { return m_desc.grid; }
 
 private:

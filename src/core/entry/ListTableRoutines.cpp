@@ -1,5 +1,7 @@
 #include "core/entry/ListTableRoutines.h"
 
+#include "core/common/QzError.h"
+#include "core/data/ReportTable.h"
 #include "core/data/TableSchema.h"
 #include "core/entry/CellAmount.h"
 #include "core/entry/ColumnWidths.h"
@@ -83,7 +85,11 @@ LoadNotes ListTableRoutines::load(ReportGridModel &grid)
         if (m_desc.columns[c].role == Role::LineNumber)
             fields << StoredField{QStringLiteral("nLineID"), ColumnKind::Integer, c};
     if (!isOldVersionData()) {
-        return TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+        LoadNotes notes =
+            TableStore::loadListTable(db(), table().dbTable(), fields + columnFields(), m_desc.rowOffset(), grid);
+        if (const std::optional<QPoint> beyond = totalBeyondAmount(grid))
+            notes.push_back({beyond->y(), beyond->x(), {}, {}, {}, LoadNote::Cause::TotalBeyond, ColumnKind::Money});
+        return notes;
     }
     // Old-version data numbers its lines by row and its first record is the total line, whatever it stores as
     // its project number.
@@ -115,8 +121,20 @@ void ListTableRoutines::recomputeEdit(ReportGridModel &grid, int column, int row
         m_totals.cellEdited(grid, column, row, revisionBefore);
 }
 
+void ListTableRoutines::refuseBeyondLimit(const ReportGridModel &grid, qsizetype adding, const QString &command) const
+{
+    const int lines = ListTableRows::linesOf(m_desc, grid);
+    if (lines + adding <= ListTableRows::mostLines)
+        return;
+    throw QzError(QStringLiteral("%1，还能增加 %2 行：%3")
+                      .arg(ListTableRows::limitText(table().reportName, lines))
+                      .arg(std::max(0, ListTableRows::mostLines - lines))
+                      .arg(command));
+}
+
 void ListTableRoutines::appendLine(ReportGridModel &grid)
 {
+    refuseBeyondLimit(grid, 1, QStringLiteral("不能再增行。"));
     const quint64 before = grid.revision();
     ListTableRows(m_desc, grid).append();
     m_totals.lineInserted(grid, grid.rowCount() - 1, before);
@@ -124,6 +142,7 @@ void ListTableRoutines::appendLine(ReportGridModel &grid)
 
 int ListTableRoutines::insertLine(ReportGridModel &grid, int row)
 {
+    refuseBeyondLimit(grid, 1, QStringLiteral("不能再插行。"));
     const quint64 before = grid.revision();
     const int inserted = ListTableRows(m_desc, grid).insertAt(row);
     m_totals.lineInserted(grid, inserted, before);
@@ -148,29 +167,45 @@ void ListTableRoutines::sortLines(ReportGridModel &grid, bool ascending)
 
 int ListTableRoutines::appendProjectList(ReportGridModel &grid, const SheetArea &sheet)
 {
-    const int added = ProjectListImport::append(m_desc, sheet, grid);
+    const int first = grid.rowCount();
+    const QList<QStringList> added = ProjectListImport::lines(m_desc, sheet, first);
+    refuseBeyondLimit(grid, added.size(),
+                      QStringLiteral("导入的文件有 %1 个项目，一个也没有导入。").arg(added.size()));
+    ProjectListImport::put(added, first, grid);
     recompute(grid);
-    return added;
+    return int(added.size());
+}
+
+namespace {
+QString shownAt(const ReportGridModel &grid, int column, int row)
+{
+    const QRect merge = grid.mergeAt(column, row);
+    return grid.cellText(merge.left(), merge.top()).trimmed();
+}
+} // namespace
+
+QString ListTableRoutines::columnPlace(const ReportGridModel &grid, int column) const
+{
+    // The column as the caption rows head it, with its 栏次 where that is a number.
+    const int numberRow = m_desc.totalRow - 1;
+    QStringList heading;
+    for (int r = 0; r < numberRow; ++r)
+        if (const QString caption = shownAt(grid, column, r); !caption.isEmpty() && !heading.contains(caption))
+            heading << caption;
+    QString place = heading.join(QLatin1Char(' '));
+    const QString number = shownAt(grid, column, numberRow);
+    bool numbered = false;
+    number.toInt(&numbered);
+    if (numbered)
+        place += QStringLiteral("（栏次%1）").arg(number);
+    return place;
 }
 
 QString ListTableRoutines::cellPlace(const ReportGridModel &grid, int column, int row) const
 {
     const int numberRow = m_desc.totalRow - 1;
-    const auto shown = [&](int c, int r) {
-        const QRect merge = grid.mergeAt(c, r);
-        return grid.cellText(merge.left(), merge.top()).trimmed();
-    };
-    // The column as the caption rows head it, with its 栏次 where that is a number.
-    QStringList heading;
-    for (int r = 0; r < numberRow; ++r)
-        if (const QString caption = shown(column, r); !caption.isEmpty() && !heading.contains(caption))
-            heading << caption;
-    QString place = heading.join(QLatin1Char(' '));
-    const QString number = shown(column, numberRow);
-    bool numbered = false;
-    number.toInt(&numbered);
-    if (numbered)
-        place += QStringLiteral("（栏次%1）").arg(number);
+    const auto shown = [&](int c, int r) { return shownAt(grid, c, r); };
+    const QString place = columnPlace(grid, column);
     // The line by its 行次 and, in the half of the cell, what names it: the column right of its 行次 (项目号, 单位或
     // 个人), else the one after (项目名称).
     QString line = QStringLiteral("行次%1").arg(row - m_desc.rowOffset());
@@ -190,6 +225,43 @@ QString ListTableRoutines::cellPlace(const ReportGridModel &grid, int column, in
         }
     }
     return line + QLatin1Char(' ') + place;
+}
+
+std::optional<QPoint> ListTableRoutines::storedCell(const QString &column, int lineId) const
+{
+    // Old-version data places its lines by their order, not by their numbers.
+    if (isOldVersionData() || lineId < 2 || lineId > ReportTable::highestLineNumber)
+        return std::nullopt;
+    for (int c = 0; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].stored.compare(column, Qt::CaseInsensitive) == 0)
+            return QPoint(c, lineId + m_desc.rowOffset());
+    return std::nullopt;
+}
+
+std::optional<QPoint> ListTableRoutines::totalBeyondAmount(const ReportGridModel &grid) const
+{
+    if (isOldVersionData())
+        return std::nullopt;
+    // The full recompute on a copy: the grid keeps the totals as they were loaded or typed.
+    ReportGridModel copy;
+    copy.setColumnCount(grid.columnCount());
+    copy.setRowCount(grid.rowCount());
+    copy.changeTogether([&] {
+        for (const QRect &m : grid.merges())
+            copy.mergeCells(m.x(), m.y(), m.width(), m.height());
+        for (int r = 0; r < grid.rowCount(); ++r)
+            for (int c = 0; c < grid.columnCount(); ++c)
+                if (const QString &text = grid.cellText(c, r); !text.isEmpty())
+                    copy.setCellText(c, r, text);
+    });
+    ListTableTotals totals(m_desc);
+    try {
+        totals.recompute(copy);
+    } catch (const TotalBeyondAmount &e) {
+        return QPoint(e.column(), e.row());
+    } catch (const UnreadableCellText &) {
+    }
+    return std::nullopt;
 }
 
 CellEditor ListTableRoutines::editor(const ReportGridModel &grid, int column, int row) const

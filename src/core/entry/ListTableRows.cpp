@@ -16,6 +16,21 @@ ListTableRows::ListTableRows(const ListTableDescription &desc, ReportGridModel &
             m_numberColumns << c;
 }
 
+int ListTableRows::linesOf(const ListTableDescription &desc, const ReportGridModel &grid)
+{
+    return std::max(0, grid.rowCount() - desc.firstLine());
+}
+
+QString ListTableRows::limitText(const QString &reportName, qsizetype lines)
+{
+    return QStringLiteral("%1最多能容纳 %2 行，现有 %3 行").arg(reportName).arg(mostLines).arg(lines);
+}
+
+QString ListTableRows::beyondLimitText(const QString &reportName, qsizetype lines)
+{
+    return limitText(reportName, lines) + QStringLiteral("，删去 %1 行后才能保存").arg(lines - mostLines);
+}
+
 int ListTableRows::rowCount() const
 {
     return m_grid.rowCount();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/data/ReportTable.h"
+
 #include <QList>
+#include <QString>
 
 class ReportGridModel;
 struct ListTableDescription;
@@ -14,6 +17,15 @@ struct ListTableDescription;
 class ListTableRows
 {
 public:
+    // The data lines a list table holds: under its total line (2), up to the highest line number.
+    static constexpr int mostLines = ReportTable::highestLineNumber - 2;
+    // The data lines of a grid laid out as the description has it.
+    static int linesOf(const ListTableDescription &desc, const ReportGridModel &grid);
+    // "表三最多能容纳 65533 行，现有 65533 行": how every message about a table's line limit begins.
+    static QString limitText(const QString &reportName, qsizetype lines);
+    // A table that holds more lines than it can (a year stored so elsewhere): why it cannot be saved as it is.
+    static QString beyondLimitText(const QString &reportName, qsizetype lines);
+
     ListTableRows(const ListTableDescription &desc, ReportGridModel &grid);
 
     int firstDataRow() const { return m_firstDataRow; }

@@ -65,12 +65,17 @@ ProjectListImport::CellReading beyondTyped(Kind kind)
             QStringLiteral("超出%1的范围：整数部分最多%2位").arg(kindName(kind)).arg(Currency::typedWholeDigits)};
 }
 
+ProjectListImport::CellReading beyondDates()
+{
+    return {{}, QStringLiteral("超出日期的范围：年份应在1到9999之间")};
+}
+
 // A date cell's day in the grid's form, when the save stores it as shown.
 ProjectListImport::CellReading dateValue(const QDate &date)
 {
     const QString shownDate = Dates::display(date);
     if (!Dates::isEmptyDate(date) && Dates::parseCell(shownDate) != std::optional<QDate>(date))
-        return {{}, QStringLiteral("超出日期的范围：年份应在1到9999之间")};
+        return beyondDates();
     return value(shownDate);
 }
 
@@ -125,8 +130,11 @@ ProjectListImport::CellReading ProjectListImport::read(const SheetCell &cell, Ki
             return value(cell.text);
         return value(cell.isDate ? Dates::display(cell.date) : plainNumber(cell.number));
     case Kind::Date: {
+        // A date cell without a day holds a number beyond every calendar's (1E+300).
+        if (cell.isNumber() && cell.isDate)
+            return cell.date.isValid() ? dateValue(cell.date) : beyondDates();
         if (cell.isNumber())
-            return cell.isDate && cell.date.isValid() ? dateValue(cell.date) : noValue(kind);
+            return noValue(kind);
         const std::optional<QDate> d = Dates::parseCell(cell.text);
         return d ? dateValue(*d) : noValue(kind);
     }
@@ -140,9 +148,21 @@ ProjectListImport::CellReading ProjectListImport::read(const SheetCell &cell, Ki
 
 namespace {
 
+// A heading as the sheet shows it.
 QString shown(const SheetCell &cell)
 {
     return cell.isNumber() && cell.text.isEmpty() ? plainNumber(cell.number) : cell.text;
+}
+
+// A cell as a refusal quotes it: a text as written, a date as the sheet shows it, any other number as the cell
+// holds it, every digit (the sheet may show 12345678901234.56 rounded to 15 digits).
+QString quoted(const SheetCell &cell)
+{
+    if (!cell.isNumber() || (cell.isDate && cell.date.isValid() && !cell.text.isEmpty()))
+        return cell.text;
+    if (std::fabs(cell.number) >= 1e15 && !isWhole(cell.number))
+        return QString::number(cell.number, 'G', QLocale::FloatingPointShortest);
+    return plainNumber(cell.number);
 }
 
 } // namespace
@@ -220,7 +240,7 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
             if (!reading.refusal.isEmpty())
                 throw QzError(QStringLiteral("第%1行“%2”的“%3”%4")
                                   .arg(sheet.firstRow() + r)
-                                  .arg(*s.heading, shown(cell), reading.refusal));
+                                  .arg(*s.heading, quoted(cell), reading.refusal));
             line[s.gridColumn] = reading.value;
         }
         line[0] = QString::number(firstRow + result.size());
@@ -229,16 +249,21 @@ QList<QStringList> ProjectListImport::lines(const ListTableDescription &desc, co
     return result;
 }
 
+void ProjectListImport::put(const QList<QStringList> &lines, int firstRow, ReportGridModel &grid)
+{
+    if (lines.isEmpty())
+        return;
+    grid.setRowCount(firstRow + int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i)
+        for (int c = 0; c < lines[i].size(); ++c)
+            if (!lines[i][c].isEmpty())
+                grid.setCellText(c, firstRow + i, lines[i][c]);
+}
+
 int ProjectListImport::append(const ListTableDescription &desc, const SheetArea &sheet, ReportGridModel &grid)
 {
     const int first = grid.rowCount();
     const QList<QStringList> added = lines(desc, sheet, first);
-    if (added.isEmpty())
-        return 0;
-    grid.setRowCount(first + int(added.size()));
-    for (int i = 0; i < added.size(); ++i)
-        for (int c = 0; c < added[i].size(); ++c)
-            if (!added[i][c].isEmpty())
-                grid.setCellText(c, first + i, added[i][c]);
+    put(added, first, grid);
     return int(added.size());
 }

@@ -47,6 +47,8 @@ SheetArea readWorkbook(const QString &path, const std::function<void()> &started
 // The new lines as the grid rows from firstRow on would hold them: one text per column of the table's year,
 // column 0 the row index.
 QList<QStringList> lines(const ListTableDescription &desc, const SheetArea &sheet, int firstRow);
+// Writes the lines from firstRow on, the grid growing to hold them, empty cells left as they are.
+void put(const QList<QStringList> &lines, int firstRow, ReportGridModel &grid);
 // Converts every project, then appends the lines after the grid's last row, empty lines included. Returns how
 // many lines were added.
 int append(const ListTableDescription &desc, const SheetArea &sheet, ReportGridModel &grid);

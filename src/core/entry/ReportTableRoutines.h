@@ -6,6 +6,9 @@
 #include "core/entry/GridOptions.h"
 #include "core/entry/TableStore.h"
 
+#include <QPoint>
+#include <optional>
+
 class ListTableRoutines;
 class ReportGridModel;
 struct ListTableDescription;
@@ -56,6 +59,9 @@ public:
     {
         return table().tabCaption.trimmed() + QLatin1Char(' ') + cellPlace(grid, column, row);
     }
+    // The cell that shows a stored column of the record or line numbered lineId (a fixed form's record is 1); none
+    // when the layout shows that column nowhere.
+    virtual std::optional<QPoint> storedCell(const QString & /*column*/, int /*lineId*/) const { return {}; }
     // The description of a list table, which the row and sort commands work by; none for a fixed form.
     virtual const ListTableDescription *listDescription() const { return nullptr; }
     // The routines of a list table, which also run its row commands; none for a fixed form.

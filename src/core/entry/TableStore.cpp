@@ -6,6 +6,7 @@
 #include "core/data/Query.h"
 #include "core/data/ReportTable.h"
 #include "core/entry/CellValues.h"
+#include "core/entry/ListTableRows.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/entry/TableSaveError.h"
 
@@ -70,30 +71,35 @@ void noteIfChanged(LoadNotes &notes, const StoredField &f, const QVariant &store
             {row, f.gridColumn, CellValues::storedText(stored), shown, {}, LoadNote::Cause::CannotStore, f.kind});
         return;
     }
-    if (showsAsStored(f, stored, *again))
+    // A text or blob among numbers reads as a number here and otherwise in a statement of the database: it is
+    // always noted, even where it shows as the number it spells.
+    const bool text = f.kind != ColumnKind::Date && !stored.isNull()
+                      && (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray);
+    if (!text && showsAsStored(f, stored, *again))
         return;
-    notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, CellValues::storedText(*again),
-                     CellValues::isBeyondAmount(stored) ? LoadNote::Cause::BeyondCell
-                                                        : LoadNote::Cause::ShownOtherwise,
+    const LoadNote::Cause cause = text                               ? LoadNote::Cause::StoredAsText
+                                  : CellValues::isBeyondAmount(stored) ? LoadNote::Cause::BeyondCell
+                                                                       : LoadNote::Cause::ShownOtherwise;
+    notes.push_back({row, f.gridColumn, CellValues::storedText(stored), shown, CellValues::storedText(*again), cause,
                      f.kind});
 }
 
-// The grid row of a stored line number, when the table can place it there: a whole number from the total line
-// (2) to the highest line number a list table holds.
-std::optional<int> placedRow(const QVariant &stored, int rowOffset)
+// A stored line number, when the table can place a line there: a whole number from the total line (2) to the
+// highest line number a list table holds.
+std::optional<int> placeableLine(const QVariant &stored)
 {
     const auto placeable = [](auto number) { return number >= 2 && number <= ReportTable::highestLineNumber; };
     if (stored.typeId() == QMetaType::Double) {
         const double d = stored.toDouble();
         if (!placeable(d) || d != std::floor(d))
             return std::nullopt;
-        return int(d) + rowOffset;
+        return int(d);
     }
     bool ok = false;
     const qint64 number = stored.toLongLong(&ok);
     if (!ok || !placeable(number))
         return std::nullopt;
-    return int(number) + rowOffset;
+    return int(number);
 }
 
 QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &grid, int row, const QString &failure)
@@ -111,10 +117,10 @@ QVariantList valuesOf(const QList<StoredField> &fields, const ReportGridModel &g
     return values;
 }
 
-// The table's own message; a database file that could not be written says why as well.
+// The table's own message, then why: the file that could not be written, or what the database refused.
 [[noreturn]] void saveFailed(const QString &failure, const DbError &e)
 {
-    throw TableSaveError(e.inWordsOf(failure));
+    throw TableSaveError(failure + u'\n' + e.text());
 }
 
 QString insertStatement(const QString &table, const QList<StoredField> &fields)
@@ -207,47 +213,69 @@ void TableStore::saveFixedForm(const DbConnection &db, const ReportTable &table,
     }
 }
 
+QList<int> TableStore::placedLines(const QVariantList &lineIds)
+{
+    // A record numbered above the header rows, over a line already placed or beyond the table would be lost on
+    // the next save or make a grid of its number's size: it goes after the last line.
+    QList<int> lines(lineIds.size(), 0);
+    QSet<int> taken;
+    QList<qsizetype> extra;
+    int last = 2;
+    for (qsizetype i = 0; i < lineIds.size(); ++i) {
+        const std::optional<int> line = placeableLine(lineIds[i]);
+        if (!line || taken.contains(*line)) {
+            extra << i;
+            continue;
+        }
+        taken.insert(*line);
+        lines[i] = *line;
+        last = std::max(last, *line);
+    }
+    for (const qsizetype i : std::as_const(extra))
+        lines[i] = ++last;
+    return lines;
+}
+
 LoadNotes TableStore::loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                     int rowOffset, ReportGridModel &grid)
 {
     LoadNotes notes;
     Query q(db, QStringLiteral("select nLineID,%1 from %2 order by nLineID").arg(columnList(fields), table));
-    const int totalRow = rowOffset + 2;
     int lineNumberColumn = 0;
     for (const StoredField &f : fields)
         if (f.column == QLatin1String("nLineID") && f.gridColumn != StoredField::NoCell)
             lineNumberColumn = f.gridColumn;
-    QSet<int> taken;
-    QList<std::pair<QVariant, QVariantList>> extraLines; // the stored number and the values
-    int lastRow = -1;
-    const auto put = [&](int row, const QVariantList &values) {
-        putLine(fields, values, row, rowOffset, grid, notes);
-        lastRow = std::max(lastRow, row);
-    };
+    QVariantList lineIds;
+    QList<QVariantList> records;
     while (q.next()) {
+        lineIds << q.value(0);
         QVariantList values;
         for (int i = 0; i < fields.size(); ++i)
             values << q.value(i + 1);
-        const std::optional<int> row = placedRow(q.value(0), rowOffset);
-        // A record numbered above the header rows, over a line already loaded or beyond the table would be lost
-        // on the next save or make a grid of its number's size: it is kept as an extra data line after the last one.
-        if (!row || taken.contains(*row)) {
-            extraLines.append({q.value(0), values});
-            continue;
+        records << values;
+    }
+    const QList<int> lines = placedLines(lineIds);
+    int lastLine = 0;
+    // The lines in their places first, then those that go last, each showing the number the next save gives it.
+    for (const bool moved : {false, true})
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if ((placeableLine(lineIds[i]) != lines[i]) != moved)
+                continue;
+            const int row = lines[i] + rowOffset;
+            putLine(fields, records[i], row, rowOffset, grid, notes);
+            lastLine = std::max(lastLine, lines[i]);
+            // Past the highest line number the table is told of as a whole.
+            if (moved && lines[i] <= ReportTable::highestLineNumber) {
+                const QString number = QString::number(lines[i]);
+                notes.push_back({row, lineNumberColumn, CellValues::storedText(lineIds[i]), number, number,
+                                 LoadNote::Cause::LineMoved, ColumnKind::Integer});
+            }
         }
-        taken.insert(*row);
-        put(*row, values);
-    }
-    // An extra line shows the number the next save gives it.
-    for (const auto &[stored, values] : std::as_const(extraLines)) {
-        const int row = std::max(lastRow, totalRow) + 1;
-        put(row, values);
-        const QString number = QString::number(row - rowOffset);
-        notes.push_back({row, lineNumberColumn, CellValues::storedText(stored), number, number,
-                         LoadNote::Cause::LineMoved, ColumnKind::Integer});
-    }
-    if (lastRow >= 0)
-        grid.setRowCount(lastRow + 1);
+    if (lastLine > 0)
+        grid.setRowCount(lastLine + rowOffset + 1);
+    if (lastLine > ReportTable::highestLineNumber)
+        notes.push_back({ReportTable::highestLineNumber + rowOffset + 1, lineNumberColumn,
+                         QString::number(lastLine - 2), {}, {}, LoadNote::Cause::BeyondTable, ColumnKind::Integer});
     return notes;
 }
 
@@ -272,9 +300,11 @@ void TableStore::replaceListTable(const DbConnection &db, const ReportTable &tab
                                   int totalRow, const ReportGridModel &grid)
 {
     const QString name = table.dbTable();
+    const QString failure = insertFailure(table);
+    if (const int lines = grid.rowCount() - totalRow - 1; lines > ListTableRows::mostLines)
+        throw TableSaveError(failure + u'\n' + ListTableRows::beyondLimitText(table.reportName, lines) + u'。');
     Query::exec(db, QStringLiteral("delete from %1").arg(name));
     const int rowOffset = totalRow - 2;
-    const QString failure = insertFailure(table);
     // One statement prepared for every line.
     const QString sql = insertStatement(name, fields);
     std::optional<Query> insert;

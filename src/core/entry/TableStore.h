@@ -33,8 +33,8 @@ struct StoredField
     bool showsEmptyDate = false; // a loaded 1900-01-01 shows as that date, not as an empty cell
 };
 
-// A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text, NaN or Inf in a
-// money column, more decimals than the cell shows, a count with decimals, a line number the table cannot place):
+// A stored value the grid cannot show as it stands (an amount beyond what a cell holds, a text or NaN or Inf in a
+// column of numbers, more decimals than the cell shows, a count with decimals, a line number the table cannot place):
 // where it is, what the cell shows instead and what the next save stores from that. A value that shows as it
 // stands but that the next save cannot store (a text that is no date in a date column) is noted too: the save
 // fails until the user changes it.
@@ -45,6 +45,11 @@ struct LoadNote
         BeyondCell,  // shown as the largest amount that can be typed
         LineMoved,   // a line number below the total line, taken already or beyond the table: the line goes last
         CannotStore, // shown as stored; the next save refuses it (savedAgain is empty)
+        StoredAsText, // a text in a column of numbers: shown as the number it reads as, stored as that number
+        TotalBeyond,  // a line total or sum that the values give beyond what an amount holds: no save until changed
+        // The table holds more lines than it can (stored: how many): shown, and every save refused until lines
+        // are removed. Row and column are those of the first line beyond the table.
+        BeyondTable,
     };
 
     int row;
@@ -83,13 +88,19 @@ public:
     // is no whole number or repeating a number goes in as an extra data line after the last one, noted (LineMoved).
     // So the grid never grows by a stored number, only by the records there are. A field of the nLineID column
     // shows the row's line number. The grid ends at the last record.
+    // The line number the load gives each stored nLineID of a list table, given in nLineID order: its own where
+    // the table can place it (a whole number from 2 up to ReportTable::highestLineNumber not taken by an earlier
+    // one), else the next after the last line. A year whose last line comes out beyond the highest line number
+    // cannot be saved as it is.
+    static QList<int> placedLines(const QVariantList &lineIds);
     static LoadNotes loadListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                               int rowOffset, ReportGridModel &grid);
     // Old-version data: the records fill consecutive rows from the total row down in nLineID order, whatever their
     // numbers; a field of the nLineID column shows the row's line number. The grid ends at the last record.
     static LoadNotes loadCountedListTable(const DbConnection &db, const QString &table, const QList<StoredField> &fields,
                                      int rowOffset, ReportGridModel &grid);
-    // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped.
+    // Deletes every record, then inserts the lines from the total line to the last grid row, none skipped. A grid
+    // with more lines than the table holds is refused before anything is deleted.
     static void replaceListTable(const DbConnection &db, const ReportTable &table, const QList<StoredField> &fields,
                                  int totalRow, const ReportGridModel &grid);
 

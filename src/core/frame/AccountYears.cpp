@@ -154,7 +154,8 @@ bool AccountYears::importNameMatches(const QString &year, const QString &sourceP
     return QFileInfo(sourcePath).fileName().startsWith(QStringLiteral("QZ") + year);
 }
 
-void AccountYears::importYear(const QString &year, const QString &sourcePath, Archive *archive)
+void AccountYears::importYear(const QString &year, const QString &sourcePath, Archive *archive,
+                              const YearImportCheck::Progress &progress)
 {
     const QString entryName = QStringLiteral("QZ%1.mdb").arg(year);
     const QString staged = QDir(ProgramFolder::receiveFolder(year)).filePath(entryName);
@@ -173,7 +174,7 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
         }
     }
     try {
-        YearImportCheck::prove(staged, sourcePath);
+        YearImportCheck::prove(staged, year, sourcePath, progress);
         replaceYearDatabase(staged, ProgramFolder::yearDatabase(year));
     } catch (const QzError &) {
         // What this import staged goes; a file the user picked from the Receive folder stays.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frame/YearImportCheck.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,8 @@ public:
     // is an archive from which the entry QZ<year>.mdb is taken. Either is staged in the Receive folder, must pass
     // YearImportCheck, and only then replaces the year's database. A failure leaves the year as it was and removes
     // what this import staged; the QzError says why.
-    static void importYear(const QString &year, const QString &sourcePath, Archive *archive);
+    static void importYear(const QString &year, const QString &sourcePath, Archive *archive,
+                           const YearImportCheck::Progress &progress = {});
 
     // The name of an exported copy: "QZ" + year + unit code + unit name + ".mdb", cleaned for the file system.
     static QString exportFileName(const QString &year, const QString &unitId, const QString &unitName);

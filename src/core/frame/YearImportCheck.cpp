@@ -1,17 +1,27 @@
 #include "core/frame/YearImportCheck.h"
 
 #include "core/common/QzError.h"
+#include "core/data/ColumnAdditions.h"
+#include "core/data/DataVersion.h"
 #include "core/data/DbConnection.h"
 #include "core/data/Query.h"
 #include "core/data/ReportCatalog.h"
 #include "core/data/TableSchema.h"
+#include "core/data/Transaction.h"
 #include "core/entry/CellValues.h"
+#include "core/entry/EntryTables.h"
+#include "core/entry/ListTableRoutines.h"
+#include "core/entry/TableStore.h"
+#include "core/frame/YearOptions.h"
+#include "core/grid/ReportGridModel.h"
 
 #include <QDir>
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr qsizetype namesShown = 8;
@@ -33,8 +43,99 @@ QStringList column0(const DbConnection &db, const QString &sql, const QVariantLi
     return values;
 }
 
-// What the file lacks of a year database: whole tables first, then columns of the tables it has.
-QString missingParts(const DbConnection &db)
+// A stored value in a message, cut short when long.
+QString quoted(const QVariant &value)
+{
+    constexpr qsizetype longest = 24;
+    const QString text = CellValues::storedText(value);
+    return u'“' + (text.size() > longest ? text.left(longest) + QStringLiteral("…") : text) + u'”';
+}
+
+// How the user knows the tables, columns and cells of the year: by the entry window of the year, its tables laid
+// out (and loaded, once the values are read); an auxiliary table by its caption. The database's own names follow
+// in brackets for the unit's technician.
+class YearNames
+{
+public:
+    explicit YearNames(const EntryTables &tables) : m_tables(tables) {}
+
+    const EntryTables &tables() const { return m_tables; }
+
+    int tabOf(const QString &table) const
+    {
+        for (int tab = 0; tab < m_tables.count(); ++tab)
+            if (m_tables.table(tab).dbTable().compare(table, Qt::CaseInsensitive) == 0)
+                return tab;
+        return -1;
+    }
+    // 表三, 单位信息表; a report table the year's layout lacks by its number in the other; else the database's name.
+    QString tableCaption(const QString &table) const
+    {
+        if (const int tab = tabOf(table); tab >= 0)
+            return m_tables.table(tab).tabCaption.trimmed();
+        for (const ReportLayout layout : {ReportLayout::Layout2011, ReportLayout::Layout2010})
+            for (const ReportTable &t : ReportCatalog::tables(layout))
+                if (t.dbTable().compare(table, Qt::CaseInsensitive) == 0)
+                    return t.reportName;
+        const TableSchema *schema = TableSchema::find(table);
+        return schema && !schema->caption().isEmpty() ? schema->caption() : table;
+    }
+    // "表三（tbl3）"
+    QString table(const QString &table) const
+    {
+        const QString caption = tableCaption(table);
+        return caption == table ? table : caption + QStringLiteral("（%1）").arg(table);
+    }
+    // The column where the layout shows it: a list table's by its heading and 栏次, a fixed form's by its cell.
+    QString columnPlace(const QString &table, const QString &column) const
+    {
+        const int tab = tabOf(table);
+        if (tab < 0)
+            return {};
+        const ReportTableRoutines &routines = m_tables.routines(tab);
+        const ReportGridModel &grid = m_tables.grid(tab);
+        if (const ListTableDescription *list = routines.listDescription()) {
+            for (int c = 0; c < list->columns.size(); ++c)
+                if (list->columns[c].stored.compare(column, Qt::CaseInsensitive) == 0)
+                    return m_tables.routines(tab).listTable()->columnPlace(grid, c);
+            return {};
+        }
+        if (const std::optional<QPoint> cell = routines.storedCell(column, 1))
+            return routines.cellPlace(grid, cell->x(), cell->y());
+        return {};
+    }
+    // "表三 国际旅费（栏次12）（tbl3.dIntViaticum）"
+    QString column(const QString &table, const QString &column) const
+    {
+        const QString place = columnPlace(table, column);
+        return tableCaption(table) + (place.isEmpty() ? QString() : u' ' + place)
+               + QStringLiteral("（%1.%2）").arg(table, column);
+    }
+    // The cell of a stored value as the entry window names it ("表三 行次4（项目号“P4”） 国际旅费（栏次12）");
+    // where it shows nowhere, the table, the line (or the record) and the column as far as the layout names them.
+    QString cell(const QString &table, const QString &column, const QVariant &lineId, int record) const
+    {
+        const int tab = tabOf(table);
+        bool whole = false;
+        const int number = lineId.toInt(&whole);
+        if (tab >= 0 && lineId.isValid() && whole)
+            if (const std::optional<QPoint> at = m_tables.routines(tab).storedCell(column, number);
+                at && at->y() < m_tables.grid(tab).rowCount())
+                return m_tables.routines(tab).cellName(m_tables.grid(tab), at->x(), at->y());
+        const QString line = lineId.isValid() ? QStringLiteral("行次%1").arg(quoted(lineId))
+                                              : QStringLiteral("第 %1 条记录").arg(record);
+        const QString place = columnPlace(table, column);
+        return tableCaption(table) + u' ' + line + (place.isEmpty() ? QString() : u' ' + place);
+    }
+
+private:
+    const EntryTables &m_tables;
+};
+
+// What the file lacks of a year database: whole tables first, then columns of the tables it has. The columns that
+// the start-up upgrade adds count where the start will not run it for the file: every reader of the year reads
+// them.
+QString missingParts(const DbConnection &db, const YearNames &names, bool upgradedAtStart)
 {
     QStringList tables, columns;
     for (const TableSchema &table : TableSchema::yearDatabase()) {
@@ -42,12 +143,15 @@ QString missingParts(const DbConnection &db)
         for (const QString &name : column0(db, QStringLiteral("select name from pragma_table_info(?)"), {table.name()}))
             present.insert(name.toLower());
         if (present.isEmpty()) {
-            tables << table.name();
+            tables << names.table(table.name());
             continue;
         }
-        for (const ColumnMetadata &column : table.columns())
-            if (column.origin == ColumnOrigin::Template && !present.contains(column.name.toLower()))
-                columns << table.name() + QLatin1Char('.') + column.name;
+        for (const ColumnMetadata &column : table.columns()) {
+            const bool required = column.origin == ColumnOrigin::Template
+                                  || (column.origin == ColumnOrigin::StartUpgrade && !upgradedAtStart);
+            if (required && !present.contains(column.name.toLower()))
+                columns << names.column(table.name(), column.name);
+        }
     }
     QStringList parts;
     if (!tables.isEmpty())
@@ -56,32 +160,117 @@ QString missingParts(const DbConnection &db)
         parts << QStringLiteral("缺少字段 ") + listed(columns);
     return parts.join(QStringLiteral("；"));
 }
-// Whether the file holds the table itself in the template's form: a plain table with a rowid (every reader of a
-// one-record table finds its record by it), each column of the template declared with its type.
-QString tableForms(const DbConnection &db)
+
+// The words of a table's statement outside its texts, quoted names and comments, in capitals.
+QSet<QString> statementWords(const QString &sql)
 {
-    QStringList forms, types;
+    QSet<QString> words;
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    // Past the closing character; a doubled quote stands for itself.
+    const auto skipTo = [&](QChar close) {
+        for (++i; i < n; ++i) {
+            if (sql[i] != close)
+                continue;
+            if (close != u']' && i + 1 < n && sql[i + 1] == close) {
+                ++i;
+                continue;
+            }
+            ++i;
+            return;
+        }
+    };
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            skipTo(c);
+        } else if (c == u'[') {
+            skipTo(u']');
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            while (i < n && sql[i] != u'\n')
+                ++i;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            const qsizetype close = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = close < 0 ? n : close + 2;
+        } else if (c.isLetter() || c == u'_') {
+            const qsizetype begin = i;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == u'_' || sql[i] == u'$'))
+                ++i;
+            words.insert(sql.mid(begin, i - begin).toUpper());
+        } else {
+            ++i;
+        }
+    }
+    return words;
+}
+
+// Whether the file holds the table itself in the template's form: a plain table with a rowid (every reader of a
+// one-record table finds its record by it), each column of the template declared with its type, and no column
+// with a constraint, a default or a collation, nor a unique index: the template has none, and any of them could
+// refuse a save (a column that may not be empty) or store a value that no cell showed.
+QString tableForms(const DbConnection &db, const YearNames &names)
+{
+    // The words that only a constraint or a collation puts into a table's statement.
+    static const QStringList constraintWords{
+        QStringLiteral("CHECK"),   QStringLiteral("COLLATE"), QStringLiteral("REFERENCES"), QStringLiteral("UNIQUE"),
+        QStringLiteral("PRIMARY"), QStringLiteral("DEFAULT"), QStringLiteral("NOT"),        QStringLiteral("CONSTRAINT")};
+    QStringList forms, types, constraints;
     for (const TableSchema &table : TableSchema::yearDatabase()) {
-        Query kind(db, QStringLiteral("select type, wr from pragma_table_list where schema = 'main' and name = ? "
-                                      "collate nocase"),
+        Query kind(db,
+                   QStringLiteral("select type, wr, strict from pragma_table_list where schema = 'main' and name = ? "
+                                  "collate nocase"),
                    {table.name()});
-        if (kind.next() && (kind.value(0).toString() != QLatin1String("table") || kind.value(1).toInt() != 0))
-            forms << table.name();
-        Query columns(db, QStringLiteral("select name, type from pragma_table_info(?)"), {table.name()});
+        if (kind.next()) {
+            if (kind.value(0).toString() != QLatin1String("table") || kind.value(1).toInt() != 0)
+                forms << names.table(table.name());
+            else if (kind.value(2).toInt() != 0)
+                constraints << QStringLiteral("%1 是严格类型（STRICT）的表").arg(names.table(table.name()));
+        }
+        Query columns(db,
+                      QStringLiteral("select name, type, \"notnull\", dflt_value, pk, hidden from pragma_table_xinfo(?)"),
+                      {table.name()});
         while (columns.next()) {
-            const ColumnMetadata *column = table.column(columns.value(0).toString());
+            const QString name = columns.value(0).toString();
+            const ColumnMetadata *column = table.column(name);
             const QString declared = columns.value(1).toString();
             if (column && declared.compare(column->sqlType(), Qt::CaseInsensitive) != 0)
-                types << QStringLiteral("%1.%2 为 %3（应为 %4）")
-                             .arg(table.name(), column->name, declared.isEmpty() ? QStringLiteral("无类型") : declared,
-                                  column->sqlType());
+                types << QStringLiteral("%1 为 %2（应为 %3）")
+                             .arg(names.column(table.name(), column->name),
+                                  declared.isEmpty() ? QStringLiteral("无类型") : declared, column->sqlType());
+            QStringList held;
+            if (columns.value(2).toInt() != 0)
+                held << QStringLiteral("不允许为空（NOT NULL）");
+            if (!columns.value(3).isNull())
+                held << QStringLiteral("带默认值 %1").arg(columns.value(3).toString().left(24));
+            if (columns.value(4).toInt() != 0)
+                held << QStringLiteral("是主键（PRIMARY KEY）");
+            if (columns.value(5).toInt() != 0)
+                held << QStringLiteral("由公式生成");
+            if (!held.isEmpty())
+                constraints << QStringLiteral("%1 %2").arg(names.column(table.name(), name), held.join(u'、'));
         }
+        const QSet<QString> words = statementWords(
+            Query::scalar(db, QStringLiteral("select sql from sqlite_master where type = 'table' and name = ? collate nocase"),
+                          {table.name()})
+                .toString());
+        QStringList found;
+        for (const QString &word : constraintWords)
+            if (words.contains(word))
+                found << word;
+        if (!found.isEmpty())
+            constraints << QStringLiteral("%1 的定义带有约束或排序规则（%2）").arg(names.table(table.name()), found.join(u' '));
+        const QStringList unique =
+            column0(db, QStringLiteral("select name from pragma_index_list(?) where \"unique\" <> 0"), {table.name()});
+        if (!unique.isEmpty())
+            constraints << QStringLiteral("%1 带有唯一索引 %2").arg(names.table(table.name()), listed(unique));
     }
     QStringList parts;
     if (!forms.isEmpty())
         parts << QStringLiteral("数据表 %1 不是带行号（rowid）的普通表").arg(listed(forms));
     if (!types.isEmpty())
         parts << QStringLiteral("字段类型不符：") + listed(types);
+    if (!constraints.isEmpty())
+        parts << QStringLiteral("表结构与年度数据库的模板不符：") + listed(constraints);
     return parts.join(QStringLiteral("；"));
 }
 
@@ -94,24 +283,15 @@ bool isListTable(const QString &name)
     return false;
 }
 
-// A stored value in a message, cut short when long.
-QString quoted(const QVariant &value)
-{
-    constexpr qsizetype longest = 24;
-    const QString text = CellValues::storedText(value);
-    return u'“' + (text.size() > longest ? text.left(longest) + QStringLiteral("…") : text) + u'”';
-}
-
 // Why the entry window, a print or the audit cannot take a stored value; empty when they can. A number beyond what
-// a cell holds (or infinite) would be clamped or overflow; a text that is no number in a column of numbers reads
-// as 0 in one place and as a text in another; a value whose cell text the save refuses would block every save of
-// its table.
+// a cell holds (or infinite) would be clamped or overflow; a text or blob among numbers reads as one figure in a
+// window and as another in a statement of the database ("1,234.50" reads there as 1), and the program itself
+// stores numbers only; a value whose cell text the save refuses would block every save of its table.
 QString unusable(ColumnKind kind, const QVariant &value)
 {
     if (kind == ColumnKind::Money || kind == ColumnKind::Count || kind == ColumnKind::Days) {
-        // A text that reads as no number would read as 0 here and compare as a text in the audit's statements.
-        if (value.typeId() == QMetaType::QString)
-            return Currency::parse(value.toString()) ? QString() : QStringLiteral("不是数字");
+        if (!value.isNull() && (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray))
+            return QStringLiteral("不是数字");
         bool number = false;
         const double d = value.toDouble(&number);
         if (CellValues::isBeyondAmount(value) || (number && !std::isfinite(d)))
@@ -122,58 +302,111 @@ QString unusable(ColumnKind kind, const QVariant &value)
     return {};
 }
 
-// The stored values that no window or reader of the year can take, each named by its table, line and column: a
-// list table's line numbers must place every line within the table, amounts and counts must fit a cell, dates must
-// be dates.
-QStringList unusableValues(const DbConnection &db)
+// A list table's line numbers must place every line within the table, as the entry window's load places them:
+// each a whole number within the highest, no more records than lines, and none that repeat or lie below the total
+// line so often that the load, which puts them after the last line, would place them past the highest.
+QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, const QString &table)
+{
+    QVariantList lineIds;
+    QStringList unplaced;
+    for (Query q(db, QStringLiteral("select nLineID from %1 order by rowid").arg(table)); q.next();) {
+        const QVariant lineId = q.value(0);
+        lineIds << lineId;
+        const bool whole = lineId.typeId() == QMetaType::LongLong || lineId.typeId() == QMetaType::Int;
+        if (!whole || lineId.toLongLong() > ReportTable::highestLineNumber)
+            unplaced << QStringLiteral("%1 行次%2：行次不是 %3 以内的整数（%4.nLineID）")
+                            .arg(names.tableCaption(table), quoted(lineId))
+                            .arg(ReportTable::highestLineNumber)
+                            .arg(table);
+    }
+    // Too many lines is said first: it is what the user must mend before any line number matters.
+    if (lineIds.size() > ReportTable::highestLineNumber - 1)
+        return QStringList{QStringLiteral("%1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
+                               .arg(names.table(table))
+                               .arg(lineIds.size())
+                               .arg(ReportTable::highestLineNumber - 1)}
+               + unplaced;
+    const QList<int> lines = TableStore::placedLines(lineIds);
+    if (const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
+        last > ReportTable::highestLineNumber)
+        unplaced << QStringLiteral("%1 有行次重复或小于 2 的行，排到表末后行次到 %2，超过 %3")
+                        .arg(names.table(table))
+                        .arg(last)
+                        .arg(ReportTable::highestLineNumber);
+    return unplaced;
+}
+
+// The stored values that no window or reader of the year can take, each named by its cell (table, line and
+// column): a list table's lines must lie within it, amounts and counts must be numbers that fit a cell, dates
+// must be dates.
+QStringList unusableValues(const DbConnection &db, const YearNames &names)
 {
     QStringList found;
     for (const TableSchema &table : TableSchema::yearDatabase()) {
         QList<const ColumnMetadata *> checked;
-        QStringList names;
+        QStringList columns;
         QSet<QString> present;
         for (const QString &name : column0(db, QStringLiteral("select name from pragma_table_info(?)"), {table.name()}))
             present.insert(name.toLower());
         const bool numbered = present.contains(QStringLiteral("nlineid"));
+        if (numbered && isListTable(table.name()))
+            found << lineNumberFindings(db, names, table.name());
         for (const ColumnMetadata &column : table.columns())
             if (present.contains(column.name.toLower()) && column.kind != ColumnKind::Text
                 && column.kind != ColumnKind::Integer && column.kind != ColumnKind::YesNo) {
                 checked << &column;
-                names << column.name;
+                columns << column.name;
             }
-        const bool list = numbered && isListTable(table.name());
-        if (checked.isEmpty() && !list)
+        if (checked.isEmpty())
             continue;
-        if (list) {
-            const int records = Query::scalar(db, QStringLiteral("select count(*) from %1").arg(table.name())).toInt();
-            if (records > ReportTable::highestLineNumber - 1)
-                found << QStringLiteral("数据表 %1 有 %2 行，超过表中能容纳的 %3 行")
-                             .arg(table.name())
-                             .arg(records)
-                             .arg(ReportTable::highestLineNumber - 1);
-        }
-        Query q(db, QStringLiteral("select %1%2 from %3 order by rowid")
-                        .arg(numbered ? QStringLiteral("nLineID") : QStringLiteral("null"),
-                             names.isEmpty() ? QString() : u',' + names.join(u','), table.name()));
+        Query q(db, QStringLiteral("select %1,%2 from %3 order by rowid")
+                        .arg(numbered ? QStringLiteral("nLineID") : QStringLiteral("null"), columns.join(u','),
+                             table.name()));
         for (int record = 1; q.next(); ++record) {
-            const QVariant lineId = q.value(0);
-            const QString line = numbered ? QStringLiteral("数据表 %1 行号 %2").arg(table.name(), quoted(lineId))
-                                          : QStringLiteral("数据表 %1 第 %2 条记录").arg(table.name()).arg(record);
-            if (list) {
-                const bool whole = lineId.typeId() == QMetaType::LongLong || lineId.typeId() == QMetaType::Int;
-                if (!whole || lineId.toLongLong() > ReportTable::highestLineNumber)
-                    found << QStringLiteral("%1：行号不是 %2 以内的整数").arg(line).arg(ReportTable::highestLineNumber);
-            }
+            const QVariant lineId = numbered ? q.value(0) : QVariant();
             for (int i = 0; i < checked.size(); ++i)
                 if (const QString why = unusable(checked[i]->kind, q.value(i + 1)); !why.isEmpty())
-                    found << QStringLiteral("%1 的字段 %2：值%3%4").arg(line, checked[i]->name, quoted(q.value(i + 1)), why);
+                    found << QStringLiteral("%1：值%2%3（%4.%5）")
+                                 .arg(names.cell(table.name(), checked[i]->name, lineId, record),
+                                      quoted(q.value(i + 1)), why, table.name(), checked[i]->name);
         }
     }
     return found;
 }
+
+// The line totals and sums that the save of each loaded list table would store: none may pass what an amount holds.
+QStringList totalsBeyond(const YearNames &names)
+{
+    QStringList found;
+    const EntryTables &tables = names.tables();
+    for (int tab = 0; tab < tables.count(); ++tab) {
+        ListTableRoutines *list = tables.routines(tab).listTable();
+        if (!list || !tables.isStored(tab))
+            continue;
+        if (const std::optional<QPoint> at = list->totalBeyondAmount(tables.grid(tab))) {
+            const QString stored = list->listDescription()->columns.value(at->x()).stored;
+            found << QStringLiteral("%1：按文件中的数据计算超出金额能容纳的范围，不能保存%2")
+                         .arg(tables.routines(tab).cellName(tables.grid(tab), at->x(), at->y()),
+                              stored.isEmpty() ? QString()
+                                               : QStringLiteral("（%1.%2）").arg(tables.table(tab).dbTable(), stored));
+        }
+    }
+    return found;
+}
+
+[[noreturn]] void refuseValues(const QString &shown, const QStringList &values)
+{
+    constexpr qsizetype valuesShown = 3;
+    QString text = QStringLiteral("文件 %1 中有程序无法使用的数据：\n").arg(shown)
+                   + QStringList(values.mid(0, valuesShown)).join(u'\n');
+    if (values.size() > valuesShown)
+        text += QStringLiteral("\n……共 %1 处").arg(values.size());
+    throw QzError(text);
+}
 } // namespace
 
-void YearImportCheck::prove(const QString &path, const QString &shownAs)
+void YearImportCheck::prove(const QString &path, const QString &year, const QString &shownAs,
+                            const Progress &progress)
 {
     const QString shown = QDir::toNativeSeparators(shownAs);
     DbConnection db(QStringLiteral("YearImportCheck"));
@@ -198,16 +431,56 @@ void YearImportCheck::prove(const QString &path, const QString &shownAs)
                                                         "where type in ('trigger', 'view') order by type, name"));
     if (!code.isEmpty())
         throw QzError(QStringLiteral("文件 %1 含有触发器或视图，不能引入：%2").arg(shown, listed(code)));
-    if (const QString missing = missingParts(db); !missing.isEmpty())
-        throw QzError(QStringLiteral("文件 %1 不是完整的年度数据库：%2").arg(shown, missing));
-    if (const QString forms = tableForms(db); !forms.isEmpty())
-        throw QzError(QStringLiteral("文件 %1 的数据表与年度数据库不符：%2").arg(shown, forms));
-    if (const QStringList values = unusableValues(db); !values.isEmpty()) {
-        constexpr qsizetype valuesShown = 3;
-        QString text = QStringLiteral("文件 %1 中有程序无法使用的数据：\n").arg(shown)
-                       + QStringList(values.mid(0, valuesShown)).join(u'\n');
-        if (values.size() > valuesShown)
-            text += QStringLiteral("\n……共 %1 处").arg(values.size());
-        throw QzError(text);
+    try {
+        // The tables as the year's entry window lays them out, which name what the messages refer to; a file whose
+        // tables cannot be laid out is named by what remains.
+        const auto laidOut = [&](const QString &dataVersion) {
+            auto tables = std::make_unique<EntryTables>(db, year, dataVersion);
+            for (int tab = 0; tab < tables->count(); ++tab)
+                try {
+                    tables->routines(tab).layout(tables->grid(tab));
+                } catch (const DbError &) {
+                }
+            return tables;
+        };
+        std::unique_ptr<EntryTables> tables = laidOut({});
+        if (const QString missing = missingParts(db, YearNames(*tables), true); !missing.isEmpty())
+            throw QzError(QStringLiteral("文件 %1 不是完整的年度数据库：%2").arg(shown, missing));
+        // The options row says whether the start will upgrade the year, and how its tables are read.
+        const QString dataVersion = YearOptions::read(db).dataVersion;
+        const bool upgradedAtStart = DataVersion::runsStartUpgrade(dataVersion);
+        if (!dataVersion.isEmpty())
+            tables = laidOut(dataVersion);
+        const YearNames names(*tables);
+        if (const QString missing = missingParts(db, names, upgradedAtStart); !missing.isEmpty())
+            throw QzError(QStringLiteral("文件 %1 不是完整的年度数据库：%2%3")
+                              .arg(shown, missing,
+                                   dataVersion.isEmpty()
+                                       ? QStringLiteral("（文件中没有选项记录，程序启动时不会为它补充这些字段）")
+                                       : QStringLiteral("（老版本数据，程序启动时不会为它补充这些字段）")));
+        if (const QString forms = tableForms(db, names); !forms.isEmpty())
+            throw QzError(QStringLiteral("文件 %1 的数据表与年度数据库不符：%2").arg(shown, forms));
+        // The year as its entry window reads it, with the columns that the start and the window add: what that
+        // adds goes again with the transaction. The loaded lines name the cells of what is refused.
+        Transaction reading(db);
+        if (upgradedAtStart)
+            ColumnAdditions::addMissing(db, ColumnOrigin::StartUpgrade);
+        tables->addColumnsAndLayOut();
+        int read = 0;
+        const auto tell = [&] {
+            if (progress)
+                progress(read, tables->count());
+        };
+        tell();
+        if (const EntryOutcome loaded = tables->loadAll([&] {
+                ++read;
+                tell();
+            });
+            !loaded.ok)
+            throw QzError(QStringLiteral("文件 %1 中的报表无法读取：%2").arg(shown, loaded.message), loaded.details);
+        if (const QStringList values = unusableValues(db, names) + totalsBeyond(names); !values.isEmpty())
+            refuseValues(shown, values);
+    } catch (const DbError &e) {
+        throw QzError(QStringLiteral("文件 %1 无法作为年度数据库读取：%2").arg(shown, e.text()), e.details());
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/settings/SettingsPasswordStore.h"
 
+#include "core/common/FileCopy.h"
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -148,10 +148,26 @@ void SettingsPasswordStore::write(const QString &value)
         const QString seen = FileFailure::probe(m_path);
         unwritable(m_path, seen.isEmpty() ? FileFailure::afterFailedCall(info.absolutePath()) : seen);
     }
-    QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+    // The temporary has a name of the program's own form, which no user gives a file: one that a run killed
+    // before the rename left behind is removed at the next start (removeLeftoverTemporaries). It holds a password
+    // hash, and so only its owner reads it, as the file it becomes.
+    const QString temporaryPath = FileCopy::temporaryBeside(m_path);
+    QFile temporary(temporaryPath);
+    struct Leftover
+    {
+        const QString &path;
+        bool settled = false;
+        ~Leftover()
+        {
+            if (!settled)
+                QFile::remove(path);
+        }
+    } leftover{temporaryPath};
     errno = 0;
-    if (!temporary.open())
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        leftover.settled = true; // not made: whatever has the name is not ours
         unwritable(m_path, FileFailure::afterFailedCall(m_path));
+    }
     errno = 0;
     if (temporary.write(written) != written.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0)
         unwritable(m_path, FileFailure::afterFailedCall(m_path));
@@ -159,17 +175,22 @@ void SettingsPasswordStore::write(const QString &value)
 
     // Read back by both readers, new to this file, as the next start will read it. Its failure is told without
     // the temporary's name, which is the program's own.
-    QFile back(temporary.fileName());
+    QFile back(temporaryPath);
     bool readBack = false;
     if (back.open(QIODevice::ReadOnly)) {
         QSettings::Status status = QSettings::NoError;
-        const PasswordFileText::Reading again = bothReadings(temporary.fileName(), back.readAll(), status);
+        const PasswordFileText::Reading again = bothReadings(temporaryPath, back.readAll(), status);
         readBack = again.damage.isEmpty() && again.password == value;
     }
     back.close();
     if (!readBack)
         unwritable(m_path, QStringLiteral("写入的口令读不回来"));
-    if (std::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(m_path).constData()) != 0)
         unwritable(m_path, FileFailure::reason(errno, FileFailure::Access::Write, m_path));
-    temporary.setAutoRemove(false);
+    leftover.settled = true;
+}
+
+void SettingsPasswordStore::removeLeftoverTemporaries() const
+{
+    FileCopy::removeLeftoverTemporaries(QFileInfo(m_path).absolutePath());
 }

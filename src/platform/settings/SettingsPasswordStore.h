@@ -15,6 +15,9 @@ public:
 
     std::optional<QString> read() const override;
     void write(const QString &value) override;
+    // A write killed before its new text took the file's name leaves that text beside the file, in a temporary of
+    // the program's own form. The start removes those of earlier runs, and nothing else.
+    void removeLeftoverTemporaries() const;
 
 private:
     // The file's bytes (none when there is no file) and their reading; throws QzError when it cannot be read.

@@ -254,7 +254,7 @@ SheetArea readUsedArea(const uno::Reference<sheet::XSpreadsheetDocument> &docume
                 shown = shownTexts(document, sheet);
             cell.text = shown->value(address.StartRow + r).value(address.StartColumn + c);
             if (cell.isDate)
-                cell.date = dayZero.addDays(qint64(std::floor(cell.number)));
+                cell.date = SheetCell::dayOf(dayZero, cell.number);
         }
     return SheetArea(address.StartRow + 1, address.StartColumn + 1, std::move(rows));
 }

@@ -11,6 +11,7 @@
 #include "ui/common/FileDialogs.h"
 #include "ui/common/InputDialog.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/ProgressWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -159,7 +160,11 @@ void TfrmManageYear::spnInputYearClick()
         AbortWithHint(importFailed(year));
     }
     try {
-        AccountYears::importYear(year, source, Archive::installed());
+        // A large year takes seconds to read through.
+        ProgressWindow progress(100);
+        AccountYears::importYear(year, source, Archive::installed(), [&progress](int done, int of) {
+            progress.moveTo(of > 0 ? done * 100 / of : 0);
+        });
     } catch (const QzError &e) {
         AbortWithHint(importFailed(year) + u'\n' + e.text());
     }

@@ -208,20 +208,23 @@ private slots:
                  QStringList{"1|2"});
     }
 
-    // An unreadable cell and a refusing database both fail with the table's message.
+    // An unreadable cell and a refusing database both fail with the table's message; the database's refusal says
+    // why.
     void listTableFailures_data()
     {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("date");
-        QTest::newRow("no date") << "" << "2015-13-45";
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no date") << "" << "2015-13-45" << "保存表6数据失败！";
         QTest::newRow("refused insert")
             << "create trigger refuse before insert on tbl6 when new.nLineID = 3 begin select raise(abort, 'no'); end"
-            << "2015-03-01";
+            << "2015-03-01" << "保存表6数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据";
     }
     void listTableFailures()
     {
         QFETCH(QString, trigger);
         QFETCH(QString, date);
+        QFETCH(QString, told);
         FixtureYear f;
         if (!trigger.isEmpty())
             f.sql(trigger);
@@ -230,7 +233,7 @@ private slots:
         grid.setRowCount(4);
         grid.setCellText(2, 3, date);
         QCOMPARE(saveError([&] { TableStore::replaceListTable(f.year(), tableOf("tbl6"), kListFields, 2, grid); }),
-                 "保存表6数据失败！");
+                 told);
     }
 
     // A stored value that no cell shows as it stands is named after the load with what its cell shows, which the
@@ -244,7 +247,11 @@ private slots:
         const QString cash = QStringLiteral("表一 行次2（现金） 年初数（栏次1）：");
         const QString other = QStringLiteral("表三 行次3（项目号“P1”） 其他费用（栏次13）：");
         QTest::newRow("amount") << "tbl3" << "dOtherOutlay" << "1234.5" << "";
-        QTest::newRow("amount as text") << "tbl3" << "dOtherOutlay" << "'1,234.50'" << "";
+        QTest::newRow("amount as text")
+            << "tbl3" << "dOtherOutlay" << "'1,234.50'"
+            << other + "存储的值“1,234.50”是文字而不是数字，显示为“1,234.50”，再次保存时存入“1234.5”";
+        QTest::newRow("amount as a blob") << "tbl3" << "dOtherOutlay" << "x'3132'"
+                                          << other + "存储的值“12”是文字而不是数字，显示为“12.00”，再次保存时存入“12”";
         QTest::newRow("rounding noise of a sum") << "tbl3" << "dOtherOutlay" << "0.1 + 0.2" << "";
         QTest::newRow("largest amount a cell holds") << "tbl1" << "E0" << "92233720368547" << "";
         QTest::newRow("beyond it by its decimals")
@@ -257,8 +264,8 @@ private slots:
             << "tbl3" << "dOtherOutlay" << "-1e16"
             << other + "存储的值“-1e+16”超出单元格能容纳的范围，显示为“-99,999,999,999.99”，再次保存时存入“-99999999999.99”";
         QTest::newRow("text in a money column") << "tbl3" << "dOtherOutlay" << "'abc'"
-                                                << other + "存储的值“abc”显示为空白，再次保存时存入“0”";
-        QTest::newRow("NaN as text") << "tbl3" << "dOtherOutlay" << "'NaN'" << other + "存储的值“NaN”显示为空白";
+                                                << other + "存储的值“abc”是文字而不是数字，显示为空白，再次保存时存入“0”";
+        QTest::newRow("NaN as text") << "tbl3" << "dOtherOutlay" << "'NaN'" << other + "存储的值“NaN”是文字而不是数字，显示为空白";
         QTest::newRow("infinity") << "tbl1" << "E0" << "9e999" << cash + "存储的值“inf”显示为空白，再次保存时存入“0”";
         QTest::newRow("more decimals than shown")
             << "tbl3" << "dOtherOutlay" << "1.2345" << other + "存储的值“1.2345”显示为“1.23”，再次保存时存入“1.23”";
@@ -408,6 +415,74 @@ private slots:
         QCOMPARE(again.loadAll({}).message, QString());
     }
 
+    // Lines in place that sum past what an amount holds are named by the load before the first save is refused;
+    // once a line is changed the table saves again.
+    void sumsNoAmountHolds()
+    {
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        f.sql("insert into tbl3 (nLineID, sProjectID) values (2, '合计')");
+        for (int line : {3, 4})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, dExpertPay) values (%1, 'P%1', 92233720368547)")
+                      .arg(line));
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        QVERIFY2(loaded.message.startsWith(QStringLiteral("以下单元格存储的值无法再次保存，保存前请修改：\n表三 行次2（合计） "
+                                                          "专家工薪（栏次8）：按存储的数据计算超出金额能容纳的范围")),
+                 qPrintable(loaded.message));
+        const EntryOutcome refused = f.tables->saveAll({});
+        QVERIFY2(!refused.ok && refused.message.contains(QStringLiteral("合计超出金额能容纳的范围")),
+                 qPrintable(refused.message));
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        const std::optional<QPoint> pay = f.routines(tab).storedCell("dExpertPay", 4);
+        QVERIFY(pay);
+        f.grid(tab).setCellText(pay->x(), pay->y(), QString());
+        QVERIFY(f.tables->saveAll({}).ok);
+        EntryTables again(f.year(), f.yearText, {});
+        again.addColumnsAndLayOut();
+        QCOMPARE(again.loadAll({}).message, QString());
+    }
+
+    // A save that the year database's own constraints refuse says why, in words, and stores nothing.
+    void saveRefusedByTheDatabase_data()
+    {
+        QTest::addColumn<QString>("constraint"); // how tbl3 is changed
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a column that may not be empty") << "not null" << "字段 tbl3.sOrganizeExpert 不允许为空";
+        QTest::newRow("a unique index") << "unique" << "字段 tbl3.sProjectID 的值不允许重复";
+    }
+    void saveRefusedByTheDatabase()
+    {
+        QFETCH(QString, constraint);
+        QFETCH(QString, why);
+        EntryTableFixture f;
+        f.sql("delete from tbl3");
+        for (const char *line : {"2, '合计'", "3, 'P3'", "4, 'P4'"})
+            f.sql(QStringLiteral("insert into tbl3 (nLineID, sProjectID, sOrganizeExpert) values (%1, '')").arg(line));
+        if (constraint == "unique")
+            f.sql("create unique index ixProject on tbl3 (sProjectID)");
+        QVERIFY(f.tables->loadAll({}).ok);
+        const int tab = EntryTableFixture::tabOf("tbl3");
+        const std::optional<QPoint> project = f.routines(tab).storedCell("sProjectID", 4);
+        QVERIFY(project);
+        f.grid(tab).setCellText(project->x(), project->y(), "P3");
+        if (constraint == "not null") {
+            QString create = Query::scalar(f.year(), "select sql from sqlite_master where name = 'tbl3'").toString();
+            create.replace("sOrganizeExpert TEXT", "sOrganizeExpert TEXT NOT NULL");
+            f.sql("create table tbl3old as select * from tbl3");
+            f.sql("drop table tbl3");
+            f.sql(create);
+            f.sql("insert into tbl3 select * from tbl3old");
+            f.sql("drop table tbl3old");
+        }
+        const QStringList before = f.rows("select * from tbl3 order by rowid");
+        const EntryOutcome saved = f.tables->saveAll({});
+        QVERIFY(!saved.ok);
+        QVERIFY2(saved.message.startsWith(QStringLiteral("保存表3数据失败！\n")) && saved.message.contains(why),
+                 qPrintable(saved.message));
+        QCOMPARE(f.rows("select * from tbl3 order by rowid"), before);
+    }
+
     // A line number the table cannot place (beyond its lines, or no number) never sizes the grid: the line
     // goes after the last one, with the number the next save gives it, and the load names it.
     void lineNumbersTheTableCannotPlace()
@@ -432,6 +507,70 @@ private slots:
         QVERIFY(f.tables->saveAll({}).ok);
         QCOMPARE(f.rows("select nLineID, sProjectID from tbl3 order by nLineID"),
                  (QStringList{"2|合计", "3|P3", "4|next", "5|far", "6|text"}));
+    }
+
+    void tablesPastTheirLines_data()
+    {
+        QTest::addColumn<QString>("dbTable");
+        QTest::addColumn<QString>("lines"); // SQL: the stored records, from the template's empty table
+        QTest::addColumn<QString>("told");  // of the load and of the save; empty: loads and saves as it is
+        QTest::addColumn<QString>("saved"); // the stored records' count and highest line number once it saves
+        // The line numbers of a recursive select from 2 to the given one, each a record.
+        const auto numbered = [](int last) {
+            return QStringLiteral("with recursive n(i) as (select 2 union all select i + 1 from n where i < %1) "
+                                  "select i, 'P' || i from n").arg(last);
+        };
+        QTest::newRow("表九 of 70,000 records") << "tbl8" << numbered(70001)
+                                             << "表九最多能容纳 65533 行，现有 69999 行，删去 4466 行后才能保存" << "";
+        QTest::newRow("表三 full") << "tbl3" << numbered(65535) << "" << "65534|65535";
+        QTest::newRow("表三 full with a line numbered 0")
+            << "tbl3" << numbered(65535) + " union all select 0, 'zero'"
+            << "表三最多能容纳 65533 行，现有 65534 行，删去 1 行后才能保存" << "";
+        QTest::newRow("表三 one short of full with a line numbered 0")
+            << "tbl3" << numbered(65534) + " union all select 0, 'zero'" << "" << "65534|65535";
+        QTest::newRow("表三 lines 65535 and 0") << "tbl3" << "select 65535, 'last' union all select 0, 'zero'"
+                                             << "表三最多能容纳 65533 行，现有 65534 行，删去 1 行后才能保存" << "";
+    }
+    // A table the year holds with more lines than it can is named by the load and its save refused, naming it,
+    // the stored table left as it was; the same table with a line removed saves. What the table can place saves
+    // within its line numbers.
+    void tablesPastTheirLines()
+    {
+        QFETCH(QString, dbTable);
+        QFETCH(QString, lines);
+        QFETCH(QString, told);
+        QFETCH(QString, saved);
+        EntryTableFixture f;
+        const QString column = dbTable == "tbl8" ? "sName1" : "sProjectID";
+        f.sql(QStringLiteral("delete from %1").arg(dbTable));
+        f.sql(QStringLiteral("insert into %1 (nLineID, %2) %3").arg(dbTable, column, lines));
+        const QString stored = f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)).join(u',');
+        const EntryOutcome loaded = f.tables->loadAll({});
+        QVERIFY(loaded.ok);
+        const int tab = EntryTableFixture::tabOf(dbTable);
+        const EntryOutcome first = f.tables->saveAll({});
+        if (told.isEmpty()) {
+            QVERIFY2(first.ok, qPrintable(first.message));
+            QVERIFY2(!loaded.message.contains("最多能容纳"), qPrintable(loaded.message));
+            QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)), QStringList{saved});
+            return;
+        }
+        QVERIFY2(loaded.message.contains(told), qPrintable(loaded.message));
+        QVERIFY(!first.ok);
+        QVERIFY2(first.message.contains(QStringLiteral("保存表%1数据失败！").arg(f.tables->table(tab).reportNumber))
+                     && first.message.contains(told),
+                 qPrintable(first.message));
+        QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)).join(u','), stored);
+        // As many lines removed as the message says, it saves.
+        ReportGridModel &grid = f.grid(tab);
+        const int beyond = grid.rowCount() - 1 - f.routines(tab).listDescription()->rowOffset() - 65535;
+        QString recomputed;
+        for (int i = 0; i < beyond; ++i)
+            QVERIFY(f.tables->removeLine(tab, grid.rowCount() - 1, recomputed));
+        const EntryOutcome second = f.tables->saveAll({});
+        QVERIFY2(second.ok, qPrintable(second.message));
+        QCOMPARE(f.rows(QStringLiteral("select count(*), max(nLineID) from %1").arg(dbTable)),
+                 QStringList{"65534|65535"});
     }
 
     // A save onto a full or read-only disk names the year's database and says why; nothing of it is stored. A

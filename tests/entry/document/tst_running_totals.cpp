@@ -25,6 +25,7 @@
 #include "core/grid/ReportGridModel.h"
 #include "core/platform/SheetArea.h"
 #include "support/EntryTableFixture.h"
+#include "support/EnvironmentNumber.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -618,13 +619,6 @@ QStringList listTables(const QString &year)
         if (fixture.routines(tab).listDescription())
             found << fixture.tables->table(tab).dbTable();
     return found;
-}
-
-quint32 environmentNumber(const char *name, quint32 otherwise)
-{
-    bool ok = false;
-    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
-    return ok ? value : otherwise;
 }
 
 } // namespace

@@ -346,6 +346,16 @@ private slots:
         QTest::newRow("date in year 10301") << "专家来华起始时间" << date(10301, 1, 13) << ""
                                             << "第2行“专家来华起始时间”的“10301/1/13”超出日期的范围：年份应在1到9999之间";
         QTest::newRow("date in year 9999") << "专家来华结止时间" << date(9999, 12, 31) << "9999-12-31" << "";
+        // A refusal quotes the number the cell holds, not the sheet's rounding of it to fifteen digits.
+        QTest::newRow("fourteen digits and two decimals")
+            << "年初数" << number(12345678901234.56, "12345678901234.6") << ""
+            << "第2行“年初数”的“12345678901234.56”" + beyond;
+        // A date cell beyond any day count has no day: refused by its row and heading.
+        QTest::newRow("date cell of 1E+300")
+            << "专家来华起始时间"
+            << SheetCell{.kind = SheetCell::Kind::Number, .number = 1e300, .isDate = true,
+                         .date = SheetCell::dayOf(QDate(1899, 12, 30), 1e300), .text = "###"}
+            << "" << "第2行“专家来华起始时间”的“1E+300”超出日期的范围：年份应在1到9999之间";
     }
     // Every value the grid takes is one a cell takes typed and the save stores as shown; anything else is refused
     // with its row and heading.
@@ -370,6 +380,26 @@ private slots:
         const int rows = t.grid.rowCount();
         QVERIFY_THROWS_EXCEPTION(QzError, ProjectListImport::append(t.desc, area, t.grid));
         QCOMPARE(t.grid.rowCount(), rows);
+    }
+
+    void daysOfDateCells_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QDate>("day"); // invalid: none
+        QTest::newRow("day 1") << 1.0 << QDate(1899, 12, 31);
+        QTest::newRow("a time of day") << 42000.75 << QDate(2014, 12, 27);
+        QTest::newRow("before day zero") << -0.5 << QDate(1899, 12, 29);
+        QTest::newRow("1E+300") << 1e300 << QDate();
+        QTest::newRow("-1E+300") << -1e300 << QDate();
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << QDate();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << QDate();
+    }
+    // The day of a date cell from its number, defined for every number the office can hold.
+    void daysOfDateCells()
+    {
+        QFETCH(double, number);
+        QFETCH(QDate, day);
+        QCOMPARE(SheetCell::dayOf(QDate(1899, 12, 30), number), day);
     }
 
     // Appended after the last row, empty lines included, numbered by row; rows without 项目号 and 项目名称 are

@@ -271,7 +271,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             w.window->Timer1Timer();
         QCOMPARE(ticksInBox, 12);
-        QCOMPARE(w.shown(), QStringList{"保存表6数据失败！"});
+        QCOMPARE(w.shown(), QStringList{"保存表6数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据"});
         QCOMPARE(w.storedE0(), QVariant(12.0));
         QCOMPARE(w.balanceSheet().cellText(2, 3), "13");
 
@@ -304,7 +304,7 @@ private slots:
         w.balanceSheet().setCellText(2, 3, "77");
 
         w.button("AdvbnSave")->click();
-        QCOMPARE(w.shown(), QStringList{"保存表8数据失败！"});
+        QCOMPARE(w.shown(), QStringList{"保存表8数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据"});
         QCOMPARE(w.storedE0(), QVariant(5.0));
         QCOMPARE(Query::scalar(w.fixture.year(), "select group_concat(sProjectID) from tbl3"), QVariant("P-old"));
         QCOMPARE(expertCosts.cellText(1, 3), "P-new");
@@ -513,7 +513,7 @@ private slots:
         QCOMPARE(w.window->isVisible(), !closed);
         QCOMPARE(w.storedE0(), QVariant(stored));
         if (failing)
-            QCOMPARE(w.shown().last(), "更新表1数据失败！");
+            QCOMPARE(w.shown().last(), "更新表1数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据");
     }
 
     void escapeCancelsOnlyTheEdit()

@@ -16,15 +16,17 @@ constexpr int ExpertCostsTab = 2;
 constexpr int Pay = 10;   // 表三's 专家工薪 from 2014
 constexpr int Total = 16; // 表三's line total from 2014
 
-// The 2015 entry window on three stored lines of 表三, its tab picked.
+// The 2015 entry window on three stored lines of 表三 and any further ones stored, its tab picked.
 struct RowWindow
 {
-    RowWindow() : fixture(QStringLiteral("2015"))
+    explicit RowWindow(const QString &furtherLines = {}) : fixture(QStringLiteral("2015"))
     {
         fixture.sql("insert into tbl3 (nLineID, sProjectID, dExpertPay, dTotal) values (2, '合计', 600, 600)");
         fixture.sql("insert into tbl3 (nLineID, sProjectID, dExpertPay, dTotal) values (3, '9-A', 100, 100)");
         fixture.sql("insert into tbl3 (nLineID, sProjectID, dExpertPay, dTotal) values (4, '10-B', 200, 200)");
         fixture.sql("insert into tbl3 (nLineID, sProjectID, dExpertPay, dTotal) values (5, '', 300, 300)");
+        if (!furtherLines.isEmpty())
+            fixture.sql(furtherLines);
         window = std::make_unique<TfrmInReport>();
         window->resize(1200, 700);
         window->show();
@@ -73,6 +75,25 @@ private slots:
         QVERIFY(w.window->SaveAllTables());
         QCOMPARE(Query::scalar(w.fixture.year(), "select nLineID from tbl3 where sProjectID = '10-B'"), QVariant(5));
         QCOMPARE(Query::scalar(w.fixture.year(), "select max(nLineID) from tbl3"), QVariant(7));
+    }
+
+    // On a table holding all the lines it can, 增行 and 插行 are refused with a box saying so, and the lines stay
+    // as they were, also once saved.
+    void aFullTableTakesNoMoreLines()
+    {
+        RowWindow w("insert into tbl3 (nLineID, sProjectID) with recursive n(i) as (select 6 union all "
+                    "select i + 1 from n where i < 65535) select i, 'P' || i from n");
+        QCOMPARE(w.cells().rowCount(), 65536);
+        const QString full = QStringLiteral("表三最多能容纳 65533 行，现有 65533 行，还能增加 0 行：");
+        w.grid()->selectCell(Pay, 4);
+        w.click("AdvbnAddRow");
+        w.click("AdvbnInsertRow");
+        QCOMPARE(w.fixture.shown(), (QStringList{full + "不能再增行。", full + "不能再插行。"}));
+        QCOMPARE(w.cells().rowCount(), 65536);
+        QCOMPARE(w.column(1).mid(0, 4), (QStringList{"合计", "9-A", "10-B", ""}));
+        QVERIFY(w.window->SaveAllTables());
+        QCOMPARE(Query::scalar(w.fixture.year(), "select count(*) || '|' || max(nLineID) from tbl3"),
+                 QVariant("65534|65535"));
     }
 
     // 删行 refuses the total line; on a data line it removes the line and the totals no longer count it. A money
