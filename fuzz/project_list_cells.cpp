@@ -69,14 +69,6 @@ OpenYear &openYear(const QString &year)
     return *open;
 }
 
-// The date of an office day number, as the office's reading gives it: none where no date is that far.
-QDate dateOfDay(double number)
-{
-    if (!std::isfinite(number) || std::fabs(number) >= 0x1p62)
-        return QDate();
-    return QDate(1899, 12, 30).addDays(qint64(std::floor(number)));
-}
-
 SheetCell cellOf(const QString &written)
 {
     SheetCell cell;
@@ -92,7 +84,7 @@ SheetCell cellOf(const QString &written)
             cell.text = written.mid(1);
             if (written.startsWith(u'@')) {
                 cell.isDate = true;
-                cell.date = dateOfDay(number);
+                cell.date = SheetCell::dayOf(QDate(1899, 12, 30), number); // as the office's reading gives it
                 if (cell.date.isValid())
                     cell.text = cell.date.toString(QStringLiteral("yyyy/M/d"));
             }
