@@ -128,6 +128,7 @@ private slots:
         SumSheet sheet;
         ReportGrid &grid = sheet.grid;
         grid.cells().mergeCells(2, 3, 2, 1);
+        grid.setKeyLayout({.listTable = false, .enterDown = false}); // Enter in reading order, as Tab
         QSignalSpy refused(&grid, &ReportGrid::keyRefused);
         const struct
         {
@@ -140,7 +141,7 @@ private slots:
             {{1, 4}, Qt::Key_Backtab, {2, 3}}, {{3, 2}, Qt::Key_Tab, {1, 3}},    {{1, 3}, Qt::Key_Right, {2, 3}},
             {{2, 3}, Qt::Key_Right, {2, 3}},  {{1, 2}, Qt::Key_Left, {1, 2}},    {{1, 2}, Qt::Key_Up, {1, 2}},
             {{2, 2}, Qt::Key_Down, {2, 3}},   {{2, 3}, Qt::Key_Up, {2, 2}},      {{1, 5}, Qt::Key_Down, {1, 5}},
-            {{3, 2}, Qt::Key_Down, {3, 2}},   {{3, 2}, Qt::Key_Left, {2, 2}},    {{3, 2}, '7', {3, 2}},
+            {{3, 2}, Qt::Key_Down, {2, 3}},   {{3, 2}, Qt::Key_Left, {2, 2}},    {{3, 2}, '7', {3, 2}},
             {{3, 2}, Qt::Key_Delete, {3, 2}},
         };
         for (const auto &c : cases) {
@@ -156,7 +157,7 @@ private slots:
     }
 
     // In an editor opened by typing onto its cell, Enter, Tab and the arrows commit the figure and move on; an arrow
-    // with no cell its way is refused and the editor stays open with its figure. Opened by F2, by a double click or
+    // with no cell its way commits the figure, closes the editor and is refused, the cell staying current. Opened by F2, by a double click or
     // clicked into, the editor keeps the arrows for its caret, refusing those that cannot move it; Esc puts the
     // cell's text back.
     void arrowsLeaveOnlyAnEditorOpenedByTyping()
@@ -174,7 +175,9 @@ private slots:
         QTest::keyClick(&grid, '8');
         QTest::keyClick(grid.openEditor(), Qt::Key_Right);
         QCOMPARE(refused.size(), 1);
-        QVERIFY(grid.openEditor());
+        QVERIFY(!grid.openEditor());
+        QCOMPARE(cells.cellText(2, 2), QStringLiteral("8"));
+        QTest::keyClick(&grid, '8');
         QTest::keyClick(grid.openEditor(), '0');
         QTest::keyClick(grid.openEditor(), Qt::Key_Down);
         QCOMPARE(QPoint(grid.currentColumn(), grid.currentRow()), QPoint(2, 3));
@@ -274,7 +277,7 @@ private slots:
         QCOMPARE(cells.cellText(1, 3), types.last());
         QTest::keyClick(sheet.grid.openEditor(), Qt::Key_Return);
         QVERIFY(!sheet.grid.openEditor());
-        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(2, 3));
+        QCOMPARE(QPoint(sheet.grid.currentColumn(), sheet.grid.currentRow()), QPoint(1, 4));
         QCOMPARE(cells.cellText(1, 3), types.last());
     }
 
@@ -378,15 +381,16 @@ private slots:
         QCOMPARE(cells.cellText(3, 3), QStringLiteral("9"));
     }
 
-    // A money editor takes at most eleven whole digits and four decimals; commas do not count.
+    // A money editor takes at most eleven whole digits and two decimals, the cents every reader shows; commas do not
+    // count.
     void moneyEditorTakesTheDigitsAnAmountHolds()
     {
         SumSheet sheet;
         QLineEdit *editor = sheet.openLineEditor(1, 2);
         QTest::keyClicks(editor, QStringLiteral("12345678901234567890123"));
         QCOMPARE(editor->text(), QStringLiteral("12345678901"));
-        QTest::keyClicks(editor, QStringLiteral(".123456"));
-        QCOMPARE(editor->text(), QStringLiteral("12345678901.1234"));
+        QTest::keyClicks(editor, QStringLiteral(".12"));
+        QCOMPARE(editor->text(), QStringLiteral("12345678901.12"));
         QCOMPARE(sheet.grid.cells().cellText(3, 1), QStringLiteral("12,345,678,901.12"));
         editor->setText(QStringLiteral("1,234,567,890"));
         editor->setCursorPosition(editor->text().size());

@@ -17,11 +17,11 @@ public:
     // The largest amount, in ten-thousandths: a whole number, so that every text format writes of an amount up to
     // it reads back.
     static constexpr std::int64_t maxUnits() { return INT64_MAX / 10 / 10000 * 10000; }
-    // What a cell takes typed: eleven whole digits and four decimals. Amounts are stored as doubles, which keep
+    // What a cell takes typed: eleven whole digits and two decimals. Amounts are stored as doubles, which keep
     // fifteen significant digits exactly. The largest amount typed and shown as typed is 99,999,999,999.99, the
     // largest count 99,999,999,999; larger amounts (sums, stored values) exist up to maxUnits.
     static constexpr int typedWholeDigits = 11;
-    static constexpr int typedDecimals = 4;
+    static constexpr int typedDecimals = 2; // the cents every reader shows
     static constexpr Currency largestTyped(Format form = Format::Money)
     {
         std::int64_t beyond = 10000; // the smallest amount with one whole digit more than a cell takes

@@ -26,6 +26,14 @@ std::optional<int> YearOptions::storedInterval(const DbConnection &year)
     return q.value(1).toInt();
 }
 
+bool YearOptions::enterRunsDown(const DbConnection &year)
+{
+    Query q(year, QStringLiteral("select bArrowDirection from tblOptions where id = 1"));
+    if (!q.next() || q.value(0).isNull())
+        return true;
+    return q.value(0).toInt() != 0;
+}
+
 int YearOptions::intervalFromText(const QString &text)
 {
     bool ok = false;

@@ -20,6 +20,9 @@ struct YearOptions
 
     // nInterval as stored (an empty value reads as 0); no value when the year database has no options row.
     static std::optional<int> storedInterval(const DbConnection &year);
+    // bArrowDirection: whether Enter in the grids runs down a column (true, the template's value) or along the
+    // line. True without the row, or with no value stored.
+    static bool enterRunsDown(const DbConnection &year);
     // A typed interval: out of range goes to the nearer bound, a text that is no whole number counts as 1.
     static int intervalFromText(const QString &text);
     // Stores the interval in the options row; false when there is no such row (nothing was stored).

@@ -372,6 +372,20 @@ bool ReportGridModel::takesTyping(int column, int row) const
     return mergeAt(column, row).topLeft() == QPoint(column, row) && cellEditor(column, row).editable;
 }
 
+bool ReportGridModel::takesTypingThawed(int column, int row) const
+{
+    if (column < 0 || row < fixedRows() || column >= m_columns || row >= m_rows)
+        return false;
+    return mergeAt(column, row).topLeft() == QPoint(column, row) && cellEditorThawed(column, row).editable;
+}
+
+CellEditor ReportGridModel::cellEditorThawed(int column, int row) const
+{
+    if (row < fixedRows())
+        return CellEditor::readOnly();
+    return m_editorChoice ? m_editorChoice(column, row) : CellEditor{};
+}
+
 void ReportGridModel::setStyler(Styler styler)
 {
     m_styler = std::move(styler);
@@ -485,8 +499,10 @@ QString ReportGridModel::commitRefusal(int column, int row, const QString &text)
     const CellEditor editor = cellEditor(merge.left(), merge.top());
     if (editor.countCellName.isEmpty())
         return {};
+    // A point with nothing after it ("2.") reads as a whole number, but the cell would show a text other than the
+    // count it stores.
     const std::optional<Currency> value = Currency::parse(text);
-    if (!value || value->units() % Currency::fromInt(1).units() == 0)
+    if (!text.trimmed().endsWith(QLatin1Char('.')) && (!value || value->units() % Currency::fromInt(1).units() == 0))
         return {};
     return QStringLiteral("%1：“%2”不是整数").arg(editor.countCellName, text.trimmed());
 }

@@ -86,6 +86,9 @@ public:
     // Whether the user can type into the cell as the grid stands: the cell a merge shows its text in, outside the
     // frozen rows and columns, with an editor. Tab, Enter and the arrows move the current cell onto such cells only.
     bool takesTyping(int column, int row) const;
+    // The same once the frozen columns are let go: the project columns of a list thaw as the cursor comes to them.
+    bool takesTypingThawed(int column, int row) const;
+    CellEditor cellEditorThawed(int column, int row) const;
 
     // Drawing: every cell starts from the grid's style (cream; the grid font, or the frozen-cell font in the frozen
     // rows), then the styler may change it.

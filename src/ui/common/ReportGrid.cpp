@@ -8,8 +8,10 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,8 +73,9 @@ ReportGrid::ReportGrid(ReportGridModel &cells, QWidget *parent)
         if (!m_takingWidths && !(m_lastColumnFills && column == m_cells->columnCount() - 1))
             m_cells->setColumnWidth(column, width);
     });
-    connect(m_delegate, &ReportGridDelegate::stepRequested, this, &ReportGrid::step);
-    connect(m_delegate, &ReportGridDelegate::keyRefused, this, &ReportGrid::refuseKey);
+    connect(m_delegate, &ReportGridDelegate::moveRequested, this, &ReportGrid::moveBy);
+    connect(m_delegate, &ReportGridDelegate::commitRequested, this, &ReportGrid::commitAndStay);
+    connect(m_delegate, &ReportGridDelegate::keyRefused, this, &ReportGrid::tellRefusal);
     connect(m_cells, &ReportGridModel::rowsPermuted, this, &ReportGrid::permuteRowHeights);
     connect(m_cells, &ReportGridModel::cellEdited, this, [this](int, int row) {
         if (m_rowsGrow)
@@ -117,92 +120,63 @@ int ReportGrid::currentRow() const
 void ReportGrid::selectCell(int column, int row)
 {
     const QModelIndex index = m_cells->index(row, column);
+    m_tabRun = -1; // a command's pick ends a run of Tabs, on the same cell too
     if (index.isValid())
         setCurrentIndex(index);
 }
 
-void ReportGrid::step(CellStep step)
+void ReportGrid::setKeyLayout(const GridKeys::Layout &layout)
+{
+    m_keyLayout = layout;
+}
+
+bool ReportGrid::commitKeepingCell(QWidget *editor)
+{
+    commitData(editor);
+    const bool refused = m_delegate->lastCommitRefused();
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !refused;
+}
+
+void ReportGrid::moveBy(GridKeys::Move move)
 {
     const QModelIndex current = currentIndex();
-    const QModelIndex target = towards(step);
-    const auto stay = [&] {
-        // The candidates announced may have switched the frozen columns: back to the cell that stays current.
-        if (current.isValid())
-            emit cellChanging(current.column(), current.row());
+    const QPoint from = current.isValid() ? QPoint(current.column(), current.row())
+                                          : QPoint(m_cells->columnCount() - 1, m_cells->rowCount() - 1);
+    const int tabRun = m_tabRun;
+    m_tabRun = GridKeys::keepsTabRun(move) ? (tabRun >= 0 ? tabRun : from.x()) : -1;
+    const GridKeys::Landing landing = GridKeys::land(*m_cells, m_keyLayout, from, move, tabRun);
+    // The figure typed goes into its cell first, wherever the key leads; a refused one keeps the cell current.
+    if (QWidget *editor = openEditor(); editor && !commitKeepingCell(editor))
+        return;
+    std::optional<QPoint> target = landing.cell;
+    if (landing.addsLine && m_lineAdder && m_lineAdder())
+        target = GridKeys::firstOfRow(*m_cells, m_cells->rowCount() - 1);
+    if (!target) {
         refuseKey();
-    };
-    if (!target.isValid() || target == current) {
-        stay();
         return;
     }
-    if (QWidget *editor = openEditor()) {
-        commitData(editor);
-        const bool refused = m_delegate->lastCommitRefused();
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        if (refused) { // the cell stays current, for the figure to be typed again
-            if (current.isValid())
-                emit cellChanging(current.column(), current.row());
-            return;
-        }
-    }
-    setCurrentIndex(target);
+    emit cellChanging(target->x(), target->y()); // may thaw the frozen columns over it
+    m_keyMoving = true;
+    setCurrentIndex(m_cells->index(target->y(), target->x()));
+    m_keyMoving = false;
 }
 
-bool ReportGrid::landsOn(int column, int row)
+void ReportGrid::commitAndStay()
 {
-    if (m_cells->mergeAt(column, row).topLeft() != QPoint(column, row))
-        return false;
-    emit cellChanging(column, row);
-    return m_cells->takesTyping(column, row);
+    if (QWidget *editor = openEditor())
+        commitKeepingCell(editor);
 }
 
-QModelIndex ReportGrid::towards(CellStep step)
+void ReportGrid::tellRefusal(const QString &why)
 {
+    m_lastRefusal = why;
+    refuseKey();
+    if (why.isEmpty() || !isVisible())
+        return;
     const QModelIndex current = currentIndex();
-    const int columns = m_cells->columnCount();
-    const int firstRow = m_cells->fixedRows();
-    const int rows = m_cells->rowCount() - firstRow; // the rows below the frozen ones
-    if (columns <= 0 || rows <= 0)
-        return {};
-    const int column = current.isValid() ? current.column() : columns - 1;
-    const int row = current.isValid() ? current.row() : m_cells->rowCount() - 1;
-    const QRect here = current.isValid() ? m_cells->mergeAt(column, row) : QRect(column, row, 1, 1);
-    switch (step) {
-    case CellStep::Next:
-    case CellStep::Previous: {
-        // Cells in reading order, counted from the first below the frozen rows; round the grid once at most.
-        const int count = columns * rows;
-        const int start = (std::clamp(row, firstRow, m_cells->rowCount() - 1) - firstRow) * columns + column;
-        const int by = step == CellStep::Next ? 1 : -1;
-        for (int k = 1; k <= count; ++k) {
-            const int at = ((start + by * k) % count + count) % count;
-            if (landsOn(at % columns, firstRow + at / columns))
-                return m_cells->index(firstRow + at / columns, at % columns);
-        }
-        return {};
-    }
-    case CellStep::Left:
-        for (int c = here.left() - 1; c >= 0; --c)
-            if (landsOn(c, row))
-                return m_cells->index(row, c);
-        return {};
-    case CellStep::Right:
-        for (int c = here.right() + 1; c < columns; ++c)
-            if (landsOn(c, row))
-                return m_cells->index(row, c);
-        return {};
-    case CellStep::Up:
-        for (int r = here.top() - 1; r >= firstRow; --r)
-            if (landsOn(column, r))
-                return m_cells->index(r, column);
-        return {};
-    case CellStep::Down:
-        for (int r = here.bottom() + 1; r < m_cells->rowCount(); ++r)
-            if (landsOn(column, r))
-                return m_cells->index(r, column);
-        return {};
-    }
-    return {};
+    const QRect cell = current.isValid() ? visualRect(current) : QRect();
+    QToolTip::showText(viewport()->mapToGlobal(cell.isValid() ? cell.bottomLeft() : QPoint()), why, viewport());
 }
 
 void ReportGrid::refuseKey()
@@ -441,69 +415,87 @@ bool ReportGrid::edit(const QModelIndex &index, EditTrigger trigger, QEvent *eve
 
 void ReportGrid::keyPressEvent(QKeyEvent *event)
 {
+    using GridKeys::Act;
     if (state() == EditingState) {
         QTableView::keyPressEvent(event);
         return;
     }
-    if (const std::optional<CellStep> move = ReportGridDelegate::stepOf(*event)) {
-        step(*move);
+    const std::optional<GridKeys::Key> key = ReportGridDelegate::keyOf(*event);
+    if (!key) {
+        // Keys outside the table (the page keys, Ctrl+C, a modifier alone) are the view's own.
+        QTableView::keyPressEvent(event);
         return;
     }
+    const GridKeys::Action action = GridKeys::actionOf(GridKeys::Mode::Ready, *key);
     const QModelIndex current = currentIndex();
     const bool typable = current.isValid() && m_cells->takesTyping(current.column(), current.row());
-    if (event->key() == Qt::Key_Delete) {
-        // Clears the current cell as a user edit, so that the table recomputes.
-        if (typable)
-            m_cells->userEdit(current.column(), current.row(), QString());
+    if (action.needsTypingCell && !typable) {
+        // A figure typed onto a cell that takes none would be lost: refused, where the user looks too.
+        tellRefusal(*key == GridKeys::Key::Text ? QStringLiteral("此单元格不能录入") : QString());
+        return;
+    }
+    const EditorKind kind = typable ? m_cells->cellEditor(current.column(), current.row()).kind : edNormal;
+    switch (action.act) {
+    case Act::MoveTo:
+        moveBy(action.move);
+        return;
+    case Act::Clear:
+        if (!m_cells->userEdit(current.column(), current.row(), QString()))
+            tellRefusal(ReportGridDelegate::whyRefused(kind)); // a pick list keeps one of its items
+        return;
+    case Act::OpenEdit:
+        edit(current, EditKeyPressed, event);
+        return;
+    case Act::OpenEmpty:
+    case Act::OpenEntry:
+        if (kind == edComboList && *key != GridKeys::Key::Text) {
+            tellRefusal(ReportGridDelegate::whyRefused(edComboList));
+            return;
+        }
+        if (*key == GridKeys::Key::Text) {
+            QTableView::keyPressEvent(event); // opens the editor, which takes the key
+            return;
+        }
+        edit(current, AnyKeyPressed, nullptr);
+        if (*key == GridKeys::Key::Paste)
+            m_delegate->pasteIntoOpenEditor();
         else
-            refuseKey();
+            m_delegate->emptyOpenEditor();
+        return;
+    case Act::CommitStay:
+    case Act::Revert:
+    case Act::Editor:
+    case Act::Nothing:
         return;
     }
-    // A figure typed onto a cell that takes none would be lost, or would search the grid for a cell beginning with
-    // it: it is refused.
-    const QString text = event->text();
-    const bool typed = !text.isEmpty() && text.at(0).isPrint()
-                       && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if ((typed || event->key() == Qt::Key_F2) && !typable) {
-        refuseKey();
+}
+
+void ReportGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    // Text an input method commits onto the current cell opens its editor as a typed key does.
+    if (state() == EditingState || event->commitString().isEmpty() || !event->preeditString().isEmpty()) {
+        QTableView::inputMethodEvent(event);
         return;
     }
-    QTableView::keyPressEvent(event);
+    event->accept();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !m_cells->takesTyping(current.column(), current.row())) {
+        tellRefusal(QStringLiteral("此单元格不能录入"));
+        return;
+    }
+    if (edit(current, AnyKeyPressed, nullptr))
+        m_delegate->commitIntoOpenEditor(*event);
 }
 
 QModelIndex ReportGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
-    // Without a current cell (the view asks when it first takes the focus) none is chosen.
+    // Tab and the arrows go through the key table; the page keys land where the view finds a cell, which is
+    // announced first.
     if (action == MoveNext || action == MovePrevious)
-        return currentIndex().isValid() ? towards(action == MoveNext ? CellStep::Next : CellStep::Previous)
-                                        : QModelIndex();
+        return {};
     const QModelIndex current = currentIndex();
-    if (current.isValid()) {
-        const QRect here = m_cells->mergeAt(current.column(), current.row());
-        QPoint next(-1, -1);
-        switch (action) {
-        case MoveLeft:
-            next = QPoint(here.left() - 1, current.row());
-            break;
-        case MoveRight:
-            next = QPoint(here.right() + 1, current.row());
-            break;
-        case MoveUp:
-            next = QPoint(current.column(), here.top() - 1);
-            break;
-        case MoveDown:
-            next = QPoint(current.column(), here.bottom() + 1);
-            break;
-        default:
-            break;
-        }
-        if (next.x() >= 0 && next.y() >= 0 && next.x() < m_cells->columnCount() && next.y() < m_cells->rowCount())
-            emit cellChanging(next.x(), next.y());
-    }
     const QModelIndex target = QTableView::moveCursor(action, modifiers);
-    // Home, End and the page keys land where the view finds a cell; that move is announced as well.
-    const bool stepped = action == MoveLeft || action == MoveRight || action == MoveUp || action == MoveDown;
-    if (!stepped && target.isValid() && target != current)
+    if (target.isValid() && target != current)
         emit cellChanging(target.column(), target.row());
     return target;
 }
@@ -558,6 +550,8 @@ void ReportGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void ReportGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    if (!m_keyMoving)
+        m_tabRun = -1; // a click or a command ends a run of Tabs
     QTableView::currentChanged(current, previous);
     if (current.isValid())
         emit currentCellChanged(current.column(), current.row());

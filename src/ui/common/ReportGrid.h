@@ -6,6 +6,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 class ReportGridModel;
@@ -13,10 +14,9 @@ class ReportGridPane;
 
 // The grid of a report table: a table view over a ReportGridModel of cell texts. Frozen rows and columns are drawn
 // inside the table like headers and stay in view when it scrolls; merged cells span; each cell opens the editor its
-// model chooses and writes into the cell at every keystroke. The keys move as in a spreadsheet, and only onto cells
-// that take typing: Tab and Enter to the next one in reading order (from the last on to the first), Shift+Tab to
-// the previous one, the arrows to the nearest one that way, out of an editor opened by typing onto its cell too; a
-// key that can go nowhere beeps. The user drags column borders in the frozen rows, or in the cells of a grid that
+// model chooses and writes into the cell at every keystroke. Its keys are the key table's (GridKeys): they move
+// only onto cells that take typing, commit an open editor before they move, and a key that can go nowhere or is
+// refused beeps, what is refused said in a tip at the cell. The user drags column borders in the frozen rows, or in the cells of a grid that
 // has none, and row borders anywhere, frozen parts included, while the grid's row sizing allows it.
 class ReportGrid : public QTableView, private ReportGridPaneHost
 {
@@ -36,9 +36,22 @@ public:
     int currentColumn() const;
     int currentRow() const;
     void selectCell(int column, int row) override;
-    // Moves the current cell as a key does, committing an open editor first. Where no cell lies that way, or the
-    // editor's text is refused, the current cell stays, the key is refused, and an editor left open stays open.
-    void step(CellStep step);
+    // Moves the current cell as a key of the key table does, committing an open editor first. Where no cell lies
+    // that way the editor closes, the key is refused and the cell stays; an editor's text refused keeps the cell.
+    void moveBy(GridKeys::Move move);
+    // Ctrl+Enter: commits an open editor and closes it; the cell stays.
+    void commitAndStay();
+    // How the keys move on this grid: a list table's or a fixed form's, and the year's Enter direction.
+    void setKeyLayout(const GridKeys::Layout &layout);
+    const GridKeys::Layout &keyLayout() const { return m_keyLayout; }
+    // Tab at the last cell of a list's last line asks for a line more: true when one was added at the end.
+    void setLineAdder(std::function<bool()> adder) { m_lineAdder = std::move(adder); }
+    // The editor's mode: ready (none open), entry (opened by typing) or edit.
+    GridKeys::Mode keyMode() const { return openEditor() ? m_delegate->mode() : GridKeys::Mode::Ready; }
+    // The column where the run of Tabs that led to the current cell began; -1 for none.
+    int tabRunColumn() const { return m_tabRun; }
+    // What the last refused key was told with (empty: a beep alone).
+    const QString &lastRefusal() const { return m_lastRefusal; }
 
     // Options of a table's grid, all off by default. Row sizing: the user drags the lower border of a row, as the
     // rule says, by the current cell where it says so (no current cell counts as one that cannot be typed into).
@@ -80,6 +93,7 @@ signals:
 protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -96,13 +110,11 @@ private:
     void paneCellClicked(int column, int row) override { emit cellClicked(column, row); }
     bool rowBorderUnder(const QTableView &view, int y) const override;
 
-    // The cell a step from the current cell lands on, or invalid: the next or the previous cell that takes typing in
-    // reading order, over the end of a row onto the next one and from the grid's last such cell on to its first; or
-    // the nearest such cell left, right, above or below. Each candidate is announced first.
-    QModelIndex towards(CellStep step);
-    // Announces the cell (the first of a merge) and tells whether it takes typing then.
-    bool landsOn(int column, int row);
+    // Commits the editor and closes it: false when its text was refused (the cell kept what it held).
+    bool commitKeepingCell(QWidget *editor);
     void refuseKey();
+    // Beeps, and says why in a tip at the current cell when there is something to say.
+    void tellRefusal(const QString &why);
     void applyMerges();
     void applyColumnWidth(int column, int width);
     void applyRowHeight(int height);
@@ -124,6 +136,11 @@ private:
     int nearestColumnEdge(int x, bool atOrAfter) const;
 
     ReportGridModel *m_cells;
+    GridKeys::Layout m_keyLayout;
+    std::function<bool()> m_lineAdder;
+    int m_tabRun = -1;
+    bool m_keyMoving = false;
+    QString m_lastRefusal;
     ReportGridDelegate *m_delegate;
     QList<ReportGridPane *> m_panes; // made by createPanes when the grid first shows frozen parts
     bool m_takingWidths = false;

@@ -2,13 +2,17 @@
 
 #include "core/common/Currency.h"
 #include "core/common/Dates.h"
+#include "core/common/TypedFigures.h"
 #include "core/grid/ReportGridModel.h"
 #include "core/frame/ProgramValues.h"
 #include "ui/common/DateCellEditor.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -220,15 +224,17 @@ QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionVie
     if (auto *line = qobject_cast<QLineEdit *>(editor)) {
         // A key the editor does not take is heard; one refused for its digits is told besides.
         auto *self = const_cast<ReportGridDelegate *>(this);
-        connect(line, &QLineEdit::inputRejected, self, [self, line] {
+        const EditorKind kind = choice.kind;
+        connect(line, &QLineEdit::inputRejected, self, [self, line, kind] {
             const auto *amount = dynamic_cast<const AmountValidator *>(line->validator());
             if (!amount || !amount->refusedForDigits())
-                emit self->keyRefused();
+                emit self->keyRefused(whyRefused(kind));
         });
     }
     editor->setFont(cellFont(cells->cellStyle(column, row)));
     m_openedByTyping = m_nextOpensByTyping;
     m_editor = editor;
+    m_editorKind = choice.kind;
     m_editorIndex = index;
     m_editorStartText = cells->cellText(column, row);
     return editor;
@@ -284,103 +290,249 @@ void ReportGridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
     }
 }
 
-std::optional<CellStep> ReportGridDelegate::stepOf(const QKeyEvent &key)
+std::optional<GridKeys::Key> ReportGridDelegate::keyOf(const QKeyEvent &key)
 {
+    using GridKeys::Key;
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
-    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && (plain || modifiers == Qt::ShiftModifier))
-        return key.key() == Qt::Key_Tab && plain ? CellStep::Next : CellStep::Previous;
-    if (!plain)
-        return std::nullopt;
+    const bool shift = modifiers == Qt::ShiftModifier;
     switch (key.key()) {
+    case Qt::Key_Tab:
+        return plain ? std::optional(Key::Tab) : shift ? std::optional(Key::ShiftTab) : std::nullopt;
+    case Qt::Key_Backtab: // Shift+Tab, or the view's own Tab backwards
+        return plain || shift ? std::optional(Key::ShiftTab) : std::nullopt;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return CellStep::Next;
-    case Qt::Key_Left:
-        return CellStep::Left;
-    case Qt::Key_Right:
-        return CellStep::Right;
-    case Qt::Key_Up:
-        return CellStep::Up;
-    case Qt::Key_Down:
-        return CellStep::Down;
-    default:
+        if (plain)
+            return Key::Enter;
+        if (shift)
+            return Key::ShiftEnter;
+        if (modifiers == Qt::ControlModifier)
+            return Key::CtrlEnter;
         return std::nullopt;
+    default:
+        break;
     }
+    if (key.matches(QKeySequence::Paste))
+        return Key::Paste;
+    if (plain) {
+        switch (key.key()) {
+        case Qt::Key_Left:
+            return Key::Left;
+        case Qt::Key_Right:
+            return Key::Right;
+        case Qt::Key_Up:
+            return Key::Up;
+        case Qt::Key_Down:
+            return Key::Down;
+        case Qt::Key_Home:
+            return Key::Home;
+        case Qt::Key_End:
+            return Key::End;
+        case Qt::Key_Escape:
+            return Key::Escape;
+        case Qt::Key_F2:
+            return Key::F2;
+        case Qt::Key_Delete:
+            return Key::Delete;
+        case Qt::Key_Backspace:
+            return Key::Backspace;
+        default:
+            break;
+        }
+    }
+    const QString text = key.text();
+    if (!text.isEmpty() && text.at(0).isPrint() && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return Key::Text;
+    return std::nullopt;
+}
+
+GridKeys::Mode ReportGridDelegate::mode() const
+{
+    if (!m_editor)
+        return GridKeys::Mode::Ready;
+    return m_openedByTyping ? GridKeys::Mode::Entry : GridKeys::Mode::Edit;
+}
+
+QString ReportGridDelegate::whyRefused(EditorKind kind)
+{
+    switch (kind) {
+    case edFloatEditBtn:
+        return QStringLiteral("金额只能录入数字、小数点、负号和逗号，最多两位小数");
+    case edNumeric:
+        return QStringLiteral("这里只能录入整数：数字和负号");
+    case edDateEdit:
+        return QStringLiteral("日期只能录入数字、“-”和“/”，如2015-03-11");
+    case edComboList:
+        return QStringLiteral("这里只能从下拉列表中选择");
+    case edNormal:
+        break;
+    }
+    return {};
 }
 
 bool ReportGridDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    using GridKeys::Act;
     auto *editor = qobject_cast<QWidget *>(object);
     if (!editor || editor != m_editor)
         return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         m_openedByTyping = false; // clicked into: the arrows are the caret's from now on
+    if (event->type() == QEvent::InputMethod) {
+        auto *im = static_cast<QInputMethodEvent *>(event);
+        if (im->commitString().isEmpty() || !im->preeditString().isEmpty())
+            return QStyledItemDelegate::eventFilter(object, event);
+        commitIntoOpenEditor(*im);
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() == Qt::Key_Escape) {
+    const std::optional<GridKeys::Key> which = keyOf(*key);
+    if (!which)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const GridKeys::Action action = GridKeys::actionOf(mode(), *which);
+    switch (action.act) {
+    case Act::MoveTo:
+        emit moveRequested(action.move);
+        return true;
+    case Act::CommitStay:
+        emit commitRequested();
+        return true;
+    case Act::Revert:
         restoreStartText();
         emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
         return true;
-    }
-    if (const std::optional<CellStep> step = stepOf(*key)) {
-        const bool arrow = *step != CellStep::Next && *step != CellStep::Previous;
-        if (!arrow || m_openedByTyping) {
-            emit stepRequested(*step);
-            return true;
-        }
-        return editKey(editor, *step);
-    }
-    auto *combo = qobject_cast<QComboBox *>(editor);
-    const QString typed = key->text();
-    if (combo && !typed.isEmpty() && typed.at(0).isPrint()
-        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        // A key picks the next item that begins with it; one that begins none is refused.
-        for (int k = 1; k <= combo->count(); ++k) {
-            const int item = (combo->currentIndex() + k) % combo->count();
-            if (combo->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
-                combo->setCurrentIndex(item);
-                pick(combo, item);
-                return true;
-            }
-        }
-        emit keyRefused();
+    case Act::OpenEdit:
+        m_openedByTyping = false;
         return true;
+    case Act::Nothing:
+        return true;
+    case Act::Editor:
+        return editorKey(editor, *which, *key);
+    case Act::OpenEntry:
+    case Act::OpenEmpty:
+    case Act::Clear:
+        break;
     }
-    return QStyledItemDelegate::eventFilter(object, event);
+    return true;
 }
 
-bool ReportGridDelegate::editKey(QWidget *editor, CellStep step)
+void ReportGridDelegate::pickBeginning(QComboBox *combo, const QString &typed)
 {
+    for (int k = 1; k <= combo->count(); ++k) {
+        const int item = (combo->currentIndex() + k) % combo->count();
+        if (combo->itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(item);
+            pick(combo, item);
+            return;
+        }
+    }
+    emit keyRefused(QStringLiteral("没有以“%1”开头的选项").arg(typed));
+}
+
+bool ReportGridDelegate::editorKey(QWidget *editor, GridKeys::Key key, const QKeyEvent &event)
+{
+    using GridKeys::Key;
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        // Up and Down pick the item before or after, as the list does; Left and Right go nowhere.
-        const int item = combo->currentIndex() + (step == CellStep::Up ? -1 : 1);
-        if ((step == CellStep::Up || step == CellStep::Down) && item >= 0 && item < combo->count()) {
+        // A list takes no typing: a key picks the item it begins, Up and Down the item before or after.
+        if (key == Key::Text) {
+            pickBeginning(combo, event.text());
+            return true;
+        }
+        const int item = combo->currentIndex() + (key == Key::Up ? -1 : 1);
+        if ((key == Key::Up || key == Key::Down) && item >= 0 && item < combo->count()) {
             combo->setCurrentIndex(item);
             pick(combo, item);
         } else {
-            emit keyRefused();
+            emit keyRefused(key == Key::Up || key == Key::Down ? QString() : whyRefused(edComboList));
         }
         return true;
     }
     auto *edit = qobject_cast<QLineEdit *>(editor);
     if (!edit)
         return false;
-    const int caret = edit->cursorPosition();
-    const int end = int(edit->text().size());
-    const bool selected = edit->hasSelectedText();
-    const bool back = step == CellStep::Left || step == CellStep::Up;
-    if (back ? caret == 0 && !selected : caret == end && !selected) {
-        emit keyRefused(); // the caret is where the key would take it
+    switch (key) {
+    case Key::Text:
+        if (m_editorKind != edNormal) {
+            // A figure typed in full width is the same figure.
+            const QString plain = TypedFigures::plain(event.text());
+            if (plain != event.text()) {
+                QKeyEvent converted(QEvent::KeyPress, event.key(), event.modifiers(), plain);
+                QCoreApplication::sendEvent(edit, &converted);
+                return true;
+            }
+        }
+        return false;
+    case Key::Paste:
+        pasteIntoOpenEditor();
+        return true;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: {
+        // Edit mode's caret; a key that would take it where it is beeps.
+        const int caret = edit->cursorPosition();
+        const int end = int(edit->text().size());
+        const bool selected = edit->hasSelectedText();
+        const bool back = key == Key::Left || key == Key::Up;
+        if (back ? caret == 0 && !selected : caret == end && !selected) {
+            emit keyRefused();
+            return true;
+        }
+        if (key == Key::Up || key == Key::Down) {
+            // One line: up to its start, down to its end.
+            edit->setCursorPosition(back ? 0 : end);
+            return true;
+        }
+        return false; // the line edit moves its caret
+    }
+    default:
+        return false; // Home, End, Delete, Backspace: the line edit's own
+    }
+}
+
+void ReportGridDelegate::emptyOpenEditor()
+{
+    auto *edit = qobject_cast<QLineEdit *>(m_editor.data());
+    if (!edit)
+        return;
+    edit->clear();
+    if (ReportGridModel *cells = cellsOf(m_editorIndex); cells && !qobject_cast<DateCellEditor *>(edit))
+        cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), QString());
+}
+
+bool ReportGridDelegate::pasteIntoOpenEditor()
+{
+    auto *edit = qobject_cast<QLineEdit *>(m_editor.data());
+    if (!edit)
+        return false;
+    QString text = QGuiApplication::clipboard()->text();
+    text = text.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
+    if (m_editorKind != edNormal)
+        text = TypedFigures::plain(text).trimmed();
+    // As if typed: the validator takes it or refuses it whole.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edit, &typed);
+    return true;
+}
+
+bool ReportGridDelegate::commitIntoOpenEditor(const QInputMethodEvent &event)
+{
+    QWidget *editor = m_editor.data();
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        pickBeginning(combo, event.commitString());
         return true;
     }
-    if (step == CellStep::Up || step == CellStep::Down) {
-        // One line: up to its start, down to its end.
-        edit->setCursorPosition(back ? 0 : end);
-        return true;
-    }
-    return false; // the line edit moves its caret
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit)
+        return false;
+    // As typed keys are: the validator takes or refuses the text, a figure in full width in its plain form.
+    const QString text = m_editorKind == edNormal ? event.commitString() : TypedFigures::plain(event.commitString());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edit, &typed);
+    return true;
 }
 
 void ReportGridDelegate::pick(QComboBox *combo, int item) const
@@ -394,7 +546,8 @@ void ReportGridDelegate::restoreStartText() const
 {
     // Every keystroke has gone into the cell already: put back the text the editor started with.
     auto *cells = cellsOf(m_editorIndex);
-    const bool typedIntoCell = qobject_cast<QLineEdit *>(m_editor.data()) && !qobject_cast<DateCellEditor *>(m_editor.data());
+    // A date reaches its cell only at the commit; every other editor writes at each key or pick.
+    const bool typedIntoCell = m_editor && !qobject_cast<DateCellEditor *>(m_editor.data());
     if (cells && typedIntoCell && cells->cellText(m_editorIndex.column(), m_editorIndex.row()) != m_editorStartText)
         cells->userEdit(m_editorIndex.column(), m_editorIndex.row(), m_editorStartText);
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/grid/EditorKind.h"
+#include "core/grid/GridKeys.h"
+
 #include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <optional>
 
 class QComboBox;
+class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
 class ReportGridModel;
 struct CellStyle;
-
-// Where a key moves the current cell of a grid: to the next or the previous cell that takes typing in reading
-// order (Tab, Enter; Shift+Tab), or to the nearest one left, right, above or below (the arrows).
-enum class CellStep { Next, Previous, Left, Right, Up, Down };
 
 // Draws the cells of a ReportGrid from their styles and opens the editor each cell asks for. Every change the user
 // makes in an open editor goes into the cell at once, as a user edit.
@@ -38,21 +39,31 @@ public:
     // Long texts break into lines within their cell.
     void setWrapsText(bool wraps) { m_wrapsText = wraps; }
 
-    // The move a key asks for, if it is one: Tab, Shift+Tab, Enter and the arrows without modifiers.
-    static std::optional<CellStep> stepOf(const QKeyEvent &key);
-    // Whether the next editor opens for a key typed onto its cell: the arrows then leave the cell as Tab does, as
-    // they do in a spreadsheet's entry mode; an editor opened otherwise (F2, a double click), or clicked into,
-    // keeps them for its caret.
+    // The key of the grids' key table a key press is, if any (GridKeys).
+    static std::optional<GridKeys::Key> keyOf(const QKeyEvent &key);
+    // Whether the next editor opens for a key typed onto its cell (entry mode), or otherwise (edit mode: F2, a
+    // double click); an editor clicked into is in edit mode from then on.
     void setNextOpensByTyping(bool byTyping) { m_nextOpensByTyping = byTyping; }
+    GridKeys::Mode mode() const;
     // Whether the last commit of an editor was refused (a count with decimals, a text that is no date): the cell
     // kept what it held and the refusal is told.
     bool lastCommitRefused() const { return m_commitRefused; }
+    // The open editor's text emptied, as a user's edit of its cell.
+    void emptyOpenEditor();
+    // The clipboard's text pasted into the open editor as if typed; false when the editor takes no text.
+    bool pasteIntoOpenEditor();
+    // Text an input method committed, into the open editor as typed keys are; false when the editor takes none.
+    bool commitIntoOpenEditor(const QInputMethodEvent &event);
+    // Why a figure editor of this kind refuses a character, for the user.
+    static QString whyRefused(EditorKind kind);
 
 signals:
-    // A key in the open editor asks to leave its cell: the grid commits the editor and moves.
-    void stepRequested(CellStep step);
-    // A key went nowhere, or its text was refused: the grid lets the user hear it.
-    void keyRefused();
+    // A key in the open editor asks to move as the key table says: the grid commits the editor and moves.
+    void moveRequested(GridKeys::Move move);
+    // Ctrl+Enter: the grid commits the editor and closes it; the cell stays.
+    void commitRequested();
+    // A key went nowhere, or its text was refused (why, when it is worth saying): the grid lets the user know.
+    void keyRefused(const QString &why = {});
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -62,11 +73,13 @@ private:
     void restoreStartText() const;
     // The list's item as the user's pick: the cell takes it at once.
     void pick(QComboBox *combo, int item) const;
-    // An arrow in an editor that keeps the arrows: the caret moves, or the list's pick; true when the key was
-    // handled here.
-    bool editKey(QWidget *editor, CellStep step);
+    // A key of the table that the open editor takes (edit mode's caret, typing): true when handled here.
+    bool editorKey(QWidget *editor, GridKeys::Key key, const QKeyEvent &event);
+    // A typed text picks the next item of the list that begins with it; refused when none does.
+    void pickBeginning(QComboBox *combo, const QString &typed);
 
     mutable QPointer<QWidget> m_editor;
+    mutable EditorKind m_editorKind = edNormal;
     mutable QPersistentModelIndex m_editorIndex;
     mutable QString m_editorStartText;
     mutable bool m_openedByTyping = false;

@@ -12,7 +12,10 @@
 #include "core/entry/ListTableRows.h"
 #include "core/entry/ListTableDescription.h"
 #include "core/grid/ReportGridModel.h"
+#include "core/common/QzError.h"
 #include "core/frame/ProgramValues.h"
+#include "core/frame/YearOptions.h"
+#include "core/grid/GridKeys.h"
 #include "ui/common/CommandWrapper.h"
 #include "ui/common/FileDialogs.h"
 #include "ui/common/LinePrinter.h"
@@ -32,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -95,9 +99,14 @@ ReportEntryFrame::ReportEntryFrame(const QString &objectName, QWidget *parent) :
     layout->addWidget(createToolBar());
     layout->addWidget(pgReport, 1);
 
+    const bool enterDown = YearOptions::enterRunsDown(frmDM->ADOConYear);
     for (int tab = 0; tab < m_pages.size(); ++tab) {
         ReportGrid *g = m_pages[tab]->grid();
         const GridOptions options = m_tables->routines(tab).gridOptions();
+        const bool listTable = m_tables->routines(tab).listDescription() != nullptr;
+        g->setKeyLayout({.listTable = listTable, .enterDown = enterDown});
+        if (listTable)
+            g->setLineAdder([this, tab] { return addLineByTab(tab); });
         g->setRowSizing(options.rowSizing);
         g->setRowsGrowWithText(options.rowsGrowWithText);
         g->setScrollBarsAlwaysShown(options.scrollBarsAlwaysShown);
@@ -273,7 +282,7 @@ void ReportEntryFrame::LoadAllTables()
         ShowHintBox(outcome.message, outcome.details);
 }
 
-bool ReportEntryFrame::SaveAllTables()
+bool ReportEntryFrame::SaveAllTables(bool tellRefusal)
 {
     BusyScope busy(m_busy);
     for (ReportTabPage *page : m_pages)
@@ -283,7 +292,7 @@ bool ReportEntryFrame::SaveAllTables()
         ProgressWindow progress(m_tables->progressMaximum());
         outcome = m_tables->saveAll([&] { progress.step(EntryTables::ProgressStep); });
     }
-    if (!outcome.ok) {
+    if (!outcome.ok && tellRefusal) {
         // The user sees the cell the refusal names behind the box, and the next keys go to it.
         if (outcome.cell)
             showCell(outcome.cell->tab, outcome.cell->column, outcome.cell->row);
@@ -312,7 +321,7 @@ void ReportEntryFrame::RecalcActiveTable()
     m_tables->recompute(pgReport->currentIndex());
 }
 
-bool ReportEntryFrame::CheckLegality()
+bool ReportEntryFrame::CheckLegality(bool showFindings)
 {
     BusyScope busy(m_busy);
     Memo->clear();
@@ -334,8 +343,10 @@ bool ReportEntryFrame::CheckLegality()
         m_pageByCode = true;
         pgReport->setTabVisible(legalityTab(), true);
         m_pageByCode = false;
-        activatePage(legalityTab());
-        repaint();
+        if (showFindings) {
+            activatePage(legalityTab());
+            repaint();
+        }
         return false;
     }
     activatePage(active);
@@ -347,13 +358,24 @@ void ReportEntryFrame::Timer1Timer()
 {
     if (m_tables->isOldVersionData())
         return;
-    if (!m_ticks.tick(gnInterval, m_busy > 0))
+    // An interval that falls due while a figure is being typed waits until its editor closes.
+    bool editing = false;
+    for (ReportTabPage *page : m_pages)
+        editing = editing || page->grid()->openEditor();
+    if (!m_ticks.tick(gnInterval, m_busy > 0 || editing))
         return;
     BusyScope busy(m_busy);
+    // The user goes on typing where they are: the tab, the cell and the keyboard focus stay; findings show on the
+    // 合法提示 tab without bringing it to the front, and a save refused waits for the next 保存 to be told.
+    QPointer<QWidget> focus = QApplication::focusWidget();
     RunCommand([this] {
-        if (CheckLegality())
-            SaveAllTables();
+        if (CheckLegality(false))
+            SaveAllTables(false);
     });
+    if (focus && QApplication::focusWidget() != focus) {
+        focus->activateWindow(); // the progress window had the keyboard
+        focus->setFocus();
+    }
 }
 
 void ReportEntryFrame::reject()
@@ -469,8 +491,32 @@ void ReportEntryFrame::AdvbnAddRowClick()
     if (!activeList())
         return;
     const int tab = pgReport->currentIndex();
-    grid(tab)->commitOpenEditor();
+    ReportGrid *g = grid(tab);
+    g->commitOpenEditor();
     m_tables->appendLine(tab);
+    selectLineStart(g, g->cells().rowCount() - 1);
+}
+
+bool ReportEntryFrame::addLineByTab(int tab)
+{
+    if (m_tables->isOldVersionData())
+        return false;
+    try {
+        m_tables->appendLine(tab);
+    } catch (const QzError &) {
+        return false; // the table is full: the key is refused
+    }
+    return true;
+}
+
+void ReportEntryFrame::selectLineStart(ReportGrid *g, int row)
+{
+    // The next figure typed goes into the line's first cell that takes typing.
+    if (const std::optional<QPoint> first = GridKeys::firstOfRow(g->cells(), row)) {
+        freezeProjectColumns(g, first->x());
+        g->selectCell(first->x(), first->y());
+    }
+    g->setFocus();
 }
 
 void ReportEntryFrame::AdvbnInsertRowClick()
@@ -481,12 +527,7 @@ void ReportEntryFrame::AdvbnInsertRowClick()
     const int tab = pgReport->currentIndex();
     ReportGrid *g = grid(tab);
     g->commitOpenEditor();
-    const int row = g->currentRow();
-    const bool onLine = ListTableRows(*list, g->cells()).isDataRow(row);
-    m_tables->insertLine(tab, row);
-    // The current cell stays on the new empty line.
-    if (onLine)
-        g->selectCell(g->currentColumn(), row);
+    selectLineStart(g, m_tables->insertLine(tab, g->currentRow()));
 }
 
 void ReportEntryFrame::AdvbnDelRowClick()

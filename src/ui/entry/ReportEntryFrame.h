@@ -34,12 +34,13 @@ public:
 
     void LoadAllTables();
     // Stores every table; reports its failures itself, a refusal for one cell with that cell selected on its
-    // tab. True when the tables were stored.
-    bool SaveAllTables();
+    // tab (tellRefusal false: a refusal is not told and nothing moves). True when the tables were stored.
+    bool SaveAllTables(bool tellRefusal = true);
     // Recomputes the table on the active tab; an unreadable cell text throws.
     void RecalcActiveTable();
-    // True when the check finds nothing; findings fill the memo and bring 合法提示 to the front.
-    bool CheckLegality();
+    // True when the check finds nothing; findings fill the memo and bring 合法提示 to the front (showFindings
+    // false: the tab shows among the others and the front tab stays).
+    bool CheckLegality(bool showFindings = true);
     // The clock's handler, every 10 seconds.
     void Timer1Timer();
     // The memo's lines as they stand, in the font the printer starts with.
@@ -82,6 +83,10 @@ private:
 
     void AdvbnReportWClick();
     void AdvbnAddRowClick();
+    // Tab on from the last cell of the list's last line: a line more, unless the table is full.
+    bool addLineByTab(int tab);
+    // The current cell on the row's first cell that takes typing, the keyboard focus on the grid.
+    static void selectLineStart(ReportGrid *g, int row);
     void AdvbnInsertRowClick();
     void AdvbnDelRowClick();
     void AdvbnARowClick();

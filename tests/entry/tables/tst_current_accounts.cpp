@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("合计 label") << 6 << 3 << false << int(edNormal) << white << center << false;
         QTest::newRow("total line's reason") << 2 << 3 << false << int(edNormal) << white << left << false;
         QTest::newRow("line number") << 0 << 4 << false << int(edNormal) << 0u << center << false;
-        QTest::newRow("second line number") << 5 << 4 << true << int(edNormal) << 0u << center << false;
+        QTest::newRow("second line number") << 5 << 4 << false << int(edNormal) << 0u << center << false;
         QTest::newRow("name") << 1 << 4 << true << int(edNormal) << white << center << false;
         QTest::newRow("reason") << 7 << 6 << true << int(edNormal) << white << left << false;
         QTest::newRow("amount") << 9 << 5 << true << int(edFloatEditBtn) << white << right << true;

@@ -173,9 +173,9 @@ private slots:
             for (int c = 0; c < 6; ++c) {
                 const QByteArray where = QStringLiteral("(%1, %2)").arg(r).arg(c).toUtf8();
                 const bool plan = r <= 10 && c >= 4;
-                const bool remark = r >= 31 && c >= 3;
+                // The remark is computed at every save: it takes no typing.
                 const CellEditor editor = t.grid.cellEditor(c, r);
-                QVERIFY2(editor.editable == (plan || remark), where);
+                QVERIFY2(editor.editable == plan, where);
                 QVERIFY2(editor.kind == (plan ? edFloatEditBtn : edNormal), where);
 
                 const CellStyle style = t.grid.cellStyle(c, r);

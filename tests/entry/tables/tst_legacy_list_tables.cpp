@@ -299,7 +299,7 @@ private slots:
         QTest::newRow("表五 data line") << "tbl5" << false << 3 << "-nnddinnfffff-";
         QTest::newRow("表六 data line") << "tbl6" << false << 3 << "-nnddnff";
         QTest::newRow("表七 data line") << "tbl7" << false << 3 << "-nnnff";
-        QTest::newRow("表八 data line, plain 年末数 and 行次 on the right") << "tbl8" << false << 4 << "-nnfnnnnff";
+        QTest::newRow("表八 data line, plain 年末数, no typing on the right 行次") << "tbl8" << false << 4 << "-nnfn-nnff";
         QTest::newRow("表八 total line") << "tbl8" << false << 3 << "----------";
         QTest::newRow("表三 old, total line") << "tbl3" << true << 2 << "nnnnnnnnnnnnnnnnnnn";
         QTest::newRow("表三 old, 栏次 line frozen") << "tbl3" << true << 1 << "-------------------";

@@ -104,7 +104,7 @@ struct EntryWindowFixture
             window->Timer1Timer();
     }
     // After a creation that stopped early: 保存, an interval of the clock and OK to the close question each refuse
-    // to store a typed amount, and the window stays open.
+    // to store a typed amount (the clock without a word), and the window stays open.
     void everyStoreIsRefused() const
     {
         UiSeams::instance().clearShown();
@@ -114,7 +114,7 @@ struct EntryWindowFixture
         UiSeams::instance().queueBoxAnswer(QMessageBox::Ok);
         window->close();
         const QString refused = EntryTables::refusalText();
-        QCOMPARE(shown(), (QStringList{refused, refused, QStringLiteral("要保存报表么？"), refused}));
+        QCOMPARE(shown(), (QStringList{refused, QStringLiteral("要保存报表么？"), refused}));
         QVERIFY(window->isVisible());
         QCOMPARE(storedE0(), QVariant(5.0));
     }

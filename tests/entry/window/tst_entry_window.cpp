@@ -122,8 +122,8 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("refused");
         QTest::newRow("20 digits") << "12345678901234567890" << "" << "5.00" << true;
-        QTest::newRow("five decimals") << "1.23456" << "" << "5.00" << true;
-        QTest::newRow("largest") << "99999999999.9999" << "99999999999.9999" << "100,000,000,005.00" << false;
+        QTest::newRow("three decimals") << "1.234" << "" << "5.00" << true;
+        QTest::newRow("largest") << "99999999999.99" << "99999999999.99" << "100,000,000,004.99" << false;
     }
     void amountsBeyondTheLimit()
     {
@@ -144,7 +144,7 @@ private slots:
         QTRY_VERIFY(!grid->openEditor());
         QCOMPARE(w.balanceSheet().cellText(2, 4), kept);
         QCOMPARE(w.balanceSheet().cellText(2, 2), total);
-        const QStringList told{"金额超出范围：整数部分最多11位，小数部分最多4位。录入的金额没有被接受。"};
+        const QStringList told{"金额超出范围：整数部分最多11位，小数部分最多2位。录入的金额没有被接受。"};
         QCOMPARE(w.shown(), refused ? told : QStringList());
     }
 
@@ -247,8 +247,8 @@ private slots:
         QVERIFY(sort ? w.enabled(kSortButtons) : w.disabled(kSortButtons));
     }
 
-    // With an interval of one minute the sixth tick stores; a save's failure box keeps the clock from starting
-    // another save, and the interval that fell due meanwhile runs at the first tick after it.
+    // With an interval of one minute the sixth tick stores; a save the database refuses is not told by the clock,
+    // whose box would take the keys typed meanwhile: the grid keeps the figure and the next interval stores it.
     void autosave()
     {
         EntryWindow w;
@@ -262,21 +262,15 @@ private slots:
 
         w.fixture.sql("create trigger refuse before insert on tbl6 begin select raise(abort, 'no'); end");
         w.balanceSheet().setCellText(2, 3, "13");
-        int ticksInBox = 0;
-        UiSeams::instance().setWhileBoxShown([&](const UiSeams::ShownBox &) {
-            for (; ticksInBox < 12; ++ticksInBox)
-                w.window->Timer1Timer();
-            w.fixture.sql("drop trigger refuse");
-        });
         for (int i = 0; i < 6; ++i)
             w.window->Timer1Timer();
-        QCOMPARE(ticksInBox, 12);
-        QCOMPARE(w.shown(), QStringList{"保存表6数据失败！\n数据库拒绝执行这次读写：数据库中的触发器拒绝了这些数据"});
+        QCOMPARE(w.shown(), QStringList());
         QCOMPARE(w.storedE0(), QVariant(12.0));
         QCOMPARE(w.balanceSheet().cellText(2, 3), "13");
 
-        UiSeams::instance().setWhileBoxShown({});
-        w.window->Timer1Timer();
+        w.fixture.sql("drop trigger refuse");
+        for (int i = 0; i < 6; ++i)
+            w.window->Timer1Timer();
         QCOMPARE(w.storedE0(), QVariant(13.0));
     }
 

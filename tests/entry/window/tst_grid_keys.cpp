@@ -1,212 +1,105 @@
-#include "core/data/Query.h"
-#include "core/entry/EntryTables.h"
-#include "core/entry/FixedFormDescription.h"
-#include "core/entry/JointReviewComputation.h"
-#include "core/entry/ListTableDescription.h"
-#include "core/entry/ReportTableRoutines.h"
-#include "core/entry/TableDescriptions.h"
-#include "core/grid/ReportGridModel.h"
-#include "EntryWindowFixture.h"
+#include "KeyModelRun.h"
 #include "ui/common/AppSetup.h"
-#include "ui/common/ReportGrid.h"
-#include "ui/entry/TfrmInReport.h"
-#include "ui/entry/TfrmInReportO.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTabWidget>
 #include <QtTest>
 
-#include <map>
-#include <memory>
-#include <optional>
-
 namespace {
-
-// Where a sequence of keys starts: the first cell from which every figure falls on a cell that takes figures, the
-// last cell that takes typing of a line (the first such line), or the last such cell of the grid.
-enum class Start { First, LastOfLine, LastOfGrid };
-
-// The key sequences typed on every tab of both entry windows, key by key into whatever has the keyboard focus.
-const struct Sequence
-{
-    const char *keys;
-    Start start;
-} kSequences[] = {
-    {"7 Tab 8 Tab 9", Start::First},
-    {"7 Tab -20 Tab 88 Tab", Start::First},
-    {"7 Shift+Tab 8 Shift+Tab 9", Start::LastOfLine},
-    {"7 Right 8 Right 9", Start::First},
-    {"7 Enter 8 Enter 9 Enter", Start::First},
-    {"7 Tab Right 9", Start::First},
-    {"7 Tab 8 Enter 9", Start::LastOfLine}, // over the end of the line onto the next one
-    {"7 Enter 8 Tab 9", Start::LastOfLine},
-    {"7 Tab 8", Start::LastOfGrid},         // on from the grid's last cell
-};
-
-// A cell the user types into, as the table's description has it.
-struct TypedCell
-{
-    QPoint at; // x = column, y = row
-    bool takesFigures; // a text, amount or count: not a date nor a pick from a list
-    QString stored;    // its column in the table's record (a list line's), to read the save back
-};
-
-bool takesFigures(EditorKind editor)
-{
-    return editor == edNormal || editor == edFloatEditBtn || editor == edNumeric;
-}
-
-// Either entry window of a year, with two lines in each list table.
-struct KeyWindow
-{
-    // A statement may run on the year before the window opens.
-    explicit KeyWindow(const QString &year, const QString &beforeOpening = {}) : layout2010(year.toInt() <= 2010)
-    {
-        if (layout2010)
-            legacy = std::make_unique<EntryWindowFixture<TfrmInReportO>>(year);
-        else
-            current = std::make_unique<EntryWindowFixture<TfrmInReport>>(year);
-        if (!beforeOpening.isEmpty())
-            (layout2010 ? legacy->fixture : current->fixture).sql(beforeOpening);
-        if (layout2010)
-            legacy->open(&owner);
-        else
-            current->open();
-    }
-    ~KeyWindow()
-    {
-        current.reset();
-        legacy.reset();
-    }
-
-    QWidget *window() const { return layout2010 ? static_cast<QWidget *>(legacy->window.get()) : current->window.get(); }
-    EntryTables &tables() const { return layout2010 ? legacy->window->tables() : current->window->tables(); }
-    ReportGrid *grid(int tab) const { return layout2010 ? legacy->window->grid(tab) : current->window->grid(tab); }
-    QTabWidget *pages() const { return layout2010 ? legacy->pages() : current->pages(); }
-    QPushButton *button(const QString &name) const { return layout2010 ? legacy->button(name) : current->button(name); }
-    const DbConnection &year() const { return layout2010 ? legacy->fixture.year() : current->fixture.year(); }
-    QStringList shown() const { return layout2010 ? legacy->shown() : current->shown(); }
-    void pickTab(int tab) const
-    {
-        if (layout2010)
-            legacy->pickTab(tab);
-        else
-            current->pickTab(tab);
-    }
-
-    // The tab's cells that take typing, in reading order; a list table gets two lines first.
-    QList<TypedCell> typedCells(int tab) const
-    {
-        pickTab(tab);
-        const ReportGridModel &cells = grid(tab)->cells();
-        QList<TypedCell> typed;
-        if (const ListTableDescription *list = tables().routines(tab).listDescription()) {
-            while (cells.rowCount() < list->firstLine() + 2)
-                button("AdvbnAddRow")->click();
-            for (int row = list->firstLine(); row < cells.rowCount(); ++row)
-                for (int c = 0; c < list->columns.size(); ++c)
-                    if (list->columns[c].editor)
-                        typed.append({QPoint(c, row), takesFigures(*list->columns[c].editor), list->columns[c].stored});
-            return typed;
-        }
-        const auto form = std::get<FixedFormDescription>(TableDescriptions::of(tables().table(tab), tables().traits()));
-        for (const FixedFormDescription::Cell &cell : form.cells) {
-            if (cell.column == FixedFormDescription::NoCell || cell.role != FixedFormDescription::Role::Entered)
-                continue;
-            // 表十一's remark takes typing, but every save stores the remark it computes instead: it takes no
-            // figures here.
-            const bool remark = tables().table(tab).id == ReportTableId::JointReview
-                                && cell.column == JointReviewComputation::RemarkColumn
-                                && cell.row == JointReviewComputation::RemarkRow;
-            typed.append({QPoint(cell.column, cell.row), !remark && takesFigures(cell.editor), cell.stored});
-        }
-        std::sort(typed.begin(), typed.end(), [](const TypedCell &a, const TypedCell &b) {
-            return std::pair(a.at.y(), a.at.x()) < std::pair(b.at.y(), b.at.x());
-        });
-        return typed;
-    }
-
-    // The stored value of a typed cell after 保存, as text.
-    QString stored(int tab, const TypedCell &cell) const
-    {
-        const ReportTable &table = tables().table(tab);
-        const ListTableDescription *list = tables().routines(tab).listDescription();
-        const QString select = QStringLiteral("select %1 from tbl%2 where nLineID = ?").arg(cell.stored).arg(table.dbTableNumber);
-        return Query::scalar(year(), select, {list ? cell.at.y() - list->rowOffset() : 1}).toString();
-    }
-
-    // Clicks the cell as a user does: scrolled into view, on the grid or on the frozen part over it.
-    void click(int tab, QPoint cell) const
-    {
-        ReportGrid *g = grid(tab);
-        const QModelIndex index = g->cells().index(cell.y(), cell.x());
-        static_cast<QTableView *>(g)->scrollTo(index);
-        QApplication::processEvents();
-        const QPoint inGrid = g->viewport()->mapTo(g, g->visualRect(index).center());
-        QWidget *target = g->childAt(inGrid);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(g, inGrid));
-    }
-
-    bool layout2010;
-    QWidget owner;
-    std::unique_ptr<EntryWindowFixture<TfrmInReport>> current;
-    std::unique_ptr<EntryWindowFixture<TfrmInReportO>> legacy;
-};
 
 // One key as a keyboard sends it, to whatever has the keyboard focus now.
 void press(const QString &key)
 {
     QWidget *focus = QApplication::focusWidget();
     QVERIFY2(focus, qPrintable(QStringLiteral("nothing has the focus for %1").arg(key)));
-    if (key == QLatin1String("Tab"))
-        QTest::keyClick(focus, Qt::Key_Tab);
-    else if (key == QLatin1String("Shift+Tab"))
-        QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
-    else if (key == QLatin1String("Enter"))
+    const QList<KeyStroke> strokes = parseKeys(key);
+    QVERIFY(strokes.size() == 1);
+    static const KeyWindow *none = nullptr;
+    Q_UNUSED(none);
+    switch (strokes[0].key) {
+    case GridKeysReference::Key::Char:
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, strokes[0].text, Qt::NoModifier);
+        break;
+    case GridKeysReference::Key::Enter:
         QTest::keyClick(focus, Qt::Key_Return);
-    else if (key == QLatin1String("Right"))
+        break;
+    case GridKeysReference::Key::Tab:
+        QTest::keyClick(focus, Qt::Key_Tab);
+        break;
+    case GridKeysReference::Key::Right:
         QTest::keyClick(focus, Qt::Key_Right);
-    else if (key == QLatin1String("Left"))
+        break;
+    case GridKeysReference::Key::Left:
         QTest::keyClick(focus, Qt::Key_Left);
-    else if (key == QLatin1String("F2"))
+        break;
+    case GridKeysReference::Key::F2:
         QTest::keyClick(focus, Qt::Key_F2);
-    else if (key == QLatin1String("Esc"))
+        break;
+    case GridKeysReference::Key::Esc:
         QTest::keyClick(focus, Qt::Key_Escape);
-    else
-        QTest::keyClick(focus, key.at(0).toLatin1());
-}
-
-// Where each figure of the keys lands, walking the typed cells as a spreadsheet does from index start: Tab and
-// Enter to the next (from the last to the first), Shift+Tab to the previous, Right to the next one on the same
-// line. None when a figure would fall on a cell that takes no figures, or Right finds no cell.
-std::optional<std::map<int, QString>> landings(const QList<TypedCell> &typed, int start, const QStringList &keys)
-{
-    std::map<int, QString> figures; // by index into typed
-    const int n = int(typed.size());
-    int at = start;
-    for (const QString &key : keys) {
-        if (key == QLatin1String("Tab") || key == QLatin1String("Enter")) {
-            at = (at + 1) % n;
-        } else if (key == QLatin1String("Shift+Tab")) {
-            at = (at + n - 1) % n;
-        } else if (key == QLatin1String("Right")) {
-            if (at + 1 >= n || typed[at + 1].at.y() != typed[at].at.y())
-                return std::nullopt;
-            ++at;
-        } else {
-            if (!typed[at].takesFigures || figures.count(at))
-                return std::nullopt;
-            figures[at] = key;
-        }
+        break;
+    default:
+        QFAIL(qPrintable(key));
     }
-    return figures;
 }
 
-QString nameOf(const TypedCell &cell)
+// A sequence users typed that lost, joined or overwrote figures, as a row of the key table: the keys from the start
+// cell, then the cells' texts, in the window and as 保存 stored them.
+struct Typed
 {
-    return QStringLiteral("(%1, %2)").arg(cell.at.x()).arg(cell.at.y());
+    const char *name;
+    const char *year;
+    int tab;
+    QPoint start;
+    int lines; // a list's lines before the first key
+    const char *keys;
+    QList<std::pair<QPoint, QString>> cells;
+    int beeps = 0;
+};
+
+const QList<Typed> &typedSequences()
+{
+    static const QList<Typed> rows{
+        {"表六 two projects, 增行 between", "2015", 5, {1, 3}, 1,
+         "P001 Tab Promo Tab 2015-01-01 Tab 2015-12-31 Tab Content Tab 30000 Tab 25000 Tab 增行 "
+         "P002 Tab Next Tab 2015-02-01 Tab 2015-11-30 Tab More Tab 1000 Tab 900 Enter",
+         // Tab after a line's last amount opens line 4; 增行 adds line 5 and goes there.
+         {{{1, 3}, "P001"}, {{2, 3}, "Promo"}, {{3, 3}, "2015-01-01"}, {{4, 3}, "2015-12-31"}, {{6, 3}, "30000"},
+          {{7, 3}, "25000"}, {{1, 4}, ""}, {{1, 5}, "P002"}, {{3, 5}, "2015-02-01"}, {{6, 5}, "1000"}, {{7, 5}, "900"}},
+         1},
+        {"表二 a column typed with Enter from 行次14", "2015", 1, {2, 3}, 0,
+         "200 Tab Up 1000 Enter 2000 Enter 3000 Enter",
+         {{{2, 3}, "200"}, {{5, 2}, "1000"}, {{5, 3}, "2000"}, {{5, 4}, "3000"}}},
+        {"表一 an arrow at the last column", "2015", 0, {7, 3}, 0, "3100 Right 5100 Enter",
+         {{{7, 3}, "5100"}}, 1},
+        {"表一 Enter down 其他应收款, then Right", "2015", 0, {6, 3}, 0, "3100 Enter 4100 Right 5100 Enter",
+         {{{6, 3}, "3100"}, {{6, 7}, "4100"}, {{7, 7}, "5100"}}},
+        {"表三 Down on the last line", "2015", 2, {6, 4}, 2, "111 Down 222 Down 333 Enter",
+         {{{6, 4}, "333"}, {{6, 3}, ""}}, 3},
+        {"表一 Shift+Enter", "2015", 0, {2, 4}, 0, "100 Shift+Enter 200 Enter", {{{2, 4}, "100"}, {{2, 3}, "200"}}},
+        {"表三 Shift+Enter", "2015", 2, {6, 4}, 2, "100 Shift+Enter 200 Enter", {{{6, 4}, "100"}, {{6, 3}, "200"}}},
+        {"2010 表三 Shift+Enter", "2010", 2, {6, 4}, 2, "100 Shift+Enter 200 Enter", {{{6, 4}, "100"}, {{6, 3}, "200"}}},
+        {"表一 Ctrl+Enter stays", "2015", 0, {2, 4}, 0, "100 Ctrl+Enter 200 Enter", {{{2, 4}, "200"}}},
+        {"表十一 Enter from the last plan", "2015", 10, {4, 10}, 0, "7 Enter 88 Enter", {{{4, 10}, "7"}, {{4, 0}, "88"}}},
+        {"表九 a line typed with Tab", "2015", 8, {1, 4}, 1, "Who Tab Why Tab 100 Tab 200 Tab Recv Tab Why2 Tab 300 Tab 400 Enter",
+         {{{1, 4}, "Who"}, {{2, 4}, "Why"}, {{3, 4}, "100"}, {{4, 4}, "200"}, {{6, 4}, "Recv"}, {{7, 4}, "Why2"},
+          {{8, 4}, "300"}, {{9, 4}, "400"}},
+         1},
+        {"an autosave between two digits", "2015", 0, {2, 3}, 0, "1 2 autosave 3 4 5 Enter", {{{2, 3}, "12345"}}},
+        {"表十 Enter down 全年累计数", "2015", 9, {4, 1}, 0, "3 Enter 5 Enter 7 Enter 9 Enter",
+         {{{4, 1}, "3"}, {{4, 2}, "5"}, {{4, 3}, "7"}, {{4, 4}, "9"}, {{5, 1}, ""}, {{5, 2}, ""}}},
+        {"2010 表九 Enter down 全年累计数", "2010", 8, {4, 1}, 0, "3 Enter 5 Enter 7 Enter 9 Enter",
+         {{{4, 1}, "3"}, {{4, 2}, "5"}, {{4, 3}, "7"}, {{4, 4}, "9"}, {{5, 1}, ""}}},
+        {"1e3 in an amount", "2015", 0, {2, 4}, 0, "1 e 3 Enter", {{{2, 4}, "13"}}, 1},
+        {"a full-width digit", "2015", 0, {2, 4}, 0, "３ ． ５ Enter", {{{2, 4}, "3.5"}}},
+        {"12.345 in an amount", "2015", 0, {2, 3}, 0, "1 2 . 3 4 5 Enter", {{{2, 3}, "5.00"}}},
+        {"2. in a count", "2015", 4, {6, 3}, 1, "2 . Enter", {{{6, 3}, ""}}, 1},
+        {"Home and End keep to cells that take typing", "2015", 2, {6, 3}, 1, "Home 7 End 9 Enter",
+         {{{1, 3}, "7"}, {{15, 3}, "9"}}, 1},
+        {"a pick list takes no figure", "2015", 2, {3, 3}, 1, "2 . Esc", {{{3, 3}, ""}}, 2},
+        {"text from an input method on a label", "2015", 0, {0, 3}, 0, "ime:现 7 Enter 8 Enter", {{{2, 3}, "8"}}, 2},
+    };
+    return rows;
 }
 
 } // namespace
@@ -217,111 +110,53 @@ class TestGridKeys : public QObject
 private slots:
     void initTestCase() { SetUpApplication(*qApp); }
 
-    // Each sequence of keys, typed on every tab of the 2015 and the 2010 window from the cell its start names,
-    // each key to whatever has the focus then: every figure lands in its own cell in the order typed, the cell
-    // moved onto is in view, no other typed cell changes, the tab stays, and 保存 stores each figure.
-    void keySequencesOnEveryTab_data()
+    // Each sequence, key by key into whatever has the focus: the cells hold what was typed where it was typed, the
+    // window agrees with the key model after every key, and 保存 stores the cells.
+    void typedSequencesKeepEveryFigure_data()
     {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<int>("tab");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("start");
-        for (const QString year : {"2015", "2010"}) {
-            const int tabs = year == QLatin1String("2015") ? 11 : 9;
-            for (int tab = 0; tab < tabs; ++tab)
-                for (const Sequence &s : kSequences)
-                    QTest::addRow("%s 表%d %s", qPrintable(year), tab + 1, s.keys)
-                        << year << tab << QString::fromLatin1(s.keys) << int(s.start);
-        }
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < typedSequences().size(); ++i)
+            QTest::addRow("%s", typedSequences()[i].name) << i;
     }
-    void keySequencesOnEveryTab()
+    void typedSequencesKeepEveryFigure()
     {
-        QFETCH(QString, year);
-        QFETCH(int, tab);
-        QFETCH(QString, keys);
-        QFETCH(int, start);
-        KeyWindow w(year);
-        const QList<TypedCell> typed = w.typedCells(tab);
-        QVERIFY(!typed.isEmpty());
-        const QStringList sequence = keys.split(QLatin1Char(' '));
+        QFETCH(int, row);
+        const Typed &t = typedSequences()[row];
+        const QList<KeyStroke> keys = parseKeys(QString::fromUtf8(t.keys));
 
-        // The start, and where the figures must land.
-        int from = -1;
-        std::map<int, QString> expected;
-        for (int i = 0; i < typed.size() && from < 0; ++i) {
-            const bool lastOfLine = i + 1 == typed.size() || typed[i + 1].at.y() != typed[i].at.y();
-            if ((Start(start) == Start::LastOfLine && !lastOfLine)
-                || (Start(start) == Start::LastOfGrid && i + 1 != typed.size()))
-                continue;
-            if (const auto figures = landings(typed, i, sequence)) {
-                from = i;
-                expected = *figures;
-            }
+        // The window against the model, key by key.
+        KeyModelRun::Run run{QString::fromLatin1(t.year), t.tab, 0, t.start, t.lines, keys};
+        const QString differs = KeyModelRun::runAgainstModel(run);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+
+        // The window against what the user meant.
+        KeyWindow w(run.year);
+        w.pickTab(t.tab);
+        QVERIFY(w.activate());
+        ReportGrid *grid = w.grid(t.tab);
+        if (const ListTableDescription *list = w.list(t.tab))
+            while (grid->cells().rowCount() < list->firstLine() + t.lines)
+                w.button("AdvbnAddRow")->click();
+        w.click(t.tab, t.start);
+        QSignalSpy beeps(grid, &ReportGrid::keyRefused);
+        for (const KeyStroke &key : keys) {
+            w.send(key.key, key.text);
+            QApplication::processEvents();
+            QApplication::processEvents();
         }
-        if (from < 0)
-            QSKIP("no line of this table has cells enough for the keys");
-
-        ReportGrid *grid = w.grid(tab);
-        const ReportGridModel &cells = grid->cells();
-        QStringList before;
-        for (const TypedCell &cell : typed)
-            before << cells.cellText(cell.at.x(), cell.at.y());
-        w.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.window()));
-        w.click(tab, typed[from].at);
-        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), typed[from].at);
-
-        for (const QString &key : sequence) {
-            const bool figure = key.at(0).isDigit() || key.at(0) == QLatin1Char('-');
-            if (figure) {
-                for (const QChar ch : key)
-                    press(ch);
-            } else {
-                press(key);
-            }
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(w.pages()->currentIndex(), tab);
-            if (figure)
-                continue;
-            // The current cell shows whole, clear of the frozen rows and columns.
-            const QModelIndex current = grid->currentIndex();
-            QVERIFY(current.isValid());
-            int frozenWidth = 0;
-            int frozenHeight = 0;
-            for (int c = 0; c < cells.fixedColumns(); ++c)
-                frozenWidth += grid->columnWidth(c);
-            for (int r = 0; r < cells.fixedRows(); ++r)
-                frozenHeight += grid->rowHeight(r);
-            const QRect shown = grid->visualRect(current);
-            QVERIFY2(shown.left() >= frozenWidth && shown.top() >= frozenHeight
-                         && shown.right() < grid->viewport()->width() && shown.bottom() < grid->viewport()->height(),
-                     qPrintable(QStringLiteral("after %1 the cell (%2, %3) lies at %4,%5 %6x%7 in %8 (%9 of %10)")
-                                    .arg(key)
-                                    .arg(current.column())
-                                    .arg(current.row())
-                                    .arg(shown.left())
-                                    .arg(shown.top())
-                                    .arg(shown.width())
-                                    .arg(shown.height())
-                                    .arg(grid->viewport()->height())
-                                    .arg(grid->verticalScrollBar()->value())
-                                    .arg(grid->verticalScrollBar()->maximum())));
-        }
-
-        for (int i = 0; i < typed.size(); ++i) {
-            const auto found = expected.find(i);
-            const QString want = found != expected.end() ? found->second : before[i];
-            QVERIFY2(cells.cellText(typed[i].at.x(), typed[i].at.y()) == want,
-                     qPrintable(QStringLiteral("from %1: %2 holds \"%3\", not \"%4\"")
-                                    .arg(nameOf(typed[from]), nameOf(typed[i]),
-                                         cells.cellText(typed[i].at.x(), typed[i].at.y()), want)));
-        }
+        QCOMPARE(beeps.size(), t.beeps);
+        for (const auto &[cell, text] : t.cells)
+            QVERIFY2(grid->cells().cellText(cell.x(), cell.y()) == text,
+                     qPrintable(QStringLiteral("(%1, %2) holds \"%3\", not \"%4\"")
+                                    .arg(cell.x()).arg(cell.y()).arg(grid->cells().cellText(cell.x(), cell.y()), text)));
         w.button("AdvbnSave")->click();
-        for (const auto &[i, figure] : expected)
-            QVERIFY2(w.stored(tab, typed[i]) == figure,
-                     qPrintable(QStringLiteral("%1 stored \"%2\", not \"%3\"")
-                                    .arg(nameOf(typed[i]), w.stored(tab, typed[i]), figure)));
+        for (const QString &box : w.shown())
+            QVERIFY2(!box.contains(QStringLiteral("失败")), qPrintable(box));
+        for (const auto &[cell, text] : t.cells) {
+            const QString stored = w.storedDiffers(t.tab, cell, text);
+            QVERIFY2(stored.isEmpty(), qPrintable(QStringLiteral("(%1, %2) stored \"%3\", not \"%4\"")
+                                                      .arg(cell.x()).arg(cell.y()).arg(stored, text)));
+        }
     }
 
     // F2 opens 现金 年初数 of 表一 for its caret: Left and Right move it and the cell stays current; Esc puts the
@@ -356,7 +191,7 @@ private slots:
         press("1");
         press("Enter");
         QCOMPARE(grid->cells().cellText(2, 3), QStringLiteral("51.00"));
-        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(3, 3));
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(2, 4)); // down the column
         w.button("AdvbnSave")->click();
         QCOMPARE(Query::scalar(w.year(), "select E0 from tbl1 where nLineID = 1").toDouble(), 51.0);
     }

@@ -197,7 +197,7 @@ private slots:
     }
 
     // The sixth tick checks and stores; 保存 stores without a check; with findings the clock stores nothing and
-    // brings 合法提示 to the front, a clean check hides it and restores the page.
+    // shows 合法提示 among the tabs, leaving the front tab where the user works; a clean check hides it.
     void autosaveAndSave()
     {
         LegacyWindow w;
@@ -214,7 +214,7 @@ private slots:
         w.ticks(6);
         QCOMPARE(w.storedE0(), QVariant(12.0));
         QVERIFY(w.findingsShown());
-        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), ExpertCostsTab);
         QVERIFY(!w.window->findChild<QPlainTextEdit *>("Memo")->toPlainText().isEmpty());
 
         // 保存 stores whatever the check would find, and leaves the findings as they are.

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -118,20 +119,26 @@ private slots:
         QCOMPARE(w.storedExpertLines(), 0);
     }
 
-    // With findings the clock stores nothing and brings 合法提示 to the front at every interval.
+    // With findings the clock stores nothing and shows 合法提示 among the tabs at every interval, leaving the front
+    // tab and the keyboard focus where the user works.
     void theAutosaveWaitsForTheFindings()
     {
         LegalityWindow w;
         w.addEmptyExpertLine();
+        w.pickTab(BalanceSheetTab);
+        w.window->grid(BalanceSheetTab)->setFocus();
+        QWidget *focus = QApplication::focusWidget();
         w.cells(BalanceSheetTab).setCellText(2, 3, "12");
         w.sixTicks();
         QCOMPARE(w.storedE0(), QVariant(5.0));
-        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
-        w.pickTab(BalanceSheetTab);
+        QVERIFY(w.tabShown());
+        QCOMPARE(w.pages()->currentIndex(), BalanceSheetTab);
+        QCOMPARE(QApplication::focusWidget(), focus);
         w.sixTicks();
-        QCOMPARE(w.pages()->currentIndex(), LegalityTab);
+        QCOMPARE(w.pages()->currentIndex(), BalanceSheetTab);
         QCOMPARE(w.storedE0(), QVariant(5.0));
 
+        w.pages()->setCurrentIndex(LegalityTab);
         w.click("bbnHide");
         QCOMPARE(w.pages()->currentIndex(), BalanceSheetTab);
         QVERIFY(!w.tabShown());

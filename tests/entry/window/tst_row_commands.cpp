@@ -214,22 +214,26 @@ private slots:
         QCOMPARE(w.window->grid(5)->cells().fixedColumns(), results);
     }
 
-    // Enter moves on from 项目名称 into the next column and freezes three columns, and so does Tab; Shift+Tab back
-    // into 项目名称 unfreezes them.
+    // Tab moves on from 项目名称 into the next column and freezes three columns; Shift+Tab back into 项目名称
+    // unfreezes them.
     void frozenColumnsFollowEnterAndTab()
     {
         RowWindow w;
         ReportGrid *expert = w.grid();
         emit expert->cellClicked(2, 3);
         expert->selectCell(2, 3);
-        QTest::keyClick(expert, Qt::Key_Return);
+        QTest::keyClick(expert, Qt::Key_Tab);
         QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(3, 3));
         QCOMPARE(w.cells().fixedColumns(), 3);
         QTest::keyClick(expert, Qt::Key_Tab);
         QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(4, 3));
-        // Enter at the end of a line goes on to the next line's 项目号, which it unfreezes.
+        QTest::keyClick(expert, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(expert, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(2, 3));
+        QCOMPARE(w.cells().fixedColumns(), 1);
+        // Tab at the end of a line goes on to the next line's 项目号, which it unfreezes.
         expert->selectCell(w.cells().columnCount() - 1, 3);
-        QTest::keyClick(expert, Qt::Key_Return);
+        QTest::keyClick(expert, Qt::Key_Tab);
         QCOMPARE(QPoint(expert->currentColumn(), expert->currentRow()), QPoint(1, 4));
         QCOMPARE(w.cells().fixedColumns(), 1);
 

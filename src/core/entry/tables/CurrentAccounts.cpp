@@ -34,8 +34,8 @@ ListTableDescription TableDescriptions::currentAccounts(const ReportVariantTrait
                                                 : half("其他款应收款部分", "sName2", "其他款应收款理由", "sReason2",
                                                        "dYearBeginMoney2", "dYearEndMoney2");
     const QStringList lineCaptions{QStringLiteral("行"), QStringLiteral("次"), QStringLiteral("1")};
+    // The right half's 行次 takes no typing: the save never stores it.
     ListTableColumn rightLine = lineNumber(lineCaptions);
-    rightLine.editor = edNormal;
     return {
         .columns = QList<ListTableColumn>{lineNumber(lineCaptions)} + left + QList<ListTableColumn>{rightLine} + right,
         .totalRow = 3,

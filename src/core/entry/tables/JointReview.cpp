@@ -124,6 +124,8 @@ FixedFormDescription TableDescriptions::jointReview()
     form.cells << FixedFormDescription::Cell{.column = JointReviewComputation::RemarkColumn,
                                       .row = JointReviewComputation::RemarkRow,
                                       .stored = QStringLiteral("M1"),
+                                      // Every save writes the remark it computes: nothing typed there would stay.
+                                      .role = Role::Shown,
                                       .editor = edNormal,
                                       .coloured = false};
     form.fillFromStoredTables = JointReviewComputation::run;
