@@ -123,7 +123,13 @@ CellEditor FixedFormRoutines::editor(const ReportGridModel &grid, int column, in
     if (m_desc.plainTypingEverywhere)
         return CellEditor::of(edNormal);
     const FixedFormDescription::Cell *cell = cellAt(grid, column, row);
-    return cell && cell->role == Role::Entered ? CellEditor::of(cell->editor) : CellEditor::readOnly();
+    if (!cell || cell->role != Role::Entered)
+        return CellEditor::readOnly();
+    CellEditor chosen = CellEditor::of(cell->editor);
+    // A figure shown as a whole number takes none with decimals: the cell would show another figure than it stores.
+    if (cell->editor == edFloatEditBtn && cell->shownAs == Currency::Format::Count)
+        chosen.countCellName = cellName(grid, column, row);
+    return chosen;
 }
 
 void FixedFormRoutines::style(const ReportGridModel &grid, int column, int row, CellStyle &style) const

@@ -159,6 +159,98 @@ private slots:
         }
     }
 
+    // Every cell of every tab of both windows: one that takes typing keeps what its editor takes through 保存 and a
+    // new opening of the window; every other cell refuses a typed key and an input method's text with a beep and
+    // keeps its text.
+    void everyCellTakesWhatItStores_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<int>("tab");
+        for (const char *year : {"2015", "2010"})
+            for (int tab = 0; tab < (QByteArray(year) == "2015" ? 11 : 9); ++tab)
+                QTest::addRow("%s 表%d", year, tab + 1) << QString::fromLatin1(year) << tab;
+    }
+    void everyCellTakesWhatItStores()
+    {
+        QFETCH(QString, year);
+        QFETCH(int, tab);
+        KeyWindow w(year);
+        w.pickTab(tab);
+        QVERIFY(w.activate());
+        ReportGrid *grid = w.grid(tab);
+        ReportGridModel &cells = grid->cells();
+        if (const ListTableDescription *list = w.list(tab))
+            while (cells.rowCount() < list->firstLine() + 2)
+                w.button("AdvbnAddRow")->click();
+        QSignalSpy beeps(grid, &ReportGrid::keyRefused);
+
+        // What each cell that takes typing gets, told apart from every other cell's.
+        std::map<std::pair<int, int>, QString> typed;
+        int k = 0;
+        for (int r = cells.fixedRows(); r < cells.rowCount(); ++r) {
+            for (int c = 0; c < cells.columnCount(); ++c) {
+                if (!cells.takesTypingThawed(c, r))
+                    continue;
+                const auto at = w.storedAt(tab, {c, r});
+                QVERIFY2(at, qPrintable(QStringLiteral("(%1, %2) takes typing, but the save stores nothing of it").arg(c).arg(r)));
+                const CellEditor editor = cells.cellEditorThawed(c, r);
+                const ColumnKind kind = w.storedKind(tab, at->first);
+                ++k;
+                QString keys;
+                if (editor.kind == edComboList)
+                    keys = QStringLiteral("F2 ") + QStringList(k % editor.items.size() + 1, QStringLiteral("Down")).join(' ');
+                else if (kind == ColumnKind::Date)
+                    keys = QStringLiteral("2015-03-%1").arg(k % 28 + 1, 2, 10, QLatin1Char('0'));
+                else if (kind == ColumnKind::Text)
+                    keys = QStringLiteral("ime:项目%1").arg(k);
+                else if (!editor.countCellName.isEmpty() || editor.kind == edNumeric)
+                    keys = QString::number(k);
+                else
+                    keys = QStringLiteral("%1.25").arg(k);
+                w.click(tab, {c, r});
+                QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(c, r));
+                for (const KeyStroke &key : parseKeys(keys + QStringLiteral(" Ctrl+Enter"))) {
+                    w.send(key.key, key.text);
+                    QApplication::processEvents();
+                }
+                const QString took = cells.cellText(c, r);
+                typed[std::pair(c, r)] = took;
+                QVERIFY2(!took.isEmpty(), qPrintable(QStringLiteral("(%1, %2) took nothing of %3").arg(c).arg(r).arg(keys)));
+            }
+        }
+        QCOMPARE(beeps.size(), 0);
+
+        // The other cells below the frozen rows and right of the frozen columns, as a user can make them current.
+        for (int r = cells.fixedRows(); r < cells.rowCount(); ++r) {
+            for (int c = cells.fixedColumns(); c < cells.columnCount(); ++c) {
+                if (cells.takesTypingThawed(c, r) || cells.mergeAt(c, r).topLeft() != QPoint(c, r))
+                    continue;
+                grid->selectCell(c, r);
+                grid->setFocus();
+                const QString before = cells.cellText(c, r);
+                beeps.clear();
+                w.send(GridKeysReference::Key::Char, QStringLiteral("7"));
+                w.send(GridKeysReference::Key::Ime, QStringLiteral("现"));
+                QVERIFY2(beeps.size() == 2, qPrintable(QStringLiteral("(%1, %2): %3 beeps").arg(c).arg(r).arg(beeps.size())));
+                QVERIFY2(!grid->openEditor() && cells.cellText(c, r) == before, qPrintable(QStringLiteral("(%1, %2) took a key").arg(c).arg(r)));
+            }
+        }
+
+        w.button("AdvbnSave")->click();
+        for (const QString &box : w.shown())
+            QVERIFY2(!box.contains(QStringLiteral("失败")), qPrintable(box));
+        w.reopen();
+        w.pickTab(tab);
+        const ReportGridModel &again = w.grid(tab)->cells();
+        for (const auto &[at, text] : typed) {
+            const QString loaded = again.cellText(at.first, at.second);
+            const auto number = Currency::parse(text);
+            const bool same = loaded == text || (number && Currency::parse(loaded) == number);
+            QVERIFY2(same, qPrintable(QStringLiteral("(%1, %2) typed \"%3\", shows \"%4\" when opened again")
+                                          .arg(at.first).arg(at.second).arg(text, loaded)));
+        }
+    }
+
     // F2 opens 现金 年初数 of 表一 for its caret: Left and Right move it and the cell stays current; Esc puts the
     // amount back. Opened so again, a digit typed where the caret stands joins the figure, which Enter stores.
     void f2KeepsTheArrowsForTheCaret()
