@@ -5,6 +5,7 @@
 #include "ui/common/AppSetup.h"
 #include "ui/common/DateCellEditor.h"
 #include "ui/common/ReportGrid.h"
+#include "ui/common/ReportGridDelegate.h"
 #include "ui/common/ReportGridPane.h"
 #include "ui/common/UiSeams.h"
 
@@ -65,6 +66,39 @@ class TestGridView : public QObject
 {
     Q_OBJECT
 private slots:
+
+    // A total drawn by its own text's width, as the through-2010 lists draw theirs: a loaded count whose shown form
+    // has commas the text lacks ("8000" shown "8,000") ends within its cell, whole, as after a recompute; one that
+    // fits keeps the place its text gives it.
+    void aTotalPlacedByItsTextShowsWhole_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("room"); // pixels beyond the shown form's width
+        using A = CellStyle::Align;
+        QTest::newRow("right, commas added") << int(A::Right) << "8000" << "8,000" << 0;
+        QTest::newRow("centred, commas added") << int(A::Center) << "1234567" << "1,234,567" << 1;
+        QTest::newRow("left, commas added") << int(A::Left) << "8000" << "8,000" << 0;
+        QTest::newRow("right, a text wider than its form") << int(A::Right) << "8000.0000" << "8,000" << 40;
+    }
+    void aTotalPlacedByItsTextShowsWhole()
+    {
+        QFETCH(int, align);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, room);
+        QFont font(QStringLiteral("宋体"));
+        font.setPixelSize(12);
+        const QFontMetrics metrics(font);
+        const QRect area(10, 0, metrics.horizontalAdvance(shown) + room, 20);
+        const QRect placed = ReportGridDelegate::placedByCellText(metrics, CellStyle::Align(align), area, text, shown);
+        QVERIFY(placed.left() >= area.left());
+        QVERIFY2(placed.left() + metrics.horizontalAdvance(shown) <= area.right() + 1,
+                 qPrintable(QStringLiteral("ends at %1 past %2").arg(placed.left() + metrics.horizontalAdvance(shown)).arg(area.right() + 1)));
+        if (CellStyle::Align(align) == CellStyle::Align::Right && metrics.horizontalAdvance(text) >= metrics.horizontalAdvance(shown))
+            QCOMPARE(placed.left(), area.right() + 1 - metrics.horizontalAdvance(text)); // by the text's width
+    }
     void initTestCase()
     {
         SetUpApplication(*qApp);

@@ -140,13 +140,7 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const QString shown = cells->shownText(column, row);
     const QString text = cells->cellText(column, row);
     if (style.placement == CellStyle::Placement::ByCellText && shown != text) {
-        // Placed by the width of the cell's own text, drawn on one line from there and cut at the cell's edge.
-        const QFontMetrics metrics(painter->font());
-        const int width = metrics.horizontalAdvance(text);
-        const int left = style.align == CellStyle::Align::Left    ? area.left()
-                         : style.align == CellStyle::Align::Right ? area.right() + 1 - width
-                                                                  : area.left() + (area.width() - width) / 2;
-        painter->drawText(QRect(left, area.top(), std::max(metrics.horizontalAdvance(shown), width) + 1, area.height()),
+        painter->drawText(placedByCellText(QFontMetrics(painter->font()), style.align, area, text, shown),
                           int(Qt::AlignLeft | Qt::AlignVCenter), shown);
     } else {
         const int wrap = m_wrapsText ? int(Qt::TextWordWrap) : 0;
@@ -157,6 +151,20 @@ void ReportGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
     }
     painter->restore();
+}
+
+QRect ReportGridDelegate::placedByCellText(const QFontMetrics &metrics, CellStyle::Align align, const QRect &area,
+                                           const QString &text, const QString &shown)
+{
+    // Placed by the width of the cell's own text, drawn on one line from there; a shown form wider than the text
+    // (the commas of a loaded count) moves left so that it ends within the cell, as it does once recomputed.
+    const int width = metrics.horizontalAdvance(text);
+    const int shownWidth = metrics.horizontalAdvance(shown);
+    int left = align == CellStyle::Align::Left    ? area.left()
+               : align == CellStyle::Align::Right ? area.right() + 1 - width
+                                                  : area.left() + (area.width() - width) / 2;
+    left = std::max(area.left(), std::min(left, area.right() + 1 - shownWidth));
+    return QRect(left, area.top(), std::max(shownWidth, width) + 1, area.height());
 }
 
 QWidget *ReportGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const

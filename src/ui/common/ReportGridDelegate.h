@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/grid/CellStyle.h"
 #include "core/grid/EditorKind.h"
 #include "core/grid/GridKeys.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class QFontMetrics;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
@@ -33,6 +35,9 @@ public:
     // The font a cell's text is drawn in, and the part of a cell's rectangle its text is drawn into.
     static QFont cellFont(const CellStyle &style);
     static QRect textArea(const QRect &cell) { return cell.adjusted(1, 0, -1, 0); }
+    // Where a cell drawn by its own text's width draws its shown form within the text area.
+    static QRect placedByCellText(const QFontMetrics &metrics, CellStyle::Align align, const QRect &area,
+                                  const QString &text, const QString &shown);
 
     // The editor open now, if any.
     QWidget *openEditor() const { return m_editor; }
