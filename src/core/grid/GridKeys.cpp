@@ -2,8 +2,6 @@
 
 #include "core/grid/ReportGridModel.h"
 
-#include <QStringList>
-
 #include <array>
 
 namespace GridKeys {
@@ -174,76 +172,6 @@ Action actionOf(Mode mode, Key key)
         if (row.key == key)
             return mode == Mode::Ready ? row.ready : mode == Mode::Entry ? row.entry : row.edit;
     return {};
-}
-
-QString nameOf(Mode mode)
-{
-    switch (mode) {
-    case Mode::Ready:
-        return QStringLiteral("ready");
-    case Mode::Entry:
-        return QStringLiteral("entry");
-    case Mode::Edit:
-        return QStringLiteral("edit");
-    }
-    return {};
-}
-
-QString nameOf(Key key)
-{
-    static const char *const names[] = {"Tab",  "Shift+Tab", "Enter", "Shift+Enter", "Ctrl+Enter", "Left",
-                                        "Right", "Up",        "Down",  "Home",        "End",        "Esc",
-                                        "F2",    "Delete",    "Backspace", "Ctrl+V",  "typing"};
-    return QString::fromLatin1(names[int(key)]);
-}
-
-QString describe(const Action &action)
-{
-    static const char *const moves[] = {"",     "next",  "previous", "next (Enter direction)", "previous (Enter direction)",
-                                        "left", "right", "up",       "down", "line's first", "line's last"};
-    const QString move = QString::fromLatin1(moves[int(action.move)]);
-    QString text;
-    switch (action.act) {
-    case Act::MoveTo:
-        text = QStringLiteral("commit, move %1; nowhere: close, beep, stay").arg(move);
-        break;
-    case Act::CommitStay:
-        text = QStringLiteral("commit, close, stay");
-        break;
-    case Act::Revert:
-        text = QStringLiteral("revert, close");
-        break;
-    case Act::OpenEdit:
-        text = QStringLiteral("edit mode");
-        break;
-    case Act::OpenEntry:
-        text = QStringLiteral("open entry editor with the key");
-        break;
-    case Act::OpenEmpty:
-        text = QStringLiteral("open entry editor, emptied");
-        break;
-    case Act::Clear:
-        text = QStringLiteral("empty the cell");
-        break;
-    case Act::Editor:
-        text = QStringLiteral("the editor's (caret, text)");
-        break;
-    case Act::Nothing:
-        text = QStringLiteral("nothing");
-        break;
-    }
-    if (action.needsTypingCell)
-        text += QStringLiteral("; a cell that takes no typing: beep");
-    return text;
-}
-
-QString markdownTable()
-{
-    QStringList lines{QStringLiteral("| key | ready | entry | edit |"), QStringLiteral("|---|---|---|---|")};
-    for (const Row &row : kTable)
-        lines << QStringLiteral("| %1 | %2 | %3 | %4 |")
-                     .arg(nameOf(row.key), describe(row.ready), describe(row.entry), describe(row.edit));
-    return lines.join(QLatin1Char('\n'));
 }
 
 Landing land(const ReportGridModel &cells, const Layout &layout, QPoint from, Move move, int tabRunColumn)

@@ -78,13 +78,6 @@ struct Action
 
 Action actionOf(Mode mode, Key key);
 
-// The table's names, for the documentation and the tests' messages.
-QString nameOf(Mode mode);
-QString nameOf(Key key);
-QString describe(const Action &action);
-// The whole table as Markdown rows, one per key, a column per mode.
-QString markdownTable();
-
 // Where a move lands on a grid. listTable: rows from the first below the frozen ones hold lines of a list, and Tab at
 // the last cell of the last line asks for a new line. enterDown: Enter runs down a column, then on to the next
 // column's first cell (false: in reading order). A fixed form wraps from its last cell that takes typing to its
