@@ -1,4 +1,5 @@
 #include "KeyModelRun.h"
+#include "core/entry/ListTableRows.h"
 #include "ui/common/AppSetup.h"
 
 #include <QApplication>
@@ -249,6 +250,31 @@ private slots:
             QVERIFY2(same, qPrintable(QStringLiteral("(%1, %2) typed \"%3\", shows \"%4\" when opened again")
                                           .arg(at.first).arg(at.second).arg(text, loaded)));
         }
+    }
+
+    // Tab at the last cell of a full list's last line commits the figure, beeps and stays: no line is added.
+    void tabAtAFullListsEndStays()
+    {
+        const int last = ListTableRows::mostLines + 2; // the grid row, and nLineID, of the last line
+        KeyWindow w(QStringLiteral("2015"),
+                    QStringLiteral("with recursive n(i) as (select 3 union all select i + 1 from n where i < %1) "
+                                   "insert into tbl6 (nLineID, sProjectID) select i, 'P' || i from n")
+                        .arg(last));
+        const int tab = 5;
+        w.pickTab(tab);
+        QVERIFY(w.activate());
+        ReportGrid *grid = w.grid(tab);
+        QCOMPARE(grid->cells().rowCount(), last + 1);
+        const int column = grid->cells().columnCount() - 1; // 实际支出数
+        w.click(tab, {column, last});
+        QSignalSpy beeps(grid, &ReportGrid::keyRefused);
+        for (const KeyStroke &key : parseKeys(QStringLiteral("77 Tab")))
+            w.send(key.key, key.text);
+        QCOMPARE(beeps.size(), 1);
+        QCOMPARE(grid->cells().rowCount(), last + 1);
+        QCOMPARE(QPoint(grid->currentColumn(), grid->currentRow()), QPoint(column, last));
+        QVERIFY(!grid->openEditor());
+        QCOMPARE(grid->cells().cellText(column, last), QStringLiteral("77"));
     }
 
     // F2 opens 现金 年初数 of 表一 for its caret: Left and Right move it and the cell stays current; Esc puts the
