@@ -124,6 +124,31 @@ private slots:
         QCOMPARE(Query::scalar(f.year(), "select count(*) from tblOptions").toInt(), 0);
     }
 
+    // The interval a year's own options row holds is used within 1 to 30 minutes: a number of any size, a negative
+    // one, a fraction; NULL, 0 and what is no number give the 10 minutes of a year without one.
+    void storedIntervalIsUsedWithinRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("1E10") << "1E10" << 30;
+        QTest::newRow("past an int's ticks") << "357913942" << 30;
+        QTest::newRow("negative") << "-5" << 1;
+        QTest::newRow("fraction") << "2.6" << 3;
+        QTest::newRow("inside") << "7" << 7;
+        QTest::newRow("zero") << "0" << 10;
+        QTest::newRow("NULL") << "NULL" << 10;
+        QTest::newRow("text") << "'abc'" << 10;
+        QTest::newRow("blob") << "x'3132'" << 10;
+    }
+    void storedIntervalIsUsedWithinRange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, minutes);
+        YearFixture f;
+        f.sql(QStringLiteral("update tblOptions set nInterval = %1 where id = 1").arg(stored));
+        QCOMPARE(YearOptions::read(f.year()).interval, minutes);
+    }
+
     void typedInterval_data()
     {
         QTest::addColumn<QString>("text");

@@ -9,9 +9,27 @@ void ColumnWidths::read(const DbConnection &db, int gridNumber, ReportGridModel 
             {gridNumber});
     while (q.next()) {
         const int column = q.value(0).toInt();
-        if (column >= 0 && column < grid.columnCount())
-            grid.setColumnWidth(column, q.value(1).toInt() / 12);
+        if (const std::optional<int> width = shownWidth(q.value(1)); width && column >= 0 && column < grid.columnCount())
+            grid.setColumnWidth(column, *width);
     }
+}
+
+std::optional<int> ColumnWidths::shownWidth(const QVariant &stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        break;
+    default:
+        return std::nullopt; // NULL, a text, a blob
+    }
+    const double pixels = stored.toDouble() / 12;
+    if (!(pixels >= 1 && pixels <= widestColumn))
+        return std::nullopt;
+    return int(pixels);
 }
 
 void ColumnWidths::save(const DbConnection &db, int gridNumber, const ReportGridModel &grid)

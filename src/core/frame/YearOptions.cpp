@@ -4,6 +4,7 @@
 #include "core/data/Query.h"
 
 #include <algorithm>
+#include <cmath>
 
 YearOptions YearOptions::read(const DbConnection &year)
 {
@@ -11,9 +12,7 @@ YearOptions YearOptions::read(const DbConnection &year)
     Query q(year, QStringLiteral("select bArrowDirection, nInterval, nYear from tblOptions where id = 1"));
     if (!q.next())
         return options;
-    const int interval = q.value(1).toInt();
-    if (interval != 0)
-        options.interval = interval;
+    options.interval = intervalFromStored(q.value(1));
     options.dataVersion = DataVersion::fromOptionsRow(true, q.value(2));
     return options;
 }
@@ -32,6 +31,17 @@ bool YearOptions::enterRunsDown(const DbConnection &year)
     if (!q.next() || q.value(0).isNull())
         return true;
     return q.value(0).toInt() != 0;
+}
+
+int YearOptions::intervalFromStored(const QVariant &stored)
+{
+    // As a number of any size: a REAL of 1E10 would wrap round as an int.
+    bool ok = false;
+    const double minutes = stored.toDouble(&ok);
+    if (!ok || stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray || minutes == 0
+        || std::isnan(minutes))
+        return 10;
+    return int(std::clamp(std::round(minutes), double(minInterval), double(maxInterval)));
 }
 
 int YearOptions::intervalFromText(const QString &text)

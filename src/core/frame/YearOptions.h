@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 class DbConnection;
@@ -12,7 +13,7 @@ struct YearOptions
     static constexpr int minInterval = 1;
     static constexpr int maxInterval = 30;
 
-    int interval = 10;   // minutes; 10 when the row or the value is missing or 0
+    int interval = 10;   // minutes, 1 to 30 (intervalFromStored); 10 without the row
     QString dataVersion; // "老版本数据" when nYear reads "2002", "新版本数据" otherwise, empty without the row
 
     // What the row says at start.
@@ -23,6 +24,9 @@ struct YearOptions
     // bArrowDirection: whether Enter in the grids runs down a column (true, the template's value) or along the
     // line. True without the row, or with no value stored.
     static bool enterRunsDown(const DbConnection &year);
+    // A stored interval as the program uses it: NULL, 0 or what is no number (a text, a blob) is 10; any other
+    // number is brought into 1 to 30 minutes, as the options dialog takes it.
+    static int intervalFromStored(const QVariant &stored);
     // A typed interval: out of range goes to the nearer bound, a text that is no whole number counts as 1.
     static int intervalFromText(const QString &text);
     // Stores the interval in the options row; false when there is no such row (nothing was stored).

@@ -628,10 +628,13 @@ private slots:
         QCOMPARE(Query::scalar(f.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 3"),
                  QVariant(160 * 12));
 
-        // Under 12 the width is 0, which hides the column.
-        f.sql("update tblColWidth set lngColWidth = 11 where bytTableID = 1 and bytColID = 1");
-        ColumnWidths::read(f.year(), 1, grid);
-        QCOMPARE(grid.columnWidth(1), 0);
+        // A width no grid can show leaves the column as wide as it was: under a pixel (it would hide the column),
+        // negative, beyond any screen, NULL or a text.
+        for (const char *odd : {"11", "0", "-600", "2147483647", "1e10", "NULL", "'wide'", "x'3132'"}) {
+            f.sql(QStringLiteral("update tblColWidth set lngColWidth = %1 where bytTableID = 1 and bytColID = 1").arg(odd));
+            ColumnWidths::read(f.year(), 1, grid);
+            QVERIFY2(grid.columnWidth(1) == 50, odd);
+        }
 
         // A grid number without rows keeps its widths and gets no rows.
         const QVariant rows = Query::scalar(f.year(), "select count(*) from tblColWidth");
