@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 #include <memory>
 
@@ -87,6 +90,28 @@ QString markOf(const QString &year)
     } catch (const DbError &) {
         return {};
     }
+}
+
+// Every table's rows of a database, in a form two databases compare by.
+QStringList contentOf(const QString &path)
+{
+    DbConnection peek(QStringLiteral("content"));
+    peek.open(path);
+    QStringList rows;
+    Query tables(peek, "select name, sql from sqlite_master order by name");
+    while (tables.next()) {
+        rows << tables.value(1).toString();
+        if (!tables.value(1).toString().startsWith("CREATE TABLE", Qt::CaseInsensitive))
+            continue;
+        Query q(peek, QStringLiteral("select * from \"%1\" order by rowid").arg(tables.value(0).toString()));
+        while (q.next()) {
+            QStringList values;
+            for (int c = 0; c < q.raw().record().count(); ++c)
+                values << q.value(c).toString();
+            rows << values.join(u'|');
+        }
+    }
+    return rows;
 }
 
 // Answers the next input dialog with a text and remembers what it offered.
@@ -374,7 +399,7 @@ private slots:
         QTest::newRow("no entry, stale staged file") << "zip, other entry" << "QZ2012.rar" << failed << "中没有 QZ2012.mdb" << "";
         QTest::newRow("encrypted archive") << "zip, encrypted" << "QZ2012.rar" << failed << "已加密" << "";
         QTest::newRow("3 GB entry") << "sparse tar.gz" << "QZ2012.tar.gz" << failed << "超过 1 MB" << "";
-        QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "不是年度数据库" << "";
+        QTest::newRow("no database") << "text" << "QZ2012.mdb" << failed << "不是数据库文件" << "";
         QTest::newRow("only tbl1 and tblAuditing") << "two tables" << "QZ2012.mdb" << failed
                                                    << "缺少数据表 表二（tbl2）、表三（tbl3）" << "";
         QTest::newRow("damaged pages") << "damaged" << "QZ2012.mdb" << failed << "已损坏" << "";
@@ -485,11 +510,15 @@ private slots:
         if (!reason.isEmpty()) {
             QVERIFY(!shown.isEmpty());
             QVERIFY2(shown.last().startsWith(failed + u'\n') && shown.last().contains(reason), qPrintable(shown.last()));
+            // The box names the file the user picked, never the staging copy.
+            QVERIFY2(!shown.last().contains("/Receive/"), qPrintable(shown.last()));
             shown.last() = failed;
         }
         QCOMPARE(shown, message.split('|'));
-        if (mark.isEmpty())
+        if (mark.isEmpty() && message != QStringLiteral("引入 2012 年度帐套成功"))
             QCOMPARE(readFile(ProgramFolder::yearDatabase("2012")), before);
+        else if (mark.isEmpty())
+            QCOMPARE(contentOf(ProgramFolder::yearDatabase("2012")), contentOf(ProgramFolder::templateDatabase()));
         else
             QCOMPARE(markOf("2012"), mark);
         QCOMPARE(listed(), QStringList{"2012"});
@@ -517,6 +546,38 @@ private slots:
         DbConnection peek(QStringLiteral("peekMode"));
         peek.open(ProgramFolder::yearDatabase("2012"));
         QCOMPARE(Query::scalar(peek, "pragma journal_mode").toString(), QStringLiteral("delete"));
+    }
+
+    // A file handed in with its -wal beside it, copied while the program that wrote it still had it open: the last
+    // change lives only in the log, and the import must bring it.
+    void importedDatabaseTakesWhatItsLogHolds()
+    {
+        m_inst->addYear("2012");
+        QTemporaryDir written, picked;
+        const QString original = written.filePath("y.mdb");
+        const QString source = picked.filePath("QZ2012.mdb");
+        writeFile(original, yearDatabaseBytes("imported"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            db.setDatabaseName(original);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec("pragma journal_mode=wal") && q.exec("pragma wal_autocheckpoint=0"));
+            QVERIFY(q.exec("update tblMark set s = 'in the log'"));
+            QVERIFY(QFileInfo(original + "-wal").size() > 0);
+            writeFile(source, readFile(original));
+            writeFile(source + "-wal", readFile(original + "-wal"));
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+        TfrmManageYear dlg;
+        select(dlg, "2012");
+        seams().queueFileName(source);
+        click(dlg, "AdvGlowButton3");
+        QCOMPARE(seams().shownTexts(), QStringList{QStringLiteral("引入 2012 年度帐套成功")});
+        QCOMPARE(markOf("2012"), QStringLiteral("in the log"));
+        QVERIFY(!QFileInfo::exists(ProgramFolder::yearDatabase("2012") + "-wal"));
     }
 
     // A year's file that cannot be written: the box names the file or folder and says why in Chinese, and the

@@ -87,6 +87,11 @@ void backup(sqlite3 *source, sqlite3 *target, const QString &sourcePath, const Q
         throw QzError(FileFailure::message(QStringLiteral("无法读取数据库"), sourcePath,
                                            FileFailure::sqliteReason(rc, 0)));
     if (rc != SQLITE_DONE) {
+        // The step's error sits on the target connection; a target just created is neither damaged nor foreign,
+        // so those two are the source's.
+        if (rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB)
+            throw QzError(FileFailure::message(QStringLiteral("无法读取数据库"), sourcePath,
+                                               FileFailure::sqliteReason(rc, 0, FileFailure::Access::Read)));
         const int sourceError = sqlite3_errcode(source);
         if (sourceError == SQLITE_CORRUPT || sourceError == SQLITE_NOTADB || sourceError == SQLITE_IOERR)
             throw QzError(FileFailure::message(QStringLiteral("无法读取数据库"), sourcePath,

@@ -166,7 +166,9 @@ void AccountYears::importYear(const QString &year, const QString &sourcePath, Ar
         // Whatever an earlier import left there must never pass for this import's data.
         FileCopy::removeFile(staged);
         if (QFileInfo(sourcePath).fileName().endsWith(QStringLiteral(".mdb"))) {
-            CopyFileByStream(sourcePath, staged);
+            // Read as SQLite sees it: what a -wal or a hot journal beside the file holds comes along, as for the
+            // data disk and the export.
+            DatabaseSnapshot::copy(sourcePath, staged);
         } else {
             if (!archive)
                 throw QzError(QStringLiteral("无法解压文件 %1").arg(shown(sourcePath)));
