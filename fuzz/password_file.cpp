@@ -3,7 +3,7 @@
 // remaining bytes, 0x02 a link to nowhere, 0x03 a link to itself.
 //
 // A file the reader refuses must stay as it is when a new password is written. A file it reads must take a new
-// password: the written file, read afresh, gives the new password and every other key as it was. The plain-text
+// password: the written file, read afresh, gives the new password and every other line as it was. The plain-text
 // reading agrees with the store's, and the bytes it reads take a new password with every other byte as it was.
 #include "FuzzSupport.h"
 
@@ -14,14 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSettings>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <map>
 
 namespace {
 const QString kNewValue = QStringLiteral("argon2id$m=65536,t=2$00112233445566778899aabbccddeeff$"
@@ -30,8 +27,7 @@ const QString kPasswordKey = QStringLiteral("Login/PASSWORD");
 
 enum class Form { File, LinkToFile, LinkToNowhere, LinkLoop };
 
-// The settings reader keeps a file it has read and reads it again only when its size or time stamp changed; so
-// does the password store for a file it found broken. Each file a case writes gets a time stamp of its own.
+// Each file a case writes gets a time stamp of its own, so that nothing kept from an earlier case can pass for it.
 void stampAfresh(const QString &path)
 {
     static time_t seconds = 86400;
@@ -58,18 +54,6 @@ QByteArray readFile(const QString &path)
 QString linkTarget(const QString &path)
 {
     return QFileInfo(path).symLinkTarget();
-}
-
-// Every key of the bytes as the settings reader reads them, read from a file of their own.
-std::map<QString, QVariant> keysOf(const QString &folder, const QByteArray &bytes)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("keys.ini"));
-    writeFile(path, bytes);
-    std::map<QString, QVariant> keys;
-    const QSettings settings(path, QSettings::IniFormat);
-    for (const QString &key : settings.allKeys())
-        keys[key] = settings.value(key);
-    return keys;
 }
 
 // The written bytes as the next start of the program reads them: by a new reader, from a file of their own.
@@ -174,7 +158,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     }
 
-    const std::map<QString, QVariant> keysBefore = keysOf(folder, bytes);
     try {
         store.write(kNewValue);
     } catch (const QzError &e) {
@@ -184,24 +167,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString next = readAfresh(folder, written);
     FuzzSupport::require(next == kNewValue, "read after write",
                          QStringLiteral("the written file reads as: ") + next + u'\n' + QString::fromUtf8(written));
-    // The settings reader lists a key as the file spells it ("[Login/]" gives "Login//PASSWORD", "[/Login]"
-    // "/Login/PASSWORD") but merges the spellings of one name without outer and doubled slashes: every spelling of the
-    // password key is the password line's.
-    static const QRegularExpression slashes(QStringLiteral("//+"));
-    const auto withoutPassword = [](std::map<QString, QVariant> keys) {
-        std::erase_if(keys, [](const auto &key) {
-            QString name = QString(key.first).replace(slashes, QStringLiteral("/"));
-            while (name.startsWith(u'/'))
-                name.remove(0, 1);
-            while (name.endsWith(u'/'))
-                name.chop(1);
-            return name == kPasswordKey;
-        });
-        return keys;
-    };
-    const std::map<QString, QVariant> keysAfter = withoutPassword(keysOf(folder, written));
-    const std::map<QString, QVariant> expected = withoutPassword(keysBefore);
-    FuzzSupport::require(keysAfter == expected, "read after write",
-                         QStringLiteral("other keys changed:\n") + QString::fromUtf8(written));
+    // Every byte but the password line's is the file's own, as the text gives them.
+    FuzzSupport::require(written == PasswordFileText::withPassword(bytes, reading, kNewValue), "read after write",
+                         QStringLiteral("other lines changed:\n") + QString::fromUtf8(written));
     return 0;
 }

@@ -1,8 +1,8 @@
 // The installation's settings file (data/settings.ini) as the program reads it. The input is the file's bytes; its
 // lines are also taken as the values of the settings the program shows, written in the file's form.
 //
-// Whatever the file holds, every value read is one line without blanks around it, as the windows show it. A value
-// written on a key's line reads back as it was written, commas, semicolons, quotes and all.
+// Whatever the file holds, every value read is one line, as the windows show it. A value written on a key's line
+// in quotes reads back as it was written, commas, semicolons, quotes and blanks all.
 #include "FuzzSupport.h"
 
 #include "core/data/InstallationSettings.h"
@@ -35,16 +35,18 @@ void everyValueIsOneLine(const QByteArray &bytes)
         FuzzSupport::require(!it.key().isEmpty() && !it.key().contains(u'\n'), "read",
                              QStringLiteral("key “%1”").arg(it.key()));
         const QString &value = it.value();
-        FuzzSupport::require(!value.contains(u'\n') && (value.isEmpty() || (!blank(value.front()) && !blank(value.back()))),
-                             "read", QStringLiteral("%1 reads as “%2”").arg(it.key(), value));
+        FuzzSupport::require(!value.contains(u'\n') && !value.contains(u'\r'), "read",
+                             QStringLiteral("%1 reads as “%2”").arg(it.key(), value));
     }
 }
 
-// The input's lines, blanks around them dropped, as the values of the program's keys, one group a key.
+// The input's lines, blanks around them dropped, as the values of the program's keys in quotes, one group a key.
 void writtenValuesReadBack(const QByteArray &bytes)
 {
     QStringList values;
-    for (const QByteArray &line : bytes.split('\n')) {
+    QByteArray lines = bytes;
+    lines.replace('\r', '\n');
+    for (const QByteArray &line : lines.split('\n')) {
         QString value = QString::fromUtf8(line);
         while (!value.isEmpty() && blank(value.front()))
             value.remove(0, 1);
@@ -55,7 +57,7 @@ void writtenValuesReadBack(const QByteArray &bytes)
     QByteArray file("; written by the installation\n");
     for (qsizetype i = 0; i < values.size() && i < qsizetype(std::size(keys)); ++i) {
         const QStringList parts = keys[i].split(u'/');
-        file += '[' + parts[0].toUtf8() + "]\n" + parts[1].toUtf8() + " = " + values[i].toUtf8() + "\n\n";
+        file += '[' + parts[0].toUtf8() + "]\n" + parts[1].toUtf8() + " = \"" + values[i].toUtf8() + "\"\n\n";
     }
     writeSettings(file);
     for (qsizetype i = 0; i < values.size() && i < qsizetype(std::size(keys)); ++i) {

@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("spaced group name") << QByteArray("[ Login ]\nPASSWORD=abc\n") << true << QVariant("abc");
         QTest::newRow("escaped general is a group") << QByteArray("[Login]\nPASSWORD=a\n[%General]\nLogin\\PASSWORD=\n")
                                                     << true << QVariant("a");
+        // Another key's value is never decoded: a serialised value that claims gigabytes is just text.
+        QTest::newRow("a serialised value in another key")
+            << QByteArray("[Login]\nX=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xf0)\nPASSWORD=abc12\n") << true << QVariant("abc12");
         QTest::newRow("number value") << QByteArray("[Login]\nPASSWORD=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n")
                                       << false << QVariant();
     }

@@ -414,12 +414,12 @@ private slots:
                               "insert into tbl3 (nLineID, sProjectID, dIntViaticum) values (4, 'P4', ";
         QTest::newRow("an amount stored as a text")
             << "sql:insert into tbl4 (nLineID, sProjectID, dPlanPay) values (3, 'P3', '1,234.50');" << "QZ2012.mdb"
-            << failed << "表四 行次3（项目号“P3”） 经费计划数（栏次6）：值“1,234.50”不是数字（tbl4.dPlanPay）" << "";
+            << failed << "表四 行次3（项目号“P3”） 经费计划数（栏次6）：值“1,234.50”是文字而不是数字（tbl4.dPlanPay）" << "";
         QTest::newRow("an amount stored as a blob")
-            << "sql:update tbl1 set E1 = x'3132';" << "QZ2012.mdb" << failed << "：值“12”不是数字（tbl1.E1）" << "";
+            << "sql:update tbl1 set E1 = x'3132';" << "QZ2012.mdb" << failed << "：值“12”是二进制数据而不是数字（tbl1.E1）" << "";
         QTest::newRow("an amount in words")
             << "sql:" + line4 + "'十二元');" << "QZ2012.mdb" << failed
-            << "表三 行次4（项目号“P4”） 国际旅费（栏次8）：值“十二元”不是数字（tbl3.dIntViaticum）" << "";
+            << "表三 行次4（项目号“P4”） 国际旅费（栏次8）：值“十二元”是文字而不是数字（tbl3.dIntViaticum）" << "";
         QTest::newRow("two lines whose sum no amount holds")
             << "sql:" + line4 + "92233720368547);\ninsert into tbl3 (nLineID, sProjectID, dIntViaticum) "
                                 "values (5, 'P5', 92233720368547);"

@@ -58,11 +58,22 @@ private slots:
         // What the window and the audit would read as two figures: a text or blob among amounts.
         QTest::newRow("an amount stored as a text")
             << "insert into tbl4 (nLineID, sProjectID, dPlanPay) values (3, 'P3', '1,234.50');"
-            << "表四 行次3（项目号“P3”） 经费计划数（栏次7）：值“1,234.50”不是数字（tbl4.dPlanPay）";
+            << "表四 行次3（项目号“P3”） 经费计划数（栏次7）：值“1,234.50”是文字而不是数字（tbl4.dPlanPay）";
         QTest::newRow("a count stored as a text") << lines + "update tbl3 set nExpertNumber = '两' where nLineID = 3;"
-                                                  << "专家人次（栏次5）：值“两”不是数字（tbl3.nExpertNumber）";
+                                                  << "专家人次（栏次5）：值“两”是文字而不是数字（tbl3.nExpertNumber）";
         QTest::newRow("an amount stored as a blob") << "update tbl1 set E1 = x'3132';"
-                                                    << "表一 行次3（银行存款） 年初数（栏次1）：值“12”不是数字（tbl1.E1）";
+                                                    << "表一 行次3（银行存款） 年初数（栏次1）：值“12”是二进制数据而不是数字（tbl1.E1）";
+        // Texts: a blob reads otherwise in every statement, and a sheet cell keeps no more than its editor takes.
+        QTest::newRow("a project ID stored as a blob")
+            << lines + "update tbl3 set sProjectID = x'5031' where nLineID = 3;"
+            << "表三 行次3 项目号：值“P1”是二进制数据而不是文字（tbl3.sProjectID）";
+        QTest::newRow("a text of 32,767 characters") << lines + "update tbl3 set sProjectName = "
+                                                                "replace(hex(zeroblob(32767)), '00', '长') where nLineID = 3;"
+                                                     << "";
+        QTest::newRow("a text of 40,000 characters")
+            << lines + "update tbl3 set sProjectName = replace(hex(zeroblob(40000)), '00', '长') where nLineID = 3;"
+            << "表三 行次3（项目号“P1”） 项目名称（栏次1）：值“长长长长长长长长长长长长长长长长长长长长长长长长…”有 40000 个字符，"
+               "超过单元格能容纳的 32767 个字符（tbl3.sProjectName）";
         // What no save of the table could store: its sums.
         QTest::newRow("two lines whose sum no amount holds")
             << lines + "insert into tbl3 (nLineID, sProjectID, dExpertPay) values (4, 'P2', 92233720368547);\n"
@@ -97,7 +108,7 @@ private slots:
             << "数据表 列宽表（tblColWidth） 不是带行号（rowid）的普通表";
         QTest::newRow("an amount in words")
             << lines + "insert into tbl3 (nLineID, sProjectID, dIntViaticum) values (4, 'P4', '十二元');"
-            << "表三 行次4（项目号“P4”） 国际旅费（栏次9）：值“十二元”不是数字（tbl3.dIntViaticum）";
+            << "表三 行次4（项目号“P4”） 国际旅费（栏次9）：值“十二元”是文字而不是数字（tbl3.dIntViaticum）";
         // The columns the start adds, where the start adds them.
         QTest::newRow("without a column the start adds") << "alter table tbl5 drop column dExpertPocketMoney;" << "";
         QTest::newRow("without a column the start adds, no options row")
@@ -120,7 +131,7 @@ private slots:
                    + "insert into tbl1 (nLineID, E0) values (1, 1000000000000000);"
             << "字段类型不符：表一 行次2（现金） 年初数（栏次1）（tbl1.E0） 为 INTEGER（应为 REAL）";
         QTest::newRow("an amount beyond a cell") << "update tbl1 set E3 = 1e15;"
-                                                 << "表一 行次2（现金） 年末数（栏次2）：值“1e+15”超出单元格能容纳的范围（tbl1.E3）";
+                                                 << "表一 行次2（现金） 年末数（栏次2）：值“1000000000000000”超出单元格能容纳的范围（tbl1.E3）";
         QTest::newRow("an infinite amount") << "update tbl2 set A0 = 9e999;" << "表二 行次1（一、上年拨入经费结转） 金额：值“inf”超出单元格能容纳的范围（tbl2.A0）";
         QTest::newRow("a count beyond a cell")
             << lines + "update tbl3 set nExpertNumber = 1000000000000000 where nLineID = 3;"
@@ -138,7 +149,7 @@ private slots:
             << "单位信息表 第 1 条记录：值“x”不是日期（tblUnitInfo.dateReportDate）";
         QTest::newRow("a bracket in an amount of 表七")
             << "insert into tbl10 (nLineID, sProjectID, dPlanPay) values (3, 'P', '(');"
-            << "表七 行次3（项目号“P”） 经费计划数（栏次8）：值“(”不是数字（tbl10.dPlanPay）";
+            << "表七 行次3（项目号“P”） 经费计划数（栏次8）：值“(”是文字而不是数字（tbl10.dPlanPay）";
     }
     void prove()
     {
@@ -174,7 +185,7 @@ private slots:
         };
         QTest::newRow("every line a table holds") << "tbl3" << numbered(65535) << "";
         QTest::newRow("70,000 lines in tbl8") << "tbl8" << numbered(70001)
-                                              << "表九（tbl8） 有 70000 行（含合计行），超过表中能容纳的 65534 行";
+                                              << "表九（tbl8）最多能容纳 65533 行，现有 69999 行";
         QTest::newRow("lines 65535 and 0") << "tbl3" << "select 65535, 'P' union all select 0, 'Q'"
                                            << "表三（tbl3） 有行次重复或小于 2 的行，排到表末后行次到 65536，超过 65535";
         QTest::newRow("lines 65534 and 0, placed at 65535")

@@ -3,6 +3,7 @@
 #include "core/data/ProgramFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 // Only the blanks of a line's own form go: a full-width space belongs to the text.
@@ -17,15 +18,31 @@ QString withoutOuterBlanks(const QString &text)
         --end;
     return text.mid(first, end - first);
 }
+
+// A value written in quotes is the text between them.
+QString withoutEnclosingQuotes(const QString &value)
+{
+    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+// The file is a few lines long: anything much bigger is no settings file of this program.
+constexpr qint64 largestFile = 1 << 20;
 } // namespace
 
 QString InstallationSettings::value(const QString &key, const QString &fallback)
 {
     // The file is a few lines long, written once by the installation: read at every look.
-    QFile file(ProgramFolder::dataFile(QStringLiteral("settings.ini")));
+    // Only a regular file is read: a pipe would wait for a writer, a device could give bytes without end.
+    const QString path = ProgramFolder::dataFile(QStringLiteral("settings.ini"));
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > largestFile)
+        return fallback;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fallback;
-    return read(file.readAll()).value(key, fallback);
+    return read(file.read(largestFile)).value(key, fallback);
 }
 
 QHash<QString, QString> InstallationSettings::read(const QByteArray &text)
@@ -35,6 +52,9 @@ QHash<QString, QString> InstallationSettings::read(const QByteArray &text)
         bytes.remove(0, 3);
     QHash<QString, QString> values;
     QString group;
+    // A lone CR ends a line as LF and CRLF do.
+    bytes.replace("\r\n", "\n");
+    bytes.replace('\r', '\n');
     for (const QByteArray &raw : bytes.split('\n')) {
         const QString line = withoutOuterBlanks(QString::fromUtf8(raw));
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
@@ -51,7 +71,7 @@ QHash<QString, QString> InstallationSettings::read(const QByteArray &text)
         const QString key = withoutOuterBlanks(line.left(equals));
         if (key.isEmpty())
             continue;
-        values.insert(group.isEmpty() ? key : group + u'/' + key, withoutOuterBlanks(line.mid(equals + 1)));
+        values.insert(group.isEmpty() ? key : group + u'/' + key, withoutEnclosingQuotes(withoutOuterBlanks(line.mid(equals + 1))));
     }
     return values;
 }

@@ -11,10 +11,11 @@
 //   [Group]
 //   Key=value
 //
-// A value is the rest of its line after the first "=", blanks and tabs around it dropped and nothing else: commas,
-// semicolons, quotes and backslashes in it are its own. The key is read as Group/Key; a key before every group,
-// or in the group [General], is read by its name alone. Of a key given twice the later line holds. The file is
-// UTF-8 (a byte order mark at its start is passed over); lines end with LF or CRLF.
+// A value is the rest of its line after the first "=", blanks and tabs around it dropped, and of a value that
+// begins and ends with a double quote, that one pair: commas, semicolons, other quotes and backslashes in it are
+// its own. The key is read as Group/Key; a key before every group, or in the group [General], is read by its name
+// alone. Of a key given twice the later line holds. The file is UTF-8 (a byte order mark at its start is passed
+// over); lines end with LF, CRLF or a lone CR. Anything but a regular file of at most 1 MB reads as no file.
 class InstallationSettings
 {
 public:

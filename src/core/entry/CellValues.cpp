@@ -91,7 +91,10 @@ bool CellValues::storesAgain(ColumnKind kind, const QVariant &stored)
 
 QString CellValues::storedText(const QVariant &stored)
 {
-    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float)
-        return QString::number(stored.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::Float) {
+        const double d = stored.toDouble();
+        const bool inDigits = std::isfinite(d) && (d == 0 || (std::fabs(d) < 1e16 && std::fabs(d) >= 1e-6));
+        return QString::number(d, inDigits ? 'f' : 'g', QLocale::FloatingPointShortest);
+    }
     return stored.toString();
 }

@@ -24,8 +24,11 @@ Currency largestTyped(ColumnKind kind);
 // Whether the next save can store again the text the stored value shows as: a text that is no date in a date
 // column shows as it stands and cannot be.
 bool storesAgain(ColumnKind kind, const QVariant &stored);
-// A stored value as a message quotes it: numbers in their shortest form ("1e+20", "inf").
+// A stored value as a message quotes it: numbers in their shortest form, written out in digits where a cell could
+// hold them ("-100000000000", "0.00005"), else with an exponent ("1e+20", "inf").
 QString storedText(const QVariant &stored);
+// The longest text a cell's editor takes and a spreadsheet cell holds.
+constexpr qsizetype longestText = 32767;
 // The value a cell text is stored as: numbers without their thousands separators (0 when empty), dates as stored
 // dates (the empty date when empty), texts as typed. No value when the text is no number or no date of its kind;
 // a whole-number column takes no decimals.

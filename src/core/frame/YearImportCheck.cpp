@@ -11,6 +11,7 @@
 #include "core/entry/CellValues.h"
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableRoutines.h"
+#include "core/entry/ListTableRows.h"
 #include "core/entry/TableStore.h"
 #include "core/frame/YearOptions.h"
 #include "core/grid/ReportGridModel.h"
@@ -212,8 +213,9 @@ QString tableForms(const DbConnection &db, const YearNames &names)
 {
     // The words that only a constraint or a collation puts into a table's statement.
     static const QStringList constraintWords{
-        QStringLiteral("CHECK"),   QStringLiteral("COLLATE"), QStringLiteral("REFERENCES"), QStringLiteral("UNIQUE"),
-        QStringLiteral("PRIMARY"), QStringLiteral("DEFAULT"), QStringLiteral("NOT"),        QStringLiteral("CONSTRAINT")};
+        // NOT NULL, DEFAULT and PRIMARY KEY are told of their columns above.
+        QStringLiteral("CHECK"), QStringLiteral("COLLATE"), QStringLiteral("REFERENCES"), QStringLiteral("UNIQUE"),
+        QStringLiteral("CONSTRAINT")};
     QStringList forms, types, constraints;
     for (const TableSchema &table : TableSchema::yearDatabase()) {
         Query kind(db,
@@ -289,9 +291,19 @@ bool isListTable(const QString &name)
 // stores numbers only; a value whose cell text the save refuses would block every save of its table.
 QString unusable(ColumnKind kind, const QVariant &value)
 {
+    if (kind == ColumnKind::Text) {
+        // Texts are stored as texts; a text longer than a sheet's cell would be cut in every printout and export.
+        if (!value.isNull() && value.typeId() == QMetaType::QByteArray)
+            return QStringLiteral("是二进制数据而不是文字");
+        if (const qsizetype length = value.toString().size(); length > CellValues::longestText)
+            return QStringLiteral("有 %1 个字符，超过单元格能容纳的 %2 个字符").arg(length).arg(CellValues::longestText);
+        return {};
+    }
     if (kind == ColumnKind::Money || kind == ColumnKind::Count || kind == ColumnKind::Days) {
-        if (!value.isNull() && (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray))
-            return QStringLiteral("不是数字");
+        if (!value.isNull() && value.typeId() == QMetaType::QString)
+            return QStringLiteral("是文字而不是数字");
+        if (!value.isNull() && value.typeId() == QMetaType::QByteArray)
+            return QStringLiteral("是二进制数据而不是数字");
         bool number = false;
         const double d = value.toDouble(&number);
         if (CellValues::isBeyondAmount(value) || (number && !std::isfinite(d)))
@@ -320,12 +332,9 @@ QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, c
                             .arg(table);
     }
     // Too many lines is said first: it is what the user must mend before any line number matters.
-    if (lineIds.size() > ReportTable::highestLineNumber - 1)
-        return QStringList{QStringLiteral("%1 有 %2 行（含合计行），超过表中能容纳的 %3 行")
-                               .arg(names.table(table))
-                               .arg(lineIds.size())
-                               .arg(ReportTable::highestLineNumber - 1)}
-               + unplaced;
+    // Told as the window tells it: the lines beside the total line.
+    if (lineIds.size() - 1 > ListTableRows::mostLines)
+        return QStringList{ListTableRows::limitText(names.table(table), lineIds.size() - 1)} + unplaced;
     const QList<int> lines = TableStore::placedLines(lineIds);
     if (const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
         last > ReportTable::highestLineNumber)
@@ -352,8 +361,8 @@ QStringList unusableValues(const DbConnection &db, const YearNames &names)
         if (numbered && isListTable(table.name()))
             found << lineNumberFindings(db, names, table.name());
         for (const ColumnMetadata &column : table.columns())
-            if (present.contains(column.name.toLower()) && column.kind != ColumnKind::Text
-                && column.kind != ColumnKind::Integer && column.kind != ColumnKind::YesNo) {
+            if (present.contains(column.name.toLower()) && column.kind != ColumnKind::Integer
+                && column.kind != ColumnKind::YesNo) {
                 checked << &column;
                 columns << column.name;
             }

@@ -85,16 +85,18 @@ QString groupPrefix(QStringView raw)
     return settingsName(raw) + u'/';
 }
 
-// A value as it stands on its line, without the quotes around it; a value with a quote or backslash inside stays
-// as it is, so that it never matches the settings reader's reading of it.
-QString plainValue(QStringView text)
+// A value as it stands on its line, without the quotes around it; nothing where an INI reader could read it
+// otherwise: a list (","), a comment (";"), an escape ("\\"), a quote inside, or a serialised value ("@" first).
+std::optional<QString> plainValue(QStringView text)
 {
-    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) {
-        const QStringView inner = text.sliced(1, text.size() - 2);
-        if (!inner.contains(u'"') && !inner.contains(u'\\'))
-            return inner.toString();
-    }
-    return text.toString();
+    QStringView inner = text;
+    if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+        inner = text.sliced(1, text.size() - 2);
+    else if (text.contains(u',') || text.contains(u';') || text.startsWith(u'@'))
+        return std::nullopt;
+    if (inner.contains(u'"') || inner.contains(u'\\'))
+        return std::nullopt;
+    return inner.toString();
 }
 
 PasswordFileText::Reading damaged(const QString &why)
@@ -165,6 +167,8 @@ PasswordFileText::Reading PasswordFileText::read(const QByteArray &bytes)
         if (!loginAsIs || name != u"PASSWORD")
             return damaged(QStringLiteral("文件已损坏：第 %1 行的组名或键名带有转义，无法确定它是不是口令").arg(number));
         reading.password = plainValue(trimmed(t.sliced(equals + 1)));
+        if (!reading.password)
+            return damaged(QStringLiteral("文件已损坏：第 %1 行的口令无法确定地读出").arg(number));
         reading.lineNumber = number;
         reading.lineStart = lineStart;
         reading.lineEnd = textEnd;

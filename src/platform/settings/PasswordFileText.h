@@ -6,8 +6,8 @@
 
 // The password file as plain text: INI lines, each read by itself, with group and key names decoded as the
 // settings writer escapes them ("%XX" and "%UXXXX" for a character, "\" for "/", [General] for no group, [%General]
-// for a group of that name). Functions of the file's bytes alone; SettingsPasswordStore holds their reading
-// against the settings reader's.
+// for a group of that name). Functions of the file's bytes alone, and the only reader of the file: no line of it
+// is ever taken as a serialised value.
 namespace PasswordFileText {
 // The key that holds the password, as the settings reader names it.
 QString passwordKey();
@@ -24,7 +24,8 @@ struct Reading
 // The text must be UTF-8 without NUL bytes or other control characters (a byte-order mark may lead), each line a
 // group, a key=value, a comment or blank, none that the settings reader would join to the next (a backslash at
 // its end, a quote left open). The password is on one line, group "Login" and key "PASSWORD" as they stand: a
-// second line that names it, or one that names it through an escape, is damage.
+// second line that names it, or one that names it through an escape, is damage, and so is a password value that
+// an INI reader could read otherwise (a list, a comment, an escape or a serialised value).
 Reading read(const QByteArray &bytes);
 
 // The bytes with value on the password line that reading found, or, where it found none, with a [Login] group

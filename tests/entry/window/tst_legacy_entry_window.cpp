@@ -400,10 +400,13 @@ private slots:
         }
     }
 
-    // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12 hides the column.
+    // 列宽保存 stores pixels times 12; the next opening reads them back, and a width under 12, which no grid can
+    // show, leaves the column at its default width.
     void columnWidths()
     {
         LegacyWindow w;
+        const int defaultWidth = w.window->grid(ExpertCostsTab)->columnWidth(2);
+        QVERIFY(defaultWidth > 0);
         w.window->grid(0)->cells().setColumnWidth(1, 50);
         w.button("AdvbnReportW")->click();
         QCOMPARE(Query::scalar(w.fixture.year(), "select lngColWidth from tblColWidth where bytTableID = 1 and bytColID = 1"),
@@ -411,7 +414,7 @@ private slots:
         w.fixture.sql("update tblColWidth set lngColWidth = 11 where bytTableID = 3 and bytColID = 2");
         w.open();
         QCOMPARE(w.window->grid(0)->columnWidth(1), 50);
-        QCOMPARE(w.window->grid(ExpertCostsTab)->columnWidth(2), 0);
+        QCOMPARE(w.window->grid(ExpertCostsTab)->columnWidth(2), defaultWidth);
         QCOMPARE(w.shown(), QStringList());
     }
 
