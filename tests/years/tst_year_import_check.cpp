@@ -144,6 +144,20 @@ private slots:
             << "数据表 表一（tbl1） 不是带行号（rowid）的普通表";
         QTest::newRow("a date column holding soon") << lines + "update tbl3 set dateEnd = 'soon' where nLineID = 3;"
                                                     << "表三 行次3（项目号“P1”） 专家来华起止时间（栏次3）：值“soon”不是日期（tbl3.dateEnd）";
+        // Dates, days and counts in the one form the save writes: the audit's date arithmetic and sums read no other.
+        QTest::newRow("a date with slashes") << lines + "update tbl3 set dateBegin = '2015/03/11' where nLineID = 3;"
+                                             << "值“2015/03/11”不是程序保存的日期形式，程序会存为“2015-03-11”（tbl3.dateBegin）";
+        QTest::newRow("a date with a time of day")
+            << lines + "update tbl3 set dateBegin = '2015-03-11 08:30:00' where nLineID = 3;"
+            << "值“2015-03-11 08:30:00”不是程序保存的日期形式，程序会存为“2015-03-11”（tbl3.dateBegin）";
+        QTest::newRow("a date after a blank") << lines + "update tbl3 set dateBegin = ' 2015-03-11' where nLineID = 3;"
+                                              << "值“ 2015-03-11”不是程序保存的日期形式，程序会存为“2015-03-11”（tbl3.dateBegin）";
+        QTest::newRow("the empty date as the save writes it")
+            << lines + "update tbl3 set dateBegin = '1900-01-01' where nLineID = 3;" << "";
+        QTest::newRow("days with a fraction") << lines + "update tbl3 set ddateNum = 2.5 where nLineID = 3;"
+                                              << "值“2.5”不是整数，程序会存为“3”（tbl3.ddateNum）";
+        QTest::newRow("a count with a fraction") << lines + "update tbl3 set nExpertNumber = 1.25 where nLineID = 3;"
+                                                 << "值“1.25”不是整数，程序会存为“1”（tbl3.nExpertNumber）";
         QTest::newRow("a report date that is none")
             << "delete from tblUnitInfo;\ninsert into tblUnitInfo (ID, sUnitID, dateReportDate) values (1, 'U', 'x');"
             << "单位信息表 第 1 条记录：值“x”不是日期（tblUnitInfo.dateReportDate）";
@@ -186,12 +200,14 @@ private slots:
         QTest::newRow("every line a table holds") << "tbl3" << numbered(65535) << "";
         QTest::newRow("70,000 lines in tbl8") << "tbl8" << numbered(70001)
                                               << "表九（tbl8）最多能容纳 65533 行，现有 69999 行";
+        // Each number once, none below the total line: the window would move such a line, every statement reads
+        // it at its stored number.
         QTest::newRow("lines 65535 and 0") << "tbl3" << "select 65535, 'P' union all select 0, 'Q'"
-                                           << "表三（tbl3） 有行次重复或小于 2 的行，排到表末后行次到 65536，超过 65535";
-        QTest::newRow("lines 65534 and 0, placed at 65535")
-            << "tbl3" << "select 65534, 'P' union all select 0, 'Q'" << "";
+                                           << "表三 行次“0”：行次小于合计行的行次 2（tbl3.nLineID）";
         QTest::newRow("line 65535 twice") << "tbl10" << "select 65535, 'P' union all select 65535, 'Q'"
-                                          << "表七（tbl10） 有行次重复或小于 2 的行，排到表末后行次到 65536";
+                                          << "表七 行次“65535”：行次重复（tbl10.nLineID）";
+        QTest::newRow("two records numbered 2") << "tbl3" << "select 2, '合计' union all select 2, 'P'"
+                                                << "表三 行次“2”：行次重复（tbl3.nLineID）";
     }
     // A list table's lines must all find a place within the table as the entry window's load places them.
     void linesATableHolds()

@@ -1,6 +1,7 @@
 #include "core/frame/YearImportCheck.h"
 
 #include "core/common/QzError.h"
+#include "core/common/Dates.h"
 #include "core/data/ColumnAdditions.h"
 #include "core/data/DataVersion.h"
 #include "core/data/DbConnection.h"
@@ -12,7 +13,6 @@
 #include "core/entry/EntryTables.h"
 #include "core/entry/ListTableRoutines.h"
 #include "core/entry/ListTableRows.h"
-#include "core/entry/TableStore.h"
 #include "core/frame/YearOptions.h"
 #include "core/grid/ReportGridModel.h"
 
@@ -311,37 +311,52 @@ QString unusable(ColumnKind kind, const QVariant &value)
     }
     if (!CellValues::storesAgain(kind, value))
         return kind == ColumnKind::Date ? QStringLiteral("不是日期") : QStringLiteral("不能保存");
+    // The window reads other forms alike; the statements of the audit and the export read them otherwise.
+    if (kind == ColumnKind::Date && !value.isNull()) {
+        const QDate date = Dates::readText(value.toString()).value_or(QDate());
+        const QString saved = Dates::toStored(date);
+        if (value.typeId() != QMetaType::QString || value.toString() != saved)
+            return QStringLiteral("不是程序保存的日期形式，程序会存为“%1”").arg(saved);
+    }
+    if ((kind == ColumnKind::Count || kind == ColumnKind::Days) && !value.isNull()) {
+        const double d = value.toDouble();
+        if (d != std::trunc(d)) {
+            const QString shown = CellValues::shown(kind, value);
+            return QStringLiteral("不是整数，程序会存为“%1”").arg(shown.isEmpty() ? QStringLiteral("0") : shown);
+        }
+    }
     return {};
 }
 
-// A list table's line numbers must place every line within the table, as the entry window's load places them:
-// each a whole number within the highest, no more records than lines, and none that repeat or lie below the total
-// line so often that the load, which puts them after the last line, would place them past the highest.
+// A list table's line numbers, as the program's save writes them: each a whole number from the total line (2) to
+// the highest, each once, and no more records than the table has lines. The entry window would move a repeated or
+// lower number to the table's end, where the audit and the export read it at its stored number.
 QStringList lineNumberFindings(const DbConnection &db, const YearNames &names, const QString &table)
 {
     QVariantList lineIds;
     QStringList unplaced;
+    QSet<qlonglong> taken;
     for (Query q(db, QStringLiteral("select nLineID from %1 order by rowid").arg(table)); q.next();) {
         const QVariant lineId = q.value(0);
         lineIds << lineId;
         const bool whole = lineId.typeId() == QMetaType::LongLong || lineId.typeId() == QMetaType::Int;
+        const QString place = QStringLiteral("%1 行次%2").arg(names.tableCaption(table), quoted(lineId));
         if (!whole || lineId.toLongLong() > ReportTable::highestLineNumber)
-            unplaced << QStringLiteral("%1 行次%2：行次不是 %3 以内的整数（%4.nLineID）")
-                            .arg(names.tableCaption(table), quoted(lineId))
+            unplaced << QStringLiteral("%1：行次不是 %2 以内的整数（%3.nLineID）")
+                            .arg(place)
                             .arg(ReportTable::highestLineNumber)
                             .arg(table);
+        else if (lineId.toLongLong() < 2)
+            unplaced << QStringLiteral("%1：行次小于合计行的行次 2（%2.nLineID）").arg(place, table);
+        else if (taken.contains(lineId.toLongLong()))
+            unplaced << QStringLiteral("%1：行次重复（%2.nLineID）").arg(place, table);
+        else
+            taken.insert(lineId.toLongLong());
     }
     // Too many lines is said first: it is what the user must mend before any line number matters.
     // Told as the window tells it: the lines beside the total line.
     if (lineIds.size() - 1 > ListTableRows::mostLines)
         return QStringList{ListTableRows::limitText(names.table(table), lineIds.size() - 1)} + unplaced;
-    const QList<int> lines = TableStore::placedLines(lineIds);
-    if (const int last = lines.isEmpty() ? 0 : *std::max_element(lines.cbegin(), lines.cend());
-        last > ReportTable::highestLineNumber)
-        unplaced << QStringLiteral("%1 有行次重复或小于 2 的行，排到表末后行次到 %2，超过 %3")
-                        .arg(names.table(table))
-                        .arg(last)
-                        .arg(ReportTable::highestLineNumber);
     return unplaced;
 }
 
