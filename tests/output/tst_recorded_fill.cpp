@@ -46,7 +46,11 @@ void TestRecordedFill::savedCellsAgainstTheWrites_data()
 
     const QString unit = QStringLiteral("单位：测试单位\n第二行");
     const auto first = [&](const QMap<QString, QVariant> &changes) {
-        QMap<QString, QVariant> cells{{"A3", unit}, {"C9", 1234.5}, {"C11", -2.0}};
+        QMap<QString, QVariant> cells{{"A3", unit},
+                                      {"C9", 1234.5},
+                                      {"C11", -2.0},
+                                      {"D20", 99999999999.99},
+                                      {"E21", QString(40000, u'长')}};
         for (auto it = changes.cbegin(); it != changes.cend(); ++it)
             if (it.value().isValid())
                 cells.insert(it.key(), it.value());
@@ -66,6 +70,12 @@ void TestRecordedFill::savedCellsAgainstTheWrites_data()
     QTest::newRow("a number changed")
         << Saved{first({{"C9", 1234.6}}), second}
         << differs(QStringLiteral("工作表“表一”的 C9 填写的是1234.5，保存的是1234.6"), 1);
+    QTest::newRow("a cent changed at the largest amount")
+        << Saved{first({{"D20", 99999999999.98}}), second}
+        << differs(QStringLiteral("工作表“表一”的 D20 填写的是99999999999.99，保存的是99999999999.98"), 1);
+    QTest::newRow("a long text cut by the application")
+        << Saved{first({{"E21", QString(32767, u'长')}}), second}
+        << differs(QStringLiteral("工作表“表一”的 E21 填写的是“%1…”，保存的是“%1…”").arg(QString(24, u'长')), 1);
     QTest::newRow("a number saved as its text")
         << Saved{first({{"C11", QStringLiteral("-2")}}), second}
         << differs(QStringLiteral("工作表“表一”的 C11 填写的是-2，保存的是“-2”"), 1);
@@ -76,7 +86,7 @@ void TestRecordedFill::savedCellsAgainstTheWrites_data()
         << Saved{first({})} << differs(QStringLiteral("保存的工作簿只有 1 个工作表，没有填写的第 2 个"), 1);
     QTest::newRow("an empty workbook of as many sheets")
         << Saved{sheet(QStringLiteral("表一"), {}), sheet(QStringLiteral("表二"), {})}
-        << differs(QStringLiteral("工作表“表一”的 A3 填写的是“%1”，保存的是空白").arg(unit), 4);
+        << differs(QStringLiteral("工作表“表一”的 A3 填写的是“%1”，保存的是空白").arg(unit), 6);
 }
 
 // Writes, then rows inserted above some of them and deleted between them, a cell cleared, a second sheet: the
@@ -97,6 +107,8 @@ void TestRecordedFill::savedCellsAgainstTheWrites()
     recording.insertRows(5, 2); // C7 to C9, C11 to C13, C12 to C14
     recording.deleteRows(12, 2); // C13 goes, C14 to C12 ...
     recording.deleteRows(10, 1); // ... and to C11
+    recording.writeNumber(20, 4, 99999999999.99, QStringLiteral("#,##0.00"));
+    recording.writeText(21, 5, QString(40000, u'长'));
     recording.writeNumber(4, 2, 8);
     recording.clearCell(4, 2);
     recording.activateSheet(2);

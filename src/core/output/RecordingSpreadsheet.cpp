@@ -2,6 +2,8 @@
 
 #include "core/output/CellAddress.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,18 +15,18 @@ QString plainBreaks(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-bool sameNumber(double written, double saved)
-{
-    return written == saved
-           || std::abs(written - saved) <= 1e-12 * std::max({1.0, std::abs(written), std::abs(saved)});
-}
 
 QString shown(const SheetCell &cell)
 {
     switch (cell.kind) {
     case SheetCell::Kind::Empty: return QStringLiteral("空白");
-    case SheetCell::Kind::Number: return QString::number(cell.number, 'g', 16);
-    case SheetCell::Kind::Text: return QStringLiteral("“%1”").arg(cell.text);
+    case SheetCell::Kind::Number: return QString::number(cell.number, 'g', QLocale::FloatingPointShortest);
+    case SheetCell::Kind::Text: {
+        // A long text is named by its start: the box says which cell, not what a page holds.
+        constexpr qsizetype longest = 24;
+        const QString text = cell.text.size() > longest ? cell.text.left(longest) + QStringLiteral("…") : cell.text;
+        return QStringLiteral("“%1”").arg(text);
+    }
     }
     return {};
 }
@@ -125,7 +127,7 @@ QString RecordingSpreadsheet::differenceIn(const QList<SavedSheet> &saved) const
         for (const auto &[place, written] : sheet.value()) {
             const SheetCell &cell = area.at(place.first - area.firstRow(), place.second - area.firstColumn());
             const bool same = cell.kind == written.kind
-                              && (cell.isNumber() ? sameNumber(written.number, cell.number)
+                              && (cell.isNumber() ? written.number == cell.number // an .xls keeps the double
                                                   : plainBreaks(cell.text) == plainBreaks(written.text));
             if (same)
                 continue;
