@@ -81,6 +81,8 @@ private slots:
     void exportAsksForTheFile();
     void exportThatCannotStartTheOfficeShowsWhy();
     void exportOverAnEarlierFileThatTheOfficeSavedEmptyIsRefused();
+    void anOfficeFailingAfterTheOutputIsNoFailure_data();
+    void anOfficeFailingAfterTheOutputIsNoFailure();
     void failedOutputShowsWhyOnceTheOfficeIsGone_data();
     void failedOutputShowsWhyOnceTheOfficeIsGone();
     void legacyDialogShowsWithItsItemTicked_data();
@@ -317,6 +319,40 @@ void TestPrintDialog::exportOverAnEarlierFileThatTheOfficeSavedEmptyIsRefused()
     QVERIFY2(f.shown().first().startsWith(QStringLiteral("无法保存文件“%1”：电子表格程序保存的工作簿与填写的内容不符（").arg(target)),
              qPrintable(f.shown().first()));
     QCOMPARE(readFile(target), QByteArray("the earlier export"));
+}
+
+void TestPrintDialog::anOfficeFailingAfterTheOutputIsNoFailure_data()
+{
+    QTest::addColumn<QString>("command"); // 输出EXCEL, 打印 or 预览
+    QTest::newRow("export") << "输出EXCEL";
+    QTest::newRow("print") << "打印";
+    QTest::newRow("preview") << "预览";
+}
+
+// The workbook placed over the user's earlier file, every sheet printed or shown: an office that then fails to
+// close the workbook is no failed output, and the export still tells where its file is.
+void TestPrintDialog::anOfficeFailingAfterTheOutputIsNoFailure()
+{
+    QFETCH(QString, command);
+    DialogFixture f;
+    f.journal->failOn = QStringLiteral("close");
+    const QString target = QDir(f.home.path()).filePath(QStringLiteral("输出.xls"));
+    if (command == QStringLiteral("输出EXCEL")) {
+        writeFile(target, "the earlier export");
+        UiSeams::instance().queueFileName(target);
+        RunCommand([] { ExportReportTables(nullptr); });
+        QCOMPARE(f.shown(), QStringList{QStringLiteral("输出完成！\n\r文件在\"%1\"\n\r中请查看").arg(target)});
+        QVERIFY(readFile(target) != QByteArray("the earlier export"));
+    } else {
+        TfrmPrintRep dialog;
+        dialog.nTableIndex = 1;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        click<QToolButton>(dialog, command == QStringLiteral("打印") ? "AdvbnPrintA" : "AdvbnPrintView");
+        QCOMPARE(f.shown(), QStringList{});
+    }
+    QVERIFY(f.journal->failedOn);
+    QCOMPARE(f.journal->calls.last(), QStringLiteral("quit"));
 }
 
 void TestPrintDialog::failedOutputShowsWhyOnceTheOfficeIsGone_data()

@@ -65,6 +65,6 @@ void AuditListWorkbook::print(const GridRows &list, const QString &unitName, con
         progress.saved();
         sheet.previewSheet(1, jobName);
         sheet.markSaved();
-        sheet.close();
+        OfficeRun::closeAfterTheWork(sheet);
     }, &progress);
 }

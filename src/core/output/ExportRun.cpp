@@ -56,7 +56,7 @@ void ExportRun::run(const DbConnection &database, const ReportVariantTraits &tra
             }
             WorkbookSave::save(spreadsheet, target);
             progress.saved();
-            spreadsheet.close();
+            OfficeRun::closeAfterTheWork(spreadsheet);
         },
         &progress);
 }

@@ -3,6 +3,7 @@
 #include "core/output/OfficeProgress.h"
 #include "core/output/RecordingSpreadsheet.h"
 #include "core/platform/Spreadsheet.h"
+#include "core/platform/SpreadsheetError.h"
 
 void OfficeRun::run(const std::function<void(RecordingSpreadsheet &)> &work, OfficeProgress *progress)
 {
@@ -20,5 +21,17 @@ void OfficeRun::run(const std::function<void(RecordingSpreadsheet &)> &work, Off
         }
         throw;
     }
-    spreadsheet->quit();
+    try {
+        spreadsheet->quit();
+    } catch (const SpreadsheetError &) {
+        // The work is done; the office is ended whatever it answers.
+    }
+}
+
+void OfficeRun::closeAfterTheWork(RecordingSpreadsheet &spreadsheet)
+{
+    try {
+        spreadsheet.close();
+    } catch (const SpreadsheetError &) {
+    }
 }

@@ -77,6 +77,6 @@ void PrintRun::run(const DbConnection &database, const ReportVariantTraits &trai
             spreadsheet.previewSheets(previewed);
         }
         spreadsheet.markSaved();
-        spreadsheet.close();
+        OfficeRun::closeAfterTheWork(spreadsheet);
     }, &progress);
 }
