@@ -42,6 +42,40 @@ public:
     ~WatchedStarts() { Spreadsheet::setStarter({}); }
 };
 
+// A real office ended (SIGKILL) or stopped (SIGSTOP) right before the save or the read-back is asked of it.
+class EndedBefore : public UnoSpreadsheet
+{
+public:
+    EndedBefore(std::shared_ptr<OfficeProcess> office, QString call, int signal)
+        : UnoSpreadsheet(office), m_office(std::move(office)), m_call(std::move(call)), m_signal(signal)
+    {
+    }
+    void saveAs(const QString &path) override
+    {
+        end(QStringLiteral("saveAs"));
+        UnoSpreadsheet::saveAs(path);
+    }
+    QList<SavedSheet> readSavedWorkbook(const QString &path) override
+    {
+        end(QStringLiteral("readSavedWorkbook"));
+        return UnoSpreadsheet::readSavedWorkbook(path);
+    }
+
+private:
+    void end(const QString &call)
+    {
+        if (call != m_call)
+            return;
+        ::kill(-m_office->processGroup(), m_signal);
+        // A killed office is gone before the next call reaches it.
+        for (int i = 0; i < 100 && m_signal == SIGKILL && ::kill(-m_office->processGroup(), 0) == 0; ++i)
+            QThread::msleep(20);
+    }
+    std::shared_ptr<OfficeProcess> m_office;
+    QString m_call;
+    int m_signal;
+};
+
 // The text of the export's refusal (empty when it ended well); the target held the earlier file before.
 QString refusal(const OutputFixture &f, const QString &target)
 {
@@ -74,6 +108,8 @@ private slots:
     void foldersThatStopTakingFiles();
     void officeThatStopsAnswering_data();
     void officeThatStopsAnswering();
+    void officeEndedAtTheSave_data();
+    void officeEndedAtTheSave();
     void damagedTemplateIsNamed_data();
     void damagedTemplateIsNamed();
 };
@@ -184,6 +220,36 @@ void TestOfficeFailures::officeThatStopsAnswering()
     for (const QString &pipe : pipes.entryList({QStringLiteral("OSL_PIPE_%1_qz_office_%2_*").arg(::getuid()).arg(::getpid())}, QDir::System))
         QFile::remove(pipes.filePath(pipe));
     QCOMPARE(text, told.arg(ProgramFolder::dataFile(QStringLiteral("NModel2015.xlt"))));
+    QCOMPARE(readFile(target), kEarlier);
+}
+
+void TestOfficeFailures::officeEndedAtTheSave_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("told"); // a part of the refusal
+    QTest::newRow("killed at saveAs") << "saveAs" << SIGKILL << QStringLiteral("电子表格程序意外结束");
+    QTest::newRow("killed at the read-back") << "readSavedWorkbook" << SIGKILL << QStringLiteral("电子表格程序意外结束");
+    QTest::newRow("stopped at saveAs") << "saveAs" << SIGSTOP << QStringLiteral("电子表格程序在 2 秒内没有响应");
+    QTest::newRow("stopped at the read-back") << "readSavedWorkbook" << SIGSTOP
+                                              << QStringLiteral("电子表格程序在 2 秒内没有响应");
+}
+
+// An office that ends or stops answering while it saves or reads back is told so; the profile folder the program
+// removed once the office was gone is never blamed, and the user's earlier file stays.
+void TestOfficeFailures::officeEndedAtTheSave()
+{
+    QFETCH(QString, call);
+    QFETCH(int, signal);
+    QFETCH(QString, told);
+    OutputFixture f(QStringLiteral("2015"), OutputFixture::Sheets::Installed);
+    QTemporaryDir out;
+    OfficeProcess::setCallTimeout(2s);
+    Spreadsheet::setStarter([&] { return std::make_unique<EndedBefore>(OfficeProcess::start(), call, signal); });
+    const QString target = out.filePath(QStringLiteral("输出.xls"));
+    const QString text = refusal(f, target);
+    Spreadsheet::setStarter({});
+    QVERIFY2(text.contains(told) && !text.contains(QStringLiteral("文件夹")), qPrintable(text));
     QCOMPARE(readFile(target), kEarlier);
 }
 

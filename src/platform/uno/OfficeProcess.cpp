@@ -148,8 +148,10 @@ QString OfficeProcess::workFolderFailure() const
         return temporary;
     if (m_profilePath.isEmpty())
         return {};
+    // A profile folder that is gone was removed by the program itself once the office ended: the office's end is
+    // the cause, told by the call that met it.
     for (const QString &folder : {m_profilePath, QDir(m_profilePath).filePath(QStringLiteral("tmp"))})
-        if (const QString why = FileFailure::workFolder(folder); !why.isEmpty())
+        if (const QString why = QFileInfo::exists(folder) ? FileFailure::workFolder(folder) : QString(); !why.isEmpty())
             return QStringLiteral("电子表格程序无法在文件夹%1中写入临时文件：%2").arg(FileFailure::quoted(folder), why);
     return {};
 }
