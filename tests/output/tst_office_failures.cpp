@@ -5,6 +5,7 @@
 
 #include "core/common/QzError.h"
 #include "core/output/ExportRun.h"
+#include "core/output/PrintRun.h"
 #include "platform/uno/OfficeProcess.h"
 #include "platform/uno/UnoSpreadsheet.h"
 #include "support/SmallDisk.h"
@@ -225,20 +226,25 @@ void TestOfficeFailures::officeThatStopsAnswering()
 
 void TestOfficeFailures::officeEndedAtTheSave_data()
 {
+    QTest::addColumn<bool>("preview"); // 预览 rather than 输出EXCEL
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("told"); // a part of the refusal
-    QTest::newRow("killed at saveAs") << "saveAs" << SIGKILL << QStringLiteral("电子表格程序意外结束");
-    QTest::newRow("killed at the read-back") << "readSavedWorkbook" << SIGKILL << QStringLiteral("电子表格程序意外结束");
-    QTest::newRow("stopped at saveAs") << "saveAs" << SIGSTOP << QStringLiteral("电子表格程序在 2 秒内没有响应");
-    QTest::newRow("stopped at the read-back") << "readSavedWorkbook" << SIGSTOP
-                                              << QStringLiteral("电子表格程序在 2 秒内没有响应");
+    const QString ended = QStringLiteral("电子表格程序意外结束");
+    const QString silent = QStringLiteral("电子表格程序在 2 秒内没有响应");
+    QTest::newRow("killed at saveAs") << false << "saveAs" << SIGKILL << ended;
+    QTest::newRow("killed at the read-back") << false << "readSavedWorkbook" << SIGKILL << ended;
+    QTest::newRow("stopped at saveAs") << false << "saveAs" << SIGSTOP << silent;
+    QTest::newRow("stopped at the read-back") << false << "readSavedWorkbook" << SIGSTOP << silent;
+    QTest::newRow("preview, killed at saveAs") << true << "saveAs" << SIGKILL << ended;
+    QTest::newRow("preview, stopped at saveAs") << true << "saveAs" << SIGSTOP << silent;
 }
 
 // An office that ends or stops answering while it saves or reads back is told so; the profile folder the program
 // removed once the office was gone is never blamed, and the user's earlier file stays.
 void TestOfficeFailures::officeEndedAtTheSave()
 {
+    QFETCH(bool, preview);
     QFETCH(QString, call);
     QFETCH(int, signal);
     QFETCH(QString, told);
@@ -247,7 +253,18 @@ void TestOfficeFailures::officeEndedAtTheSave()
     OfficeProcess::setCallTimeout(2s);
     Spreadsheet::setStarter([&] { return std::make_unique<EndedBefore>(OfficeProcess::start(), call, signal); });
     const QString target = out.filePath(QStringLiteral("输出.xls"));
-    const QString text = refusal(f, target);
+    QString text;
+    if (preview) {
+        // The preview's file is the one of an earlier preview that day.
+        writeFile(target, kEarlier);
+        try {
+            PrintRun::run(f.database, f.traits(), f.values, {0}, PrintRun::Mode::View, target);
+        } catch (const QzError &e) {
+            text = e.text();
+        }
+    } else {
+        text = refusal(f, target);
+    }
     Spreadsheet::setStarter({});
     QVERIFY2(text.contains(told) && !text.contains(QStringLiteral("文件夹")), qPrintable(text));
     QCOMPARE(readFile(target), kEarlier);
