@@ -288,7 +288,9 @@ bool isListTable(const QString &name)
 // Why the entry window, a print or the audit cannot take a stored value; empty when they can. A number beyond what
 // a cell holds (or infinite) would be clamped or overflow; a text or blob among numbers reads as one figure in a
 // window and as another in a statement of the database ("1,234.50" reads there as 1), and the program itself
-// stores numbers only; a value whose cell text the save refuses would block every save of its table.
+// stores numbers only; a value whose cell text the save refuses would block every save of its table. A value the
+// window takes in another form than the save writes (a date "2015/03/11", a fraction of a day, a blob among texts)
+// would read alike in the window and otherwise in the audit's and the export's statements until the next save.
 QString unusable(ColumnKind kind, const QVariant &value)
 {
     if (kind == ColumnKind::Text) {
