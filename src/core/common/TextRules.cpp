@@ -17,3 +17,9 @@ bool HasIllegalChars(const QString &text)
 {
     return text.contains(QLatin1String("--")) || text.contains(QLatin1Char('\''));
 }
+
+QString QuotedStart(const QString &text)
+{
+    constexpr qsizetype longest = 24;
+    return u'“' + (text.size() > longest ? text.left(longest) + QStringLiteral("…") : text) + u'”';
+}

@@ -8,6 +8,10 @@
 void StripCommas(const QString &source, QString &result);
 QString StripCommas(const QString &source);
 
+// A text as a message quotes it: in “”, cut to its first 24 characters and "…" when longer, so that a box names a
+// value without holding a page of it.
+QString QuotedStart(const QString &text);
+
 // True when the text holds "--" or an ASCII apostrophe anywhere.
 bool HasIllegalChars(const QString &text);
 

@@ -71,7 +71,8 @@ QHash<QString, QString> InstallationSettings::read(const QByteArray &text)
         const QString key = withoutOuterBlanks(line.left(equals));
         if (key.isEmpty())
             continue;
-        values.insert(group.isEmpty() ? key : group + u'/' + key, withoutEnclosingQuotes(withoutOuterBlanks(line.mid(equals + 1))));
+        values.insert(group.isEmpty() ? key : group + u'/' + key,
+                      withoutEnclosingQuotes(withoutOuterBlanks(line.mid(equals + 1))));
     }
     return values;
 }

@@ -1,6 +1,7 @@
 #include "core/frame/YearImportCheck.h"
 
 #include "core/common/QzError.h"
+#include "core/common/TextRules.h"
 #include "core/common/Dates.h"
 #include "core/data/ColumnAdditions.h"
 #include "core/data/DataVersion.h"
@@ -47,9 +48,7 @@ QStringList column0(const DbConnection &db, const QString &sql, const QVariantLi
 // A stored value in a message, cut short when long.
 QString quoted(const QVariant &value)
 {
-    constexpr qsizetype longest = 24;
-    const QString text = CellValues::storedText(value);
-    return u'“' + (text.size() > longest ? text.left(longest) + QStringLiteral("…") : text) + u'”';
+    return QuotedStart(CellValues::storedText(value));
 }
 
 // How the user knows the tables, columns and cells of the year: by the entry window of the year, its tables laid

@@ -1,11 +1,11 @@
 #include "core/output/RecordingSpreadsheet.h"
 
+#include "core/common/TextRules.h"
 #include "core/output/CellAddress.h"
 
 #include <QLocale>
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -15,18 +15,12 @@ QString plainBreaks(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
-
 QString shown(const SheetCell &cell)
 {
     switch (cell.kind) {
     case SheetCell::Kind::Empty: return QStringLiteral("空白");
     case SheetCell::Kind::Number: return QString::number(cell.number, 'g', QLocale::FloatingPointShortest);
-    case SheetCell::Kind::Text: {
-        // A long text is named by its start: the box says which cell, not what a page holds.
-        constexpr qsizetype longest = 24;
-        const QString text = cell.text.size() > longest ? cell.text.left(longest) + QStringLiteral("…") : cell.text;
-        return QStringLiteral("“%1”").arg(text);
-    }
+    case SheetCell::Kind::Text: return QuotedStart(cell.text);
     }
     return {};
 }

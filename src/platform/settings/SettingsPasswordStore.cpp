@@ -4,7 +4,6 @@
 #include "core/common/FileFailure.h"
 #include "core/common/QzError.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
